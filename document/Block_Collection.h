@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+#include "cBlock.h"
+
+class DocumentContext;
+
+// The blocks of the open flow in insertion order, keyed by identifier without
+// regard to case. Blocks are shared so that a holder such as the engine's
+// current block keeps one alive after a load empties the collection.
+class Block_Collection : public QObject {
+    Q_OBJECT
+public:
+    using BlockPtr = std::shared_ptr<cBlock>;
+
+    explicit Block_Collection(DocumentContext& context);
+    ~Block_Collection() override;
+
+    // Creates and appends a block. Returns nullptr, adding nothing, when the
+    // key is already present (compared without regard to case).
+    BlockPtr AddShape(qint16 ShapeType, const QString& sKey, float iLeft, float iTop);
+
+    // By key (without regard to case) or by 1-based position; nullptr when
+    // there is no such element.
+    BlockPtr Item(const QString& key) const;
+    BlockPtr Item(int position) const;
+    int Count() const { return int(m_blocks.size()); }
+    // Removes from the collection only; false when there is no such element.
+    bool Remove(const QString& key);
+    bool Remove(int position);
+    void clear();
+
+    const QList<BlockPtr>& blocks() const { return m_blocks; }
+    QList<BlockPtr>::const_iterator begin() const { return m_blocks.cbegin(); }
+    QList<BlockPtr>::const_iterator end() const { return m_blocks.cend(); }
+
+    void removeShape(int Index);
+    QString getFreeTagID() const;
+    int getIndexFromTag(const QString& sTag) const;
+    // The block whose TagID equals sTag exactly, or nullptr.
+    BlockPtr findByTag(const QString& sTag) const;
+    void checkLinks();
+    bool objectNameExists(const QString& sName) const;
+
+signals:
+    void linkError(const QString& sERROR);
+
+private:
+    friend class cBlock;
+    void tagChanged() { m_tagIndexValid = false; }
+    void rebuildTagIndex() const;
+    int positionOfKey(const QString& folded) const;
+
+    DocumentContext& m_context;
+    QList<BlockPtr> m_blocks;
+    QList<QString> m_keys; // folded keys, parallel to m_blocks
+    QHash<QString, BlockPtr> m_byKey;
+    mutable QHash<QString, BlockPtr> m_byTag; // exact TagID, first in order wins
+    mutable bool m_tagIndexValid = true;
+};

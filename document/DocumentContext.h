@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include "Block_Collection.h"
+#include "FlowFileCache.h"
+#include "IProjectPrompts.h"
+#include "Line_Collection.h"
+
+class IDocumentHost;
+class IMessageSink;
+class ICaptionMetrics;
+
+// The open flow and the document state that travels with it. Several may
+// exist at once (tests do this); nothing here is global.
+class DocumentContext {
+public:
+    DocumentContext();
+    ~DocumentContext();
+    DocumentContext(const DocumentContext&) = delete;
+    DocumentContext& operator=(const DocumentContext&) = delete;
+
+    Block_Collection theBlockCollection;
+    Line_Collection theLineCollection;
+
+    QString currentFile;   // "" while the flow is untitled
+    QString currentFolder; // with a trailing "/"
+    QString title;         // the editor window's title
+    bool bModified = false;
+    bool bLoadGUI = false; // true once an editor canvas is attached
+    qint16 shapeCount = 0;
+    qint16 lineCount = 0;
+    int selectedIndex = -1;
+    int prevSelectedIndex = -1;
+    // Counts the loads that emptied the document, so that holders of derived
+    // facts (the engine's Start block, say) know when to look again.
+    quint64 loadGeneration = 0;
+
+    IDocumentHost* host = nullptr;
+    IMessageSink* messages = nullptr;
+    const ICaptionMetrics* metrics = nullptr;
+    FlowFileCache fileCache;
+
+    // Attaches an editor canvas (switching the no-GUI mode off) or detaches it.
+    void setHost(IDocumentHost* newHost);
+
+    void ShowMessage(const QString& text) const;
+
+    // Replaces the open flow with the file. False when the file does not
+    // exist (nothing changes, nothing is reported) or could not be read
+    // completely (reported as "Error loading: " + path + CR LF + why).
+    bool load_FILE(const QString& sFILE);
+    // Writes the open flow; the old file survives a failed write, which is
+    // reported and leaves bModified true.
+    bool save_FILE(const QString& path);
+    // The unsaved-changes prompt: true means go on, false means cancelled.
+    bool askSaveChanges(IProjectPrompts& prompts);
+
+private:
+    void emptyDocument();
+    void setTitle(const QString& text);
+    void reportLoadError(const QString& path, const QString& why);
+};

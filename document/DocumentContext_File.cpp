@@ -1,0 +1,130 @@
+// The file side of the document: reading and writing .ztp files and the
+// unsaved-changes prompt.
+#include "DocumentContext.h"
+
+#include "FlowFileWriter.h"
+#include "IDocumentHost.h"
+#include "TextHelpers.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool DocumentContext::load_FILE(const QString& sFILE)
+{
+    // Flow names compare without regard to case, as they did where flows
+    // were first written; an exact match wins.
+    const QString path = FindFileNoCase(sFILE);
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return false;
+
+    currentFile.clear();
+    setTitle(QString());
+    emptyDocument();
+
+    QString readError;
+    const FlowFileCache::DataPtr data = fileCache.read(path, &readError);
+    if (!data) {
+        reportLoadError(path, readError);
+        return false;
+    }
+
+    for (const FlowBlockRecord& r : data->blocks) {
+        const auto block = theBlockCollection.AddShape(r.shape, r.tagId, 0, 0);
+        if (!block) {
+            reportLoadError(path, QStringLiteral("Line %1: the identifier %2 is used by an earlier block.")
+                                      .arg(r.firstLine)
+                                      .arg(r.tagId));
+            return false;
+        }
+        if (bLoadGUI) {
+            block->setShapeLeft(r.left);
+            block->setShapeTop(r.top);
+            block->setShapeWidth(r.width);
+            block->setShapeHeight(r.height);
+            block->setBGColor(r.bgColor);
+            block->setBorderColor(r.borderColor);
+            block->setTextColor(r.textColor);
+        }
+        block->zAction = r.action;
+        block->zParam1 = r.param1;
+        block->zParam2 = r.param2;
+        block->zParam3 = r.param3;
+        if (bLoadGUI) {
+            block->setVisible(true);
+            block->setCaptionToAction(metrics);
+        }
+    }
+    if (!data->error.isEmpty() && data->failedInBlocks) {
+        reportLoadError(path, data->error);
+        return false;
+    }
+
+    int number = 0;
+    for (const FlowLineRecord& r : data->lines) {
+        ++number;
+        bool routingFailed = false;
+        theLineCollection.AddLine(r.from, r.to, r.caption, &routingFailed);
+        if (routingFailed) {
+            reportLoadError(path, QStringLiteral("Line %1: connection %2 leads from %3 to %4, and one of them is "
+                                                 "not a block of this flow.")
+                                      .arg(r.firstLine)
+                                      .arg(number)
+                                      .arg(r.from, r.to));
+            return false;
+        }
+    }
+    if (!data->error.isEmpty()) {
+        reportLoadError(path, data->error);
+        return false;
+    }
+
+    theLineCollection.updateAllLines();
+    currentFile = path;
+    setTitle(GetFileName(path));
+    currentFolder = GetFolder(path);
+    bModified = false;
+    return true;
+}
+
+bool DocumentContext::save_FILE(const QString& path)
+{
+    // QSaveFile writes beside the target and renames over it only when every
+    // byte is written, so a failed save leaves the old file as it was.
+    QSaveFile file(path);
+    QString why;
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = file.errorString();
+    } else {
+        const QByteArray bytes = FlowFileWriter::serialize(*this);
+        if (file.write(bytes) != bytes.size())
+            why = file.errorString();
+        else if (!file.commit())
+            why = file.errorString();
+    }
+    if (!why.isEmpty()) {
+        file.cancelWriting();
+        ShowMessage(QStringLiteral("Error saving: ") + path + QLatin1String(kCrLf) + why);
+        return false;
+    }
+    fileCache.invalidate(path);
+    bModified = false;
+    return true;
+}
+
+bool DocumentContext::askSaveChanges(IProjectPrompts& prompts)
+{
+    if (!bModified)
+        return true;
+    const QString text = QStringLiteral("Project ") + GetFileName(currentFile) + QStringLiteral(" isn't saved!") +
+                         QLatin1String(kCrLf) + QLatin1String(kCrLf) + QStringLiteral("Save changes?");
+    switch (prompts.askYesNoCancel(QStringLiteral("Save changes?"), text)) {
+    case IProjectPrompts::Answer::Yes:
+        prompts.saveProject();
+        return true;
+    case IProjectPrompts::Answer::No:
+        return true;
+    case IProjectPrompts::Answer::Cancel:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,163 @@
+#include "Line_Collection.h"
+
+#include "Block_Collection.h"
+#include "DocumentContext.h"
+#include "IDocumentHost.h"
+#include "ILineWidgets.h"
+#include "IShapeWidget.h"
+#include "TextHelpers.h"
+
+#include <limits>
+
+Line_Collection::Line_Collection(DocumentContext& context)
+    : m_context(context)
+{
+}
+
+Line_Collection::~Line_Collection()
+{
+    clear();
+}
+
+bool Line_Collection::joins(const cLine& line, const QString& a, const QString& b)
+{
+    return (line.sFrom() == a && line.sTo() == b) || (line.sFrom() == b && line.sTo() == a);
+}
+
+void Line_Collection::AddCaptionToLine(const QString& sFrom, const QString& sTo, const QString& sCaption)
+{
+    for (const auto& line : m_lines) {
+        if (!joins(*line, sFrom, sTo))
+            continue;
+        line->setSCaption(sCaption);
+        if (ILineWidgets* w = line->theObjectLine) {
+            const QLineF l = w->line();
+            const QSizeF label = w->labelSize();
+            w->moveLabel(l.x1() + (l.x2() - l.x1()) / 2 - label.width() / 2,
+                         l.y1() + (l.y2() - l.y1()) / 2 - label.height() / 2);
+        }
+    }
+}
+
+Line_Collection::LinePtr Line_Collection::AddLine(const QString& sFrom, const QString& sTo, const QString& sCaption,
+                                                  bool* routingFailed)
+{
+    if (routingFailed)
+        *routingFailed = false;
+    if (sFrom.isEmpty() || sTo.isEmpty()) {
+        emit linkError(QStringLiteral("Cannot make a link!!!!"));
+        return nullptr;
+    }
+    auto line = std::make_shared<cLine>();
+    line->m_owner = this;
+    line->m_from = sFrom;
+    line->m_to = sTo;
+    m_lines.append(line);
+    if (m_indexValid)
+        m_bySource[sFrom].append(line.get());
+
+    if (m_context.bLoadGUI && m_context.host && m_context.lineCount < std::numeric_limits<qint16>::max()) {
+        m_context.lineCount += 1;
+        ILineWidgets* w = m_context.host->createLineWidgets(m_context.lineCount);
+        line->theObjectLine = w;
+        if (w)
+            w->setLabelShown(false);
+        line->setSCaption(sCaption);
+        const bool routed = line->updateLine();
+        if (routingFailed)
+            *routingFailed = !routed;
+        if (w && routed) {
+            if (!sCaption.isEmpty())
+                w->setLabelShown(true);
+            w->setLineShown(true);
+            w->labelToFront();
+        }
+    } else {
+        line->setSCaption(sCaption);
+    }
+    return line;
+}
+
+Line_Collection::LinePtr Line_Collection::Item(int position) const
+{
+    if (position < 1 || position > m_lines.size())
+        return nullptr;
+    return m_lines[position - 1];
+}
+
+bool Line_Collection::Remove(int position)
+{
+    if (position < 1 || position > m_lines.size())
+        return false;
+    m_lines.takeAt(position - 1)->m_owner = nullptr;
+    m_indexValid = false;
+    return true;
+}
+
+void Line_Collection::clear()
+{
+    for (auto it = m_lines.rbegin(); it != m_lines.rend(); ++it)
+        (*it)->m_owner = nullptr;
+    m_lines.clear();
+    m_bySource.clear();
+    m_indexValid = true;
+}
+
+void Line_Collection::deleteLine(int xFrom, int xTo)
+{
+    if (xFrom == -1 || xTo == -1 || !m_context.host) {
+        emit linkError(Translate(QStringLiteral("Cannot determine which arrow to delete.")));
+        return;
+    }
+    IShapeWidget* from = m_context.host->shapeWidget(xFrom);
+    IShapeWidget* to = m_context.host->shapeWidget(xTo);
+    if (!from || !to) {
+        emit linkError(Translate(QStringLiteral("Cannot determine which arrow to delete.")));
+        return;
+    }
+    const QString p = from->tag();
+    const QString q = to->tag();
+    for (int i = Count(); i >= 1; --i) {
+        cLine& line = *m_lines[i - 1];
+        if (!joins(line, p, q))
+            continue;
+        if (ILineWidgets* w = line.theObjectLine) {
+            w->setLineShown(false);
+            w->hideDecorations();
+        }
+        line.setSFrom(QString());
+        line.setSTo(QString());
+        Remove(i);
+    }
+}
+
+void Line_Collection::updateAllLines()
+{
+    for (const auto& line : m_lines)
+        line->updateLine();
+}
+
+void Line_Collection::updateConntectedLines(const QString& sTag)
+{
+    for (const auto& line : m_lines) {
+        if (line->sTo() == sTag || line->sFrom() == sTag)
+            line->updateLine();
+    }
+}
+
+void Line_Collection::rebuildIndex() const
+{
+    m_bySource.clear();
+    for (const auto& line : m_lines)
+        m_bySource[line->sFrom()].append(line.get());
+    m_indexValid = true;
+}
+
+const QList<cLine*>& Line_Collection::linesFrom(const QString& sTag) const
+{
+    static const QList<cLine*> none;
+    if (!m_indexValid)
+        rebuildIndex();
+    const auto it = m_bySource.constFind(sTag);
+    return it == m_bySource.cend() ? none : it.value();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+#include "cLine.h"
+
+class DocumentContext;
+
+// The connections of the open flow in insertion order, without keys. The
+// engine leaves a block by the first matching connection in this order, so
+// the per-source index below keeps that order.
+class Line_Collection : public QObject {
+    Q_OBJECT
+public:
+    using LinePtr = std::shared_ptr<cLine>;
+
+    explicit Line_Collection(DocumentContext& context);
+    ~Line_Collection() override;
+
+    void AddCaptionToLine(const QString& sFrom, const QString& sTo, const QString& sCaption);
+    // Returns nullptr when an end is empty ("Cannot make a link!!!!"). In the
+    // editor, routingFailed tells whether an end named no block.
+    LinePtr AddLine(const QString& sFrom, const QString& sTo, const QString& sCaption,
+                    bool* routingFailed = nullptr);
+    LinePtr Item(int position) const;
+    int Count() const { return int(m_lines.size()); }
+    bool Remove(int position);
+    void clear();
+
+    const QList<LinePtr>& lines() const { return m_lines; }
+    QList<LinePtr>::const_iterator begin() const { return m_lines.cbegin(); }
+    QList<LinePtr>::const_iterator end() const { return m_lines.cend(); }
+
+    void deleteLine(int xFrom, int xTo);
+    void updateAllLines();
+    void updateConntectedLines(const QString& sTag);
+
+    // The connections whose sFrom equals the tag exactly, in collection order.
+    const QList<cLine*>& linesFrom(const QString& sTag) const;
+
+    DocumentContext& context() const { return m_context; }
+
+signals:
+    void linkError(const QString& sERROR);
+
+private:
+    friend class cLine;
+    void sourceChanged() { m_indexValid = false; }
+    void rebuildIndex() const;
+    static bool joins(const cLine& line, const QString& a, const QString& b);
+
+    DocumentContext& m_context;
+    QList<LinePtr> m_lines;
+    mutable QHash<QString, QList<cLine*>> m_bySource;
+    mutable bool m_indexValid = true;
+};

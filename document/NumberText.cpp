@@ -1,0 +1,144 @@
+#include "NumberText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace NumberText {
+namespace {
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Collects the characters of a number into a C string for strtod, skipping
+// characters that `skip` says are ignored inside a number.
+template <typename Skip>
+double readNumber(QStringView text, Skip skip)
+{
+    std::string buf;
+    buf.reserve(32);
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto next = [&]() -> QChar {
+        while (i < n && skip(text[i]))
+            ++i;
+        return i < n ? text[i] : QChar();
+    };
+
+    QChar c = next();
+    if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+        buf.push_back(char(c.unicode()));
+        ++i;
+        c = next();
+    }
+    bool digits = false;
+    bool point = false;
+    // The buffer stays short whatever the input: integer digits beyond the
+    // cap only scale the value, fraction digits beyond it cannot matter.
+    constexpr std::size_t kCap = 400;
+    long long extraExponent = 0;
+    std::size_t significant = 0;
+    while (true) {
+        c = next();
+        if (isDigit(c)) {
+            digits = true;
+            if (point) {
+                if (buf.size() < 2 * kCap)
+                    buf.push_back(char(c.unicode()));
+            } else if (significant == 0 && c == QLatin1Char('0')) {
+                // a leading zero adds nothing
+            } else if (significant < kCap) {
+                buf.push_back(char(c.unicode()));
+                ++significant;
+            } else {
+                ++extraExponent;
+            }
+            ++i;
+        } else if (c == QLatin1Char('.') && !point) {
+            point = true;
+            buf.push_back('.');
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    long long exponent = 0;
+    c = next();
+    if (c == QLatin1Char('e') || c == QLatin1Char('E')) {
+        const qsizetype mark = i;
+        ++i;
+        bool negative = false;
+        QChar s = next();
+        if (s == QLatin1Char('+') || s == QLatin1Char('-')) {
+            negative = s == QLatin1Char('-');
+            ++i;
+        }
+        bool expDigits = false;
+        while (isDigit(next())) {
+            expDigits = true;
+            if (exponent < 100000)
+                exponent = exponent * 10 + (text[i].unicode() - '0');
+            ++i;
+        }
+        if (expDigits)
+            exponent = negative ? -exponent : exponent;
+        else
+            i = mark;
+    }
+    exponent += extraExponent;
+    if (exponent != 0)
+        buf += "e" + std::to_string(exponent);
+    return std::strtod(buf.c_str(), nullptr);
+}
+
+} // namespace
+
+double readLeading(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && (text[start] == QLatin1Char(' ') || text[start] == QLatin1Char('\t')))
+        ++start;
+    return readNumber(text.mid(start), [](QChar) { return false; });
+}
+
+double readOperand(QStringView text)
+{
+    return readNumber(text, [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    });
+}
+
+QString format(double value, int digits)
+{
+    if (value == 0.0) // also -0
+        return QStringLiteral("0");
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+    std::string s(buf);
+    const auto e = s.find('e');
+    if (e == std::string::npos)
+        return QString::fromLatin1(s.c_str());
+    // "1e+20" -> "1E+20", "1.5e-07" -> "1.5E-07"; at least two exponent digits.
+    std::string mantissa = s.substr(0, e);
+    char sign = s[e + 1];
+    std::string expDigits = s.substr(e + 2);
+    while (expDigits.size() > 2 && expDigits[0] == '0')
+        expDigits.erase(0, 1);
+    if (expDigits.size() < 2)
+        expDigits.insert(0, "0");
+    return QString::fromLatin1((mantissa + "E" + sign + expDigits).c_str());
+}
+
+double roundHalfEven(double value)
+{
+    // The default floating-point rounding mode is to nearest, ties to even.
+    return std::nearbyint(value);
+}
+
+} // namespace NumberText

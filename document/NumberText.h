@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Reading and writing numbers as text, with the full stop as the decimal
+// point whatever the locale.
+namespace NumberText {
+
+// The number at the start of a flow-file line: leading spaces and tabs are
+// skipped, then sign, digits, fraction and exponent are taken up to the first
+// character that cannot continue the number. No number reads as 0.
+double readLeading(QStringView text);
+
+// The engine's operand rule: blanks, tabs and line feeds are ignored wherever
+// they stand; otherwise as readLeading. May return an infinity for a
+// magnitude beyond the double range.
+double readOperand(QStringView text);
+
+// General number format: at most `digits` significant digits, no trailing
+// zeros, no decimal point for integral values, "E+20" / "E-05" exponent form
+// for very large or small magnitudes, never "-0". Finite values only.
+QString format(double value, int digits = 15);
+
+// Round to the nearest integer, halves to even (2.5 -> 2, 3.5 -> 4).
+double roundHalfEven(double value);
+
+} // namespace NumberText

@@ -1,0 +1,122 @@
+#include "TextHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString Translate(const QString& text)
+{
+    return text;
+}
+
+QString AddBackslash(const QString& folder)
+{
+    if (!folder.isEmpty() && folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+bool FileExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    return QFileInfo::exists(path);
+}
+
+QString GetFolder(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+QString GetFileName(const QString& path)
+{
+    return path.mid(GetFolder(path).size());
+}
+
+QString FindFileNoCase(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    if (FileExists(path))
+        return path;
+    const QString folder = GetFolder(path);
+    const QString name = GetFileName(path);
+    if (name.isEmpty())
+        return QString();
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    if (!dir.exists())
+        return QString();
+    // Sorted so that the choice among several case variants is stable.
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                              QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + entry;
+    }
+    return QString();
+}
+
+QString ResolveFlowPath(const QString& name, const QString& currentFolder)
+{
+    if (name.isEmpty())
+        return QString();
+    if (name.startsWith(QLatin1Char('/'))) {
+        const QString found = FindFileNoCase(name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return FindFileNoCase(currentFolder + name);
+}
+
+bool ReplaceFirst(QString& text, const QString& search, const QString& replacement)
+{
+    if (search.isEmpty())
+        return false;
+    const qsizetype at = text.indexOf(search, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return false;
+    text.replace(at, search.size(), replacement);
+    return true;
+}
+
+QString ReplaceAll(QString text, const QString& search, const QString& replacement)
+{
+    if (search.isEmpty())
+        return text;
+    // Every pass searches from the beginning again, so text produced by a
+    // replacement takes part in later passes. A replacement that contains the
+    // search text would never end; for such pairs one left-to-right pass is
+    // made instead.
+    if (replacement.contains(search, Qt::CaseInsensitive))
+        return text.replace(search, replacement, Qt::CaseInsensitive);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(search, from, Qt::CaseInsensitive);
+        if (at < 0)
+            return text;
+        text.replace(at, search.size(), replacement);
+        // A new occurrence can only start where the replacement may join the
+        // text before it, so the search resumes a search-length earlier.
+        from = qMax<qsizetype>(0, at - search.size() + 1);
+    }
+}
+
+QString EncodeNewlines(const QString& text)
+{
+    return ReplaceAll(text, QStringLiteral("\r\n"), QStringLiteral("[\\n]"));
+}
+
+QString DecodeNewlines(const QString& text)
+{
+    return ReplaceAll(text, QStringLiteral("[\\n]"), QStringLiteral("\r\n"));
+}
+
+QString StripQuotes(const QString& text)
+{
+    // A lone quote character is both first and last; it is left as it is.
+    if (text.size() < 2)
+        return text;
+    if (text.front() == QLatin1Char('"') && text.back() == QLatin1Char('"'))
+        return text.mid(1, text.size() - 2);
+    return text;
+}

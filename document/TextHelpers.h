@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Small text and path functions shared by the whole program. Paths use "/"
+// as the folder separator; a path is absolute when it begins with "/".
+
+QString Translate(const QString& text);
+QString AddBackslash(const QString& folder);
+bool FileExists(const QString& path);
+QString GetFolder(const QString& path);
+QString GetFileName(const QString& path);
+
+// An existing path for a flow named on the command line or in a statement,
+// tried as given when absolute, then behind currentFolder; "" when neither
+// exists. File names compare without regard to case (an exact match first).
+QString ResolveFlowPath(const QString& name, const QString& currentFolder);
+
+// The path of an existing file whose folder part is as given and whose file
+// name equals the given one, exactly or else without regard to case; "" when
+// there is none.
+QString FindFileNoCase(const QString& path);
+
+bool ReplaceFirst(QString& text, const QString& search, const QString& replacement);
+QString ReplaceAll(QString text, const QString& search, const QString& replacement);
+QString EncodeNewlines(const QString& text);
+QString DecodeNewlines(const QString& text);
+QString StripQuotes(const QString& text);
+
+inline constexpr char kCrLf[] = "\r\n";
