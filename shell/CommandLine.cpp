@@ -1,0 +1,69 @@
+#include "CommandLine.h"
+
+#include "TextHelpers.h"
+
+CommandLine CommandLine::parse(const QStringList& arguments)
+{
+    CommandLine result;
+    if (arguments.isEmpty())
+        return result;
+
+    const QString& first = arguments.front();
+    const auto needsFile = [&](Mode mode) {
+        if (arguments.size() != 2 || arguments[1].isEmpty()) {
+            result.mode = Mode::Invalid;
+            result.error = first + QStringLiteral(" takes exactly one flow file.");
+        } else {
+            result.mode = mode;
+            result.file = arguments[1];
+        }
+        return result;
+    };
+    if (first == u"--run")
+        return needsFile(Mode::Run);
+    if (first == u"--check")
+        return needsFile(Mode::Check);
+    if (first == u"--help" || first == u"-h") {
+        result.mode = arguments.size() == 1 ? Mode::Help : Mode::Invalid;
+        if (result.mode == Mode::Invalid)
+            result.error = QStringLiteral("--help takes no arguments.");
+        return result;
+    }
+    if (first == u"--version") {
+        result.mode = arguments.size() == 1 ? Mode::Version : Mode::Invalid;
+        if (result.mode == Mode::Invalid)
+            result.error = QStringLiteral("--version takes no arguments.");
+        return result;
+    }
+    if (first.startsWith(u"--")) {
+        result.mode = Mode::Invalid;
+        result.error = QStringLiteral("Unknown option: ") + first;
+        return result;
+    }
+    // A path with blanks may arrive split into several arguments when the
+    // caller did not quote it; they are one path.
+    result.file = StripQuotes(arguments.join(QLatin1Char(' ')));
+    return result;
+}
+
+QString CommandLine::usage()
+{
+    return QStringLiteral(
+        "Usage: zentrel [FLOW.ztp]\n"
+        "       zentrel --run FLOW.ztp\n"
+        "       zentrel --check FLOW.ztp\n"
+        "       zentrel --help | --version\n"
+        "\n"
+        "Without options, opens the editor, with the flow file if one is given.\n"
+        "  --run FLOW.ztp    runs the flow on the terminal without any window: what the\n"
+        "                    flow prints goes to standard output, its messages to\n"
+        "                    standard error, and Input blocks read standard input.\n"
+        "                    Exit status 0 when the flow reached its Stop block, 1 when\n"
+        "                    the run ended any other way, 2 when the flow could not be\n"
+        "                    loaded or the arguments are wrong.\n"
+        "  --check FLOW.ztp  reports the problems of a flow without running it, one per\n"
+        "                    line on standard error. Exit status 0 when it found none,\n"
+        "                    1 when it found some, 2 when the file cannot be read.\n"
+        "  --help            shows this text.\n"
+        "  --version         shows the program's version.\n");
+}

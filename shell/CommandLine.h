@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program was asked to do on its command line.
+struct CommandLine {
+    enum class Mode {
+        Editor,  // open the editor, with `file` if given
+        Run,     // run `file` on the terminal, no window
+        Check,   // report the problems of `file`
+        Help,
+        Version,
+        Invalid  // `error` says what is wrong
+    };
+
+    Mode mode = Mode::Editor;
+    QString file;
+    QString error;
+
+    // `arguments` excludes the program name. A bare file argument may come
+    // wrapped in double quotes, as a desktop launcher may pass it.
+    static CommandLine parse(const QStringList& arguments);
+    static QString usage();
+};

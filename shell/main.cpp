@@ -1,0 +1,44 @@
+#include "CheckCommand.h"
+#include "CommandLine.h"
+#include "TerminalRun.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = CommandLine::parse(arguments);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    switch (command.mode) {
+    case CommandLine::Mode::Help:
+        out << CommandLine::usage();
+        return 0;
+    case CommandLine::Mode::Version:
+        out << "Zentrel " << ZENTREL_VERSION << '\n';
+        return 0;
+    case CommandLine::Mode::Invalid:
+        err << command.error << '\n' << CommandLine::usage();
+        return 2;
+    case CommandLine::Mode::Check: {
+        QCoreApplication app(argc, argv);
+        return runCheckCommand(command.file, err);
+    }
+    case CommandLine::Mode::Run: {
+        QCoreApplication app(argc, argv);
+        QTextStream in(stdin);
+        return runFlowInTerminal(command.file, in, out, err, isatty(fileno(stdin)) != 0);
+    }
+    case CommandLine::Mode::Editor:
+        break;
+    }
+    err << "This build of Zentrel has no editor yet; use --run or --check.\n";
+    return 2;
+}

@@ -1,0 +1,35 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ParseCase {
+    QStringList arguments;
+    CommandLine::Mode mode;
+    const char* file;
+};
+
+class ParseCommandLine : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCommandLine, ChoosesTheModeAndTheFile)
+{
+    const CommandLine c = CommandLine::parse(GetParam().arguments);
+    EXPECT_EQ(c.mode, GetParam().mode);
+    EXPECT_EQ(c.file.toStdString(), GetParam().file);
+    EXPECT_EQ(c.mode == CommandLine::Mode::Invalid, !c.error.isEmpty());
+}
+
+using M = CommandLine::Mode;
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseCommandLine,
+    testing::Values(ParseCase{{}, M::Editor, ""}, ParseCase{{"main.ztp"}, M::Editor, "main.ztp"},
+                    ParseCase{{"\"/my flows/main.ztp\""}, M::Editor, "/my flows/main.ztp"},
+                    ParseCase{{"/my", "flows/main.ztp"}, M::Editor, "/my flows/main.ztp"},
+                    ParseCase{{"--run", "a.ztp"}, M::Run, "a.ztp"}, ParseCase{{"--check", "a.ztp"}, M::Check, "a.ztp"},
+                    ParseCase{{"--run"}, M::Invalid, ""}, ParseCase{{"--run", "a", "b"}, M::Invalid, ""},
+                    ParseCase{{"--check", ""}, M::Invalid, ""}, ParseCase{{"--help"}, M::Help, ""},
+                    ParseCase{{"--version"}, M::Version, ""}, ParseCase{{"--version", "x"}, M::Invalid, ""},
+                    ParseCase{{"--frobnicate"}, M::Invalid, ""}));
+
+} // namespace
