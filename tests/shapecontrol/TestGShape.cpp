@@ -1,0 +1,5 @@
+#include "TestGShape.h"
+
+#include <QTest>
+
+QTEST_MAIN(TestGShape)
