@@ -36,6 +36,14 @@ FlowFileCache::DataPtr FlowFileCache::read(const QString& path, QString* error)
         return nullptr;
     }
     auto data = std::make_shared<const FlowFileData>(FlowFileReader::parse(bytes));
+    // A file written within the file system's clock resolution of now could
+    // be rewritten with the same size and time stamp; such a parse is not
+    // kept, so the next read looks at the file again.
+    const bool settled = modified.isValid() && modified.msecsTo(QDateTime::currentDateTimeUtc()) > kSettleMs;
+    if (!settled) {
+        m_entries.remove(key);
+        return data;
+    }
     if (m_entries.size() >= kMaxEntries && !m_entries.contains(key))
         m_entries.clear();
     m_entries.insert(key, Entry{size, modified, data});

@@ -28,5 +28,6 @@ private:
         DataPtr data;
     };
     static constexpr int kMaxEntries = 64;
+    static constexpr qint64 kSettleMs = 2000;
     QHash<QString, Entry> m_entries;
 };

@@ -320,6 +320,21 @@ TEST_F(FlowFile, LoadSeesTheFileAsItIsOnDiskNow)
     EXPECT_EQ(doc.theBlockCollection.Item(1)->zParam1, "bbbb");
 }
 
+TEST_F(FlowFile, AFileRewrittenWithinOneClockTickIsStillReadAgain)
+{
+    const QString path = folder + "quick.ztp";
+    const QDateTime stamp = QDateTime::currentDateTime();
+    for (const char* text : {"aaaa", "bbbb", "cccc"}) {
+        writeAll(path, FlowText().block("id1", "OUTPUT", text).bytes());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(stamp, QFileDevice::FileModificationTime); // same size, same time
+        f.close();
+        ASSERT_TRUE(doc.load_FILE(path));
+        EXPECT_EQ(doc.theBlockCollection.Item(1)->zParam1, text);
+    }
+}
+
 TEST_F(FlowFile, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
 {
     place("id1", 0, 0, 0, 70, 30, "START");

@@ -1,0 +1,28 @@
+#include "EngineFault.h"
+
+namespace {
+const QString kArithmetic = QStringLiteral("ExecutionEngine");
+}
+
+EngineFault::EngineFault(const QString& component, const QString& description, int number)
+    : std::runtime_error(description.toStdString())
+    , m_component(component)
+    , m_description(description)
+    , m_number(number)
+{
+}
+
+EngineFault EngineFault::divisionByZero()
+{
+    return EngineFault(kArithmetic, QStringLiteral("Division by zero"), 11);
+}
+
+EngineFault EngineFault::overflow()
+{
+    return EngineFault(kArithmetic, QStringLiteral("Overflow"), 6);
+}
+
+EngineFault EngineFault::invalidOperation()
+{
+    return EngineFault(kArithmetic, QStringLiteral("Invalid procedure call or argument"), 5);
+}

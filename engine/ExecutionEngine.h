@@ -1,0 +1,128 @@
+#pragma once
+
+#include "ActionCode.h"
+#include "IRunControl.h"
+#include "NullRunHost.h"
+#include "RunControls.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class cBlock;
+class EngineFault;
+class IRunHost;
+class ZentrelContext;
+
+// Runs the open flow one block per step. Steps come from `timerRunner`
+// (interval = the delay) or, with the delay at 0, from a loop inside
+// StartExecution that lets the host process events every few milliseconds.
+class ExecutionEngine : public QObject, public IRunControl {
+    Q_OBJECT
+public:
+    using BlockPtr = std::shared_ptr<cBlock>;
+
+    // What one step did; the step loop and tests read it.
+    enum class StepResult {
+        Continued, // the run goes on with the next step
+        Suspended, // the run is in progress but no step comes by itself (pause, program window)
+        Ended,     // the run ended in this step, or there was none
+        Faulted    // the catch-all reported a failure and ended the run
+    };
+
+    static constexpr int kDelayMaximum = 2001;
+
+    ExecutionEngine(ZentrelContext& context, IRunHost& host, QObject* parent = nullptr);
+    explicit ExecutionEngine(ZentrelContext& context, QObject* parent = nullptr);
+    ~ExecutionEngine() override;
+
+    ZentrelContext& context() const { return m_context; }
+    IRunHost& host() const { return *m_host; }
+    // nullptr goes back to the built-in host without a screen.
+    void setHost(IRunHost* host);
+
+    // Run: starts a run of the open flow (the Run button without a mouse).
+    void cmdRun_ClickP();
+    void StartExecution();
+    void TerminateExecution() override;
+    StepResult timerRunner_Timer();
+
+    bool runInProgress() const override { return bool(m_currentBlock); }
+    // True when the last run ended at the Stop block of the outermost flow.
+    bool lastRunCompleted() const { return m_runCompleted; }
+    cBlock* currentBlock() const { return m_currentBlock.get(); }
+    BlockPtr currentBlockPtr() const { return m_currentBlock; }
+    // The program window continues a run after it closes with the block
+    // after the Window block, then calls StartExecution.
+    void setCurrentBlock(BlockPtr block) { m_currentBlock = std::move(block); }
+
+    // The first block, in collection order, whose action equals the code
+    // exactly; reports "Block: <code> - not found!" when there is none.
+    BlockPtr FindBlockByAction(const QString& code);
+    // The target of the block's first outgoing connection (with a caption:
+    // the first one so captioned, without regard to case). Reports and
+    // returns nullptr when there is none.
+    BlockPtr NextBlock(const cBlock* block, const QString& caption);
+
+    // A call from an event of the program window.
+    void load_function(const QString& name, const QString& argument);
+
+    // The delay slider, the Pause toggle, Step and Stop.
+    const RunControls& controls() const { return m_controls; }
+    void scroll_ExecutionDelay_Change(int value);
+    void chkPause_Click(bool checked);
+    void cmdNextStep_Click();
+    void cmdStop_Click();
+    void EnableEditing(bool enabled);
+    int interval() const { return m_interval; }
+    bool timerEnabled() const { return m_timerEnabled; }
+    QTimer& timerRunner() { return m_timerRunner; }
+
+signals:
+    void controlsChanged();
+    void runStarted();
+    void runEnded();
+
+private:
+    // Each action returns false when the step must return at once, skipping
+    // the tail (a stopped input, a call that could not be made).
+    bool executeAction(ActionCode code, const BlockPtr& block);
+    bool actionStart(const cBlock& block);
+    bool actionInput(const cBlock& block);
+    bool actionOutput(const cBlock& block);
+    bool actionDefinition(const cBlock& block);
+    bool actionCondition(ActionCode code, const cBlock& block);
+    bool actionArithmetic(ActionCode code, const cBlock& block);
+    bool actionJoin(const cBlock& block);
+    bool actionComp(const cBlock& block);
+    bool actionSql(const cBlock& block);
+    bool actionFunction(const BlockPtr& block);
+    bool actionWindow(cBlock& block);
+    bool actionStop();
+    void advance();
+
+    BlockPtr startBlock();
+    void setTimerEnabled(bool enabled);
+    void syncTimer();
+    void markSelection(const cBlock* block);
+    void reportFault(const QString& where, const QString& source, const QString& description, int number);
+    void onTimerTick();
+
+    ZentrelContext& m_context;
+    NullRunHost m_nullHost;
+    IRunHost* m_host;
+    BlockPtr m_currentBlock;
+    RunControls m_controls;
+    QTimer m_timerRunner;
+    int m_interval = 100;
+    bool m_timerEnabled = false;
+    bool m_inStep = false;
+    bool m_loopActive = false;
+    bool m_runCompleted = false;
+    // The Start block of the loaded flow, valid for one load generation.
+    BlockPtr m_startBlock;
+    quint64 m_startGeneration = 0;
+    bool m_startKnown = false;
+};

@@ -1,0 +1,132 @@
+// Calls between flows: the Function and Stop actions and calls from events
+// of the program window.
+#include "Builtins.h"
+#include "EngineFault.h"
+#include "ExecutionEngine.h"
+#include "IRunHost.h"
+#include "TextHelpers.h"
+#include "ZentrelContext.h"
+#include "cBlock.h"
+
+#include <new>
+
+namespace {
+const QString kParam = QStringLiteral("PARAM");
+const QString kFlowSuffix = QStringLiteral(".ztp");
+} // namespace
+
+bool ExecutionEngine::actionFunction(const BlockPtr& block)
+{
+    ZentrelContext& c = m_context;
+    if (Builtins::CallBuiltin(c, *m_host, block->zParam1, block->zParam2, block->zParam3)) {
+        advance();
+        return true;
+    }
+    c.stack.PUSH(c.vars.ifVarGetValue(kParam));
+    c.stack.PUSH(c.vars.ifVarGetValue(block->zParam2));
+    c.stack.PUSH(block->zParam3);
+    c.stack.PUSH(GetFileName(c.doc.currentFile));
+    if (!m_currentBlock)
+        return false; // a push overflowed and ended the run
+
+    const BlockPtr returnBlock = NextBlock(m_currentBlock.get(), QString());
+    if (!returnBlock) {
+        c.messages.ShowMessage(QStringLiteral("Function not connected!"));
+        TerminateExecution();
+        return true;
+    }
+    m_host->hideSelector();
+    c.stack.PUSH(returnBlock->TagID());
+    // The return address is the frame's last push, and the one that overflows
+    // at the deepest call: loading the callee then would revive a run that has
+    // just ended.
+    if (!m_currentBlock)
+        return false;
+    if (c.doc.load_FILE(c.doc.currentFolder + block->zParam1 + kFlowSuffix)) {
+        m_currentBlock = startBlock();
+        m_host->setSelector(m_currentBlock.get());
+    } else {
+        m_host->setSelector(block.get());
+        c.messages.ShowMessage(QStringLiteral("Cannot load function: ") + block->zParam1);
+        TerminateExecution();
+    }
+    return true;
+}
+
+bool ExecutionEngine::actionStop()
+{
+    ZentrelContext& c = m_context;
+    const BlockPtr start = startBlock();
+    c.stack.RestoreLocals(start ? start->zParam1 : QString(), c.vars);
+    const QString ip = c.stack.POP();
+    const QString cs = c.stack.POP();
+    const QString returnVariable = c.stack.POP();
+    c.stack.POP(); // the argument
+    if (!returnVariable.isEmpty())
+        c.vars.setVar(returnVariable, c.vars.getVar(QStringLiteral("RETURN")));
+
+    const QLatin1String crlf(kCrLf);
+    if (cs == QLatin1String("CS-OS")) {
+        if (m_currentBlock)
+            m_runCompleted = true;
+        TerminateExecution();
+    } else if (m_currentBlock) {
+        // Only a run still in progress returns: after an underflow the frame
+        // read above is no frame at all.
+        m_host->hideSelector();
+        if (!cs.isEmpty() && c.doc.load_FILE(c.doc.currentFolder + cs)) {
+            const BlockPtr target = c.doc.theBlockCollection.Item(ip);
+            if (target) {
+                m_currentBlock = target;
+            } else {
+                c.messages.ShowMessage(QStringLiteral("Cannot return to calling function") + crlf +
+                                       QStringLiteral("Stack contains wrong data for return IP: ") + ip);
+                TerminateExecution();
+            }
+        } else {
+            c.messages.ShowMessage(QStringLiteral("Cannot return to calling function") + crlf +
+                                   QStringLiteral("Stack contains wrong data for return CS: ") + cs);
+            TerminateExecution();
+        }
+    }
+    c.vars.setVar(kParam, c.stack.POP());
+    return true;
+}
+
+void ExecutionEngine::load_function(const QString& name, const QString& argument)
+{
+    if (!m_currentBlock)
+        return;
+    ZentrelContext& c = m_context;
+    try {
+        if (Builtins::CallBuiltin(c, *m_host, name, argument, QString()))
+            return;
+        c.stack.PUSH(c.vars.ifVarGetValue(kParam));
+        c.stack.PUSH(c.vars.ifVarGetValue(argument));
+        c.stack.PUSH(QStringLiteral("SUB_RETURN"));
+        c.stack.PUSH(GetFileName(c.doc.currentFile));
+        if (!m_currentBlock)
+            return;
+        m_host->hideSelector();
+        c.stack.PUSH(m_currentBlock->TagID());
+        if (!m_currentBlock)
+            return;
+        if (c.doc.load_FILE(c.doc.currentFolder + name + kFlowSuffix)) {
+            m_currentBlock = startBlock();
+            m_host->setSelector(m_currentBlock.get());
+            StartExecution();
+        } else {
+            c.messages.ShowMessage(QStringLiteral("Cannot load function: ") + name);
+            m_host->setSelector(m_currentBlock.get());
+            TerminateExecution();
+        }
+    } catch (const EngineFault& fault) {
+        reportFault(QStringLiteral("load_function()"), fault.component(), fault.description(),
+                    fault.number());
+        TerminateExecution();
+    } catch (const std::exception& e) {
+        reportFault(QStringLiteral("load_function()"), QStringLiteral("Zentrel"),
+                    QString::fromLocal8Bit(e.what()), 51);
+        TerminateExecution();
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+// `zentrel --run FLOW.ztp`: runs the flow with no window, from its Start
+// block with no delay. The console's transcript goes to `out`, every message
+// to `err`, input lines come from `in`. Returns the exit status: 0 when the
+// outermost Stop ended the run, 1 when it ended any other way, 2 when the
+// flow could not be found or loaded.
+int runFlowInTerminal(const QString& path, QTextStream& in, QTextStream& out, QTextStream& err,
+                      bool stdinIsTerminal);
