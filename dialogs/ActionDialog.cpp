@@ -1,0 +1,238 @@
+#include "ActionDialog.h"
+
+#include "GShape.h"
+#include "MultiLineText.h"
+#include "OperatorTable.h"
+#include "RecentValues.h"
+#include "cBlock.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDefinition = QStringLiteral("DEFINITION");
+const QString kArithmetic = QStringLiteral("ARITHMETIC");
+const QString kStrings = QStringLiteral("STRINGS");
+const QString kSql = QStringLiteral("SQL");
+
+QLabel* centredLabel(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, buddy->parentWidget());
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+ActionDialog::ActionDialog(RecentValues& recent, QWidget* parent) : BlockDialog(recent, parent) {
+    setObjectName(QStringLiteral("frmDlgAction"));
+    setWindowTitle(QStringLiteral("Action"));
+
+    // Created in tab order: the tabs, each page's controls, then OK.
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabActions"));
+    // All four tabs stay readable: the dialog is never narrower than they are.
+    m_tabs->tabBar()->setUsesScrollButtons(false);
+    createDefinitionPage();
+    createArithmeticPage();
+    createStringsPage();
+    createSqlPage();
+    cmdOK = createOkButton(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(createOkRow(cmdOK));
+
+    m_tabs->setCurrentIndex(0);
+    resize(sizeHint().expandedTo(QSize(540, 260)));
+}
+
+QWidget* ActionDialog::addPage(const QString& caption, const QString& key) {
+    auto* page = new QWidget;
+    const int index = m_tabs->addTab(page, caption);
+    m_tabs->tabBar()->setTabData(index, key);
+    return page;
+}
+
+void ActionDialog::createDefinitionPage() {
+    QWidget* page = addPage(QStringLiteral("Definition"), kDefinition);
+    cboxVarName = createEditableCombo(page, QStringLiteral("cboxVarName"));
+    txtVarValue = new QLineEdit(page);
+    txtVarValue->setObjectName(QStringLiteral("txtVarValue"));
+
+    auto* form = new QFormLayout(page);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->addRow(QStringLiteral("Variable name:"), cboxVarName);
+    form->addRow(QStringLiteral("Value:"), txtVarValue);
+}
+
+void ActionDialog::createArithmeticPage() {
+    QWidget* page = addPage(QStringLiteral("Arithmetic Operation"), kArithmetic);
+    cboxOperand1 = createEditableCombo(page, QStringLiteral("cboxOperand1"));
+    cboxOperation =
+        createDropDownList(page, QStringLiteral("cboxOperation"), OperatorTable::arithmetic().symbols());
+    cboxOperation->setFont(GShape::captionFont());
+    cboxOperand2 = createEditableCombo(page, QStringLiteral("cboxOperand2"));
+    cboxResult = createEditableCombo(page, QStringLiteral("cboxResult"));
+    layOutOperationPage(page, QStringLiteral("Operand 1"), cboxOperand1, cboxOperation,
+                        QStringLiteral("Operand 2"), cboxOperand2, cboxResult);
+}
+
+void ActionDialog::createStringsPage() {
+    QWidget* page = addPage(QStringLiteral("String Operations"), kStrings);
+    cboxString1 = createEditableCombo(page, QStringLiteral("cboxString1"));
+    cboxStringOperation =
+        createDropDownList(page, QStringLiteral("cboxStringOperation"), OperatorTable::strings().symbols());
+    cboxString2 = createEditableCombo(page, QStringLiteral("cboxString2"));
+    cboxStringResult = createEditableCombo(page, QStringLiteral("cboxStringResult"));
+    layOutOperationPage(page, QStringLiteral("String 1"), cboxString1, cboxStringOperation,
+                        QStringLiteral("String 2"), cboxString2, cboxStringResult);
+}
+
+void ActionDialog::layOutOperationPage(QWidget* page, const QString& leftCaption, QComboBox* left,
+                                       QComboBox* operation, const QString& rightCaption, QComboBox* right,
+                                       QComboBox* result) {
+    operation->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(centredLabel(leftCaption, left), 0, 0);
+    grid->addWidget(centredLabel(QStringLiteral("operation"), operation), 0, 1);
+    grid->addWidget(centredLabel(rightCaption, right), 0, 2);
+    grid->addWidget(left, 1, 0);
+    grid->addWidget(operation, 1, 1);
+    grid->addWidget(right, 1, 2);
+    // The operands share the width beside the operator equally.
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+
+    grid->addWidget(centredLabel(QStringLiteral("Store result in:"), result), 2, 0, 1, 3);
+    auto* resultRow = new QHBoxLayout;
+    resultRow->addStretch(1);
+    resultRow->addWidget(result, 2);
+    resultRow->addStretch(1);
+    grid->addLayout(resultRow, 3, 0, 1, 3);
+    grid->setRowMinimumHeight(2, grid->spacing() * 3);
+    grid->setRowStretch(4, 1);
+}
+
+void ActionDialog::createSqlPage() {
+    QWidget* page = addPage(QStringLiteral("SQL operation"), kSql);
+    cboxDatabase = createEditableCombo(page, QStringLiteral("cboxDatabase"));
+    cboxDatabase->addItem(QStringLiteral("Project1.db"));
+    cboxDatabase->setCurrentIndex(0);
+
+    txtSQL = new QPlainTextEdit(page);
+    txtSQL->setObjectName(QStringLiteral("txtSQL"));
+    txtSQL->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtSQL->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtSQL->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab leaves the box for OK instead of typing a tab character.
+    txtSQL->setTabChangesFocus(true);
+    MultiLineText::set(*txtSQL, QStringLiteral("SELECT ....\r\n"));
+
+    auto* layout = new QVBoxLayout(page);
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->addRow(QStringLiteral("data base:"), cboxDatabase);
+    layout->addLayout(form);
+    auto* label = new QLabel(QStringLiteral("SQL code:"), page);
+    label->setBuddy(txtSQL);
+    layout->addWidget(label);
+    layout->addWidget(txtSQL, 1);
+}
+
+void ActionDialog::selectPage(const QString& key) {
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (m_tabs->tabBar()->tabData(i).toString() == key) {
+            m_tabs->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+QString ActionDialog::currentPageKey() const {
+    return m_tabs->tabBar()->tabData(m_tabs->currentIndex()).toString();
+}
+
+void ActionDialog::fillFrom(const cBlock& block) {
+    const QString& action = block.zAction;
+    if (action == kDefinition) {
+        selectPage(kDefinition);
+        cboxVarName->setEditText(block.zParam1);
+        txtVarValue->setText(block.zParam2);
+    } else if (const int position = OperatorTable::arithmetic().positionOf(action); position >= 0) {
+        selectPage(kArithmetic);
+        cboxOperand1->setEditText(block.zParam1);
+        cboxOperand2->setEditText(block.zParam2);
+        cboxOperation->setCurrentIndex(position);
+        cboxResult->setEditText(block.zParam3);
+    } else if (const int position = OperatorTable::strings().positionOf(action); position >= 0) {
+        selectPage(kStrings);
+        cboxString1->setEditText(block.zParam1);
+        cboxString2->setEditText(block.zParam2);
+        cboxStringOperation->setCurrentIndex(position);
+        cboxStringResult->setEditText(block.zParam3);
+    } else if (action == kSql) {
+        selectPage(kSql);
+        cboxDatabase->setEditText(block.zParam1);
+        MultiLineText::set(*txtSQL, block.zParam2);
+    }
+}
+
+bool ActionDialog::writeTo(cBlock& block) const {
+    const QString key = currentPageKey();
+    if (key == kDefinition) {
+        block.zAction = kDefinition;
+        block.zParam1 = cboxVarName->currentText();
+        block.zParam2 = txtVarValue->text();
+    } else if (key == kArithmetic) {
+        block.zAction = OperatorTable::arithmetic().codeFor(cboxOperation->currentText());
+        block.zParam1 = cboxOperand1->currentText();
+        block.zParam2 = cboxOperand2->currentText();
+        block.zParam3 = cboxResult->currentText();
+    } else if (key == kStrings) {
+        block.zAction = OperatorTable::strings().codeFor(cboxStringOperation->currentText());
+        block.zParam1 = cboxString1->currentText();
+        block.zParam2 = cboxString2->currentText();
+        block.zParam3 = cboxStringResult->currentText();
+    } else if (key == kSql) {
+        block.zAction = kSql;
+        block.zParam1 = cboxDatabase->currentText();
+        block.zParam2 = MultiLineText::get(*txtSQL);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ActionDialog::showEvent(QShowEvent* event) {
+    BlockDialog::showEvent(event);
+    const QList<QWidget*> firstFields{cboxVarName, cboxOperand1, cboxString1, cboxDatabase};
+    if (QWidget* first = firstFields.value(m_tabs->currentIndex()))
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QComboBox*> ActionDialog::nameAndValueBoxes() const {
+    return {cboxVarName, cboxOperand1, cboxOperand2, cboxResult, cboxString1, cboxString2, cboxStringResult};
+}
+
+void ActionDialog::fillRecentLists() {
+    for (QComboBox* box : nameAndValueBoxes())
+        recent().fillCombo_var_val(*box);
+}
+
+void ActionDialog::saveRecentValues() {
+    // The boxes of the pages not chosen are offered too.
+    for (QComboBox* box : nameAndValueBoxes())
+        recent().addRecentVarVal(box->currentText());
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "BlockDialog.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+// "Action": one dialog for four kinds of Action block, one tab page each,
+// keyed "DEFINITION", "ARITHMETIC", "STRINGS" and "SQL". The page showing
+// when OK is pressed decides the action code. OK is not the default button:
+// Enter does not press it.
+class ActionDialog : public BlockDialog {
+    Q_OBJECT
+public:
+    explicit ActionDialog(RecentValues& recent, QWidget* parent = nullptr);
+
+    // Shows the page with this key, as a click on its tab does; an unknown
+    // key changes nothing.
+    void selectPage(const QString& key);
+    QString currentPageKey() const;
+
+    void fillFrom(const cBlock& block) override;
+    bool writeTo(cBlock& block) const override;
+
+protected:
+    void fillRecentLists() override;
+    void saveRecentValues() override;
+    // Puts the caret into the first field of the page shown.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // An empty page under a new tab.
+    QWidget* addPage(const QString& caption, const QString& key);
+    void createDefinitionPage();
+    void createArithmeticPage();
+    void createStringsPage();
+    void createSqlPage();
+    // Operand 1, operator and operand 2 in a row, the result box centred
+    // beneath at half the width.
+    static void layOutOperationPage(QWidget* page, const QString& leftCaption, QComboBox* left,
+                                    QComboBox* operation, const QString& rightCaption, QComboBox* right,
+                                    QComboBox* result);
+    // The seven name and value boxes, in the order they are filled and saved.
+    QList<QComboBox*> nameAndValueBoxes() const;
+
+    QTabWidget* m_tabs = nullptr;
+
+    QComboBox* cboxVarName = nullptr;
+    QLineEdit* txtVarValue = nullptr;
+
+    QComboBox* cboxOperand1 = nullptr;
+    QComboBox* cboxOperation = nullptr;
+    QComboBox* cboxOperand2 = nullptr;
+    QComboBox* cboxResult = nullptr;
+
+    QComboBox* cboxString1 = nullptr;
+    QComboBox* cboxStringOperation = nullptr;
+    QComboBox* cboxString2 = nullptr;
+    QComboBox* cboxStringResult = nullptr;
+
+    QComboBox* cboxDatabase = nullptr;
+    QPlainTextEdit* txtSQL = nullptr;
+
+    QPushButton* cmdOK = nullptr;
+};

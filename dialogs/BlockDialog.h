@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QHBoxLayout;
+class QPushButton;
+class QShowEvent;
+class DocumentContext;
+class RecentValues;
+class cBlock;
+
+// The common part of the block property dialogs. OK only accepts the dialog;
+// whoever showed it then calls commit, so a dialog closed any other way
+// leaves the block exactly as it was. The combo boxes take the recent-value
+// lists each time the dialog is shown.
+class BlockDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Puts the block's action fields into the controls and, where the dialog
+    // has pages or an operator list, selects the ones matching its action.
+    // Controls the action does not use keep their entries.
+    virtual void fillFrom(const cBlock& block) = 0;
+
+    // Writes the entries into the block's action fields exactly as typed.
+    // Returns false when the dialog leaves this block alone.
+    virtual bool writeTo(cBlock& block) const = 0;
+
+    // What OK amounts to: writeTo, the block's captions refreshed (which may
+    // widen it), the entered names offered to the recent lists, and the
+    // document marked modified. The widget is not repainted here.
+    void commit(cBlock& block, DocumentContext& context);
+
+protected:
+    BlockDialog(RecentValues& recent, QWidget* parent);
+
+    RecentValues& recent() const { return m_recent; }
+
+    virtual void fillRecentLists() = 0;
+    virtual void saveRecentValues() = 0;
+
+    void showEvent(QShowEvent* event) override;
+
+    // OK at the bottom right. A default OK is pressed by Enter anywhere in
+    // the dialog; a non-default one only by a click or Space on it.
+    QPushButton* createOkButton(bool isDefault);
+    static QHBoxLayout* createOkRow(QPushButton* ok);
+    // Controls are created in tab order, on the widget they finally sit on:
+    // moving them later would reorder the focus chain.
+    static QComboBox* createEditableCombo(QWidget* parent, const QString& name);
+    static QComboBox* createDropDownList(QWidget* parent, const QString& name, const QStringList& entries);
+
+private:
+    RecentValues& m_recent;
+};

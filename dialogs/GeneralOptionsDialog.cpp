@@ -1,0 +1,55 @@
+#include "GeneralOptionsDialog.h"
+
+#include "cBlock.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+GeneralOptionsDialog::GeneralOptionsDialog(RecentValues& recent, QWidget* parent)
+    : BlockDialog(recent, parent) {
+    setObjectName(QStringLiteral("frmDlgGeneral"));
+    setWindowTitle(QStringLiteral("General Options"));
+
+    txtLocalVars = new QLineEdit(this);
+    txtLocalVars->setObjectName(QStringLiteral("txtLocalVars"));
+    cmdOK = createOkButton(true);
+
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->addRow(QStringLiteral("Local Variables:"), txtLocalVars);
+    form->addRow(QString(), new QLabel(QStringLiteral("Example:   a,b,c ")));
+
+    auto* note = new QLabel(QStringLiteral(
+        "Local variables are stored in stack before running current flow, and restored when flow ends."));
+    note->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(note);
+    layout->addStretch(1);
+    layout->addLayout(createOkRow(cmdOK));
+
+    // The wrapped note needs more height the narrower the dialog gets; the
+    // plain minimum size hint does not know that.
+    constexpr int minimumWidth = 360;
+    setMinimumSize(minimumWidth, heightForWidth(minimumWidth));
+    resize(sizeHint().expandedTo(QSize(440, 170)));
+}
+
+void GeneralOptionsDialog::fillFrom(const cBlock& block) {
+    txtLocalVars->setText(block.zParam1);
+}
+
+bool GeneralOptionsDialog::writeTo(cBlock& block) const {
+    if (block.zAction != u"START")
+        return false;
+    block.zParam1 = txtLocalVars->text();
+    return true;
+}
+
+void GeneralOptionsDialog::fillRecentLists() {}
+
+void GeneralOptionsDialog::saveRecentValues() {}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
+
+// The entries of an operator drop-down list in list order, each with the
+// action code it stands for. Symbols and codes compare exactly.
+class OperatorTable {
+public:
+    OperatorTable(std::initializer_list<std::pair<const char*, const char*>> symbolToCode);
+
+    QStringList symbols() const { return m_symbols; }
+    // The code of a symbol; "" for a symbol not in the list.
+    QString codeFor(const QString& symbol) const;
+    // The list position of a code; -1 for a code not in the list.
+    int positionOf(const QString& code) const;
+
+    static const OperatorTable& arithmetic();
+    static const OperatorTable& strings();
+    static const OperatorTable& comparisons();
+
+private:
+    QStringList m_symbols;
+    QStringList m_codes;
+};

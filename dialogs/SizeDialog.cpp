@@ -1,0 +1,108 @@
+#include "SizeDialog.h"
+
+#include "CurrentBlock.h"
+#include "DocumentContext.h"
+#include "IShapeWidget.h"
+#include "cBlock.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+constexpr int kMinimumSize = 10;
+constexpr int kMaximumSize = 1000;
+
+QSpinBox* createSizeSpin(QWidget* parent, const QString& name) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(name);
+    spin->setRange(kMinimumSize, kMaximumSize);
+    spin->setSingleStep(1);
+    // A typed number applies when it is complete, not digit by digit.
+    spin->setKeyboardTracking(false);
+    return spin;
+}
+
+// Circles (and the square figure 1) keep their width and height equal.
+bool keepsSquare(const cBlock& block) {
+    return block.Shape() == 3 || block.Shape() == 1;
+}
+
+} // namespace
+
+SizeDialog::SizeDialog(DocumentContext& context, QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_context(context) {
+    setObjectName(QStringLiteral("frmSize"));
+    setWindowTitle(QStringLiteral("Size"));
+    setModal(false);
+
+    UpDownWidth = createSizeSpin(this, QStringLiteral("UpDownWidth"));
+    UpDownHeight = createSizeSpin(this, QStringLiteral("UpDownHeight"));
+
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("width:"), UpDownWidth);
+    form->addRow(QStringLiteral("height:"), UpDownHeight);
+    form->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(UpDownWidth, &QSpinBox::valueChanged, this, &SizeDialog::applyWidth);
+    connect(UpDownHeight, &QSpinBox::valueChanged, this, &SizeDialog::applyHeight);
+}
+
+bool SizeDialog::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        takeBlockSize();
+    return QDialog::event(event);
+}
+
+void SizeDialog::showEvent(QShowEvent* event) {
+    takeBlockSize();
+    QDialog::showEvent(event);
+}
+
+void SizeDialog::takeBlockSize() {
+    const auto block = CurrentBlock::find(m_context);
+    if (!block)
+        return;
+    const QSignalBlocker blockWidth(UpDownWidth);
+    const QSignalBlocker blockHeight(UpDownHeight);
+    UpDownWidth->setValue(block->shapeWidth());
+    UpDownHeight->setValue(block->shapeHeight());
+}
+
+void SizeDialog::applyWidth(int width) {
+    const auto block = CurrentBlock::find(m_context);
+    if (!block)
+        return;
+    block->setShapeWidth(qint16(width));
+    if (keepsSquare(*block)) {
+        block->setShapeHeight(qint16(width));
+        const QSignalBlocker blocker(UpDownHeight);
+        UpDownHeight->setValue(width);
+    }
+    finishResize(*block);
+}
+
+void SizeDialog::applyHeight(int height) {
+    const auto block = CurrentBlock::find(m_context);
+    if (!block)
+        return;
+    block->setShapeHeight(qint16(height));
+    if (keepsSquare(*block)) {
+        block->setShapeWidth(qint16(height));
+        const QSignalBlocker blocker(UpDownWidth);
+        UpDownWidth->setValue(height);
+    }
+    finishResize(*block);
+}
+
+void SizeDialog::finishResize(cBlock& block) {
+    IShapeWidget* widget = block.theObjectShape;
+    if (!widget)
+        return;
+    widget->repaintBlock();
+    m_context.bModified = true;
+    emit blockResized(widget->index());
+}

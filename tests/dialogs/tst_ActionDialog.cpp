@@ -1,0 +1,375 @@
+#include "ActionDialog.h"
+#include "DialogHarness.h"
+#include "GShape.h"
+#include "ModalDriver.h"
+#include "UserInput.h"
+#include "cBlock.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+template <class T> T& child(QDialog& dialog, const char* name) {
+    T* found = dialog.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return *found;
+}
+
+QStringList itemsOf(const QComboBox& box) {
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    return items;
+}
+
+QLabel& labelFor(QDialog& dialog, const QWidget& buddy) {
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->buddy() == &buddy)
+            return *label;
+    qFatal("no label");
+}
+
+} // namespace
+
+class TestActionDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void freshDialogShowsTheDefinitionPageAndFirstOperators();
+    void okWritesThePageShown_data();
+    void okWritesThePageShown();
+    void enterDoesNotPressOk();
+    void okOffersAllSevenBoxesToTheRecentList();
+    void textsAreStoredAsTyped();
+    void multiLineSqlKeepsItsLineBreaks();
+    void resizingKeepsTheLayout();
+    void tabOrderFollowsThePage();
+
+private:
+    std::unique_ptr<DialogHarness> h;
+};
+
+void TestActionDialog::init() {
+    h = std::make_unique<DialogHarness>();
+}
+
+void TestActionDialog::cleanup() {
+    h.reset();
+}
+
+void TestActionDialog::freshDialogShowsTheDefinitionPageAndFirstOperators() {
+    cBlock& block = h->addBlock(0, 70, 30);
+    ModalDriver::whenShown([](QDialog& dialog) {
+        auto& action = static_cast<ActionDialog&>(dialog);
+        QCOMPARE(dialog.windowTitle(), QString("Action"));
+        QTabBar* tabs = child<QTabWidget>(dialog, "tabActions").tabBar();
+        QCOMPARE(tabs->count(), 4);
+        const QStringList captions{"Definition", "Arithmetic Operation", "String Operations",
+                                   "SQL operation"};
+        const QStringList keys{"DEFINITION", "ARITHMETIC", "STRINGS", "SQL"};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(tabs->tabText(i), captions.at(i));
+            QCOMPARE(tabs->tabData(i).toString(), keys.at(i));
+        }
+        QCOMPARE(action.currentPageKey(), QString("DEFINITION"));
+        QVERIFY(child<QComboBox>(dialog, "cboxVarName").isVisible());
+
+        const auto& operation = child<QComboBox>(dialog, "cboxOperation");
+        QCOMPARE(itemsOf(operation), QStringList({"+", "-", "*", "/"}));
+        QCOMPARE(operation.currentText(), QString("+"));
+        QCOMPARE(operation.font().family(), GShape::captionFont().family());
+        const auto& stringOperation = child<QComboBox>(dialog, "cboxStringOperation");
+        QCOMPARE(itemsOf(stringOperation), QStringList({"&", "COMP"}));
+        QCOMPARE(stringOperation.currentText(), QString("&"));
+        QCOMPARE(itemsOf(child<QComboBox>(dialog, "cboxDatabase")), QStringList({"Project1.db"}));
+        QCOMPARE(child<QPlainTextEdit>(dialog, "txtSQL").toPlainText(), QString("SELECT ....\n"));
+
+        const auto& ok = child<QPushButton>(dialog, "cmdOK");
+        QCOMPARE(ok.text(), QString("OK"));
+        QVERIFY(!ok.isDefault());
+        QVERIFY(!ok.autoDefault());
+        dialog.close();
+    });
+    QVERIFY(!h->dialogs.placeAction(block));
+    QCOMPARE(block.zAction, QString());
+    QVERIFY(!h->doc.bModified);
+}
+
+void TestActionDialog::okWritesThePageShown_data() {
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("operationBox");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("params");
+    QTest::addColumn<QString>("caption");
+
+    const QStringList arithmetic{"cboxOperand1", "cboxOperand2", "cboxResult"};
+    const QStringList strings{"cboxString1", "cboxString2", "cboxStringResult"};
+    // The block starts with old1, old2, old3: fields a page does not use keep them.
+    QTest::newRow("definition") << "Definition"
+                                << ""
+                                << "" << QStringList{"cboxVarName", "txtVarValue"} << QStringList{"a", "5"}
+                                << "DEFINITION" << QStringList{"a", "5", "old3"} << "a = 5";
+    QTest::newRow("+") << "Arithmetic Operation"
+                       << "cboxOperation"
+                       << "+" << arithmetic << QStringList{"x", "1", "x"} << "ADD"
+                       << QStringList{"x", "1", "x"} << "x = x + 1";
+    QTest::newRow("-") << "Arithmetic Operation"
+                       << "cboxOperation"
+                       << "-" << arithmetic << QStringList{"a", "b", "c"} << "SUBTRACT"
+                       << QStringList{"a", "b", "c"} << "c = a - b";
+    QTest::newRow("*") << "Arithmetic Operation"
+                       << "cboxOperation"
+                       << "*" << arithmetic << QStringList{"x", "2", "y"} << "MULTIPLY"
+                       << QStringList{"x", "2", "y"} << "y = x * 2";
+    QTest::newRow("/") << "Arithmetic Operation"
+                       << "cboxOperation"
+                       << "/" << arithmetic << QStringList{"total", "count", "average"} << "DIVIDE"
+                       << QStringList{"total", "count", "average"} << "average = total / count";
+    QTest::newRow("&") << "String Operations"
+                       << "cboxStringOperation"
+                       << "&" << strings << QStringList{"\"Hello \"", "name", "g"} << "JOIN"
+                       << QStringList{"\"Hello \"", "name", "g"} << "g = \"Hello \" & name";
+    QTest::newRow("COMP") << "String Operations"
+                          << "cboxStringOperation"
+                          << "COMP" << strings << QStringList{"s", "t", "r"} << "COMP"
+                          << QStringList{"s", "t", "r"} << "r = s COMP t";
+    QTest::newRow("sql") << "SQL operation"
+                         << ""
+                         << "" << QStringList{"cboxDatabase", "txtSQL"}
+                         << QStringList{"test.db", "SELECT *\nFROM t"} << "SQL"
+                         << QStringList{"test.db", "SELECT *\r\nFROM t", "old3"} << "SQL";
+}
+
+void TestActionDialog::okWritesThePageShown() {
+    QFETCH(QString, tab);
+    QFETCH(QString, operationBox);
+    QFETCH(QString, operation);
+    QFETCH(QStringList, controls);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, action);
+    QFETCH(QStringList, params);
+    QFETCH(QString, caption);
+
+    cBlock& block = h->addBlock(0, 70, 30);
+    block.zParam1 = "old1";
+    block.zParam2 = "old2";
+    block.zParam3 = "old3";
+    ModalDriver::whenShown([&](QDialog& dialog) {
+        UserInput::chooseTab(child<QTabWidget>(dialog, "tabActions"), tab);
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            UserInput::type(child<QWidget>(dialog, controls.at(i).toLatin1().constData()), texts.at(i));
+        if (!operationBox.isEmpty()) {
+            auto& list = child<QComboBox>(dialog, operationBox.toLatin1().constData());
+            UserInput::pick(list, operation);
+            QCOMPARE(list.currentText(), operation);
+        }
+        UserInput::clickOk(dialog);
+    });
+    QVERIFY(h->dialogs.placeAction(block));
+
+    QCOMPARE(block.zAction, action);
+    QCOMPARE(QStringList({block.zParam1, block.zParam2, block.zParam3}), params);
+    QCOMPARE(block.sCaption(), caption);
+    QCOMPARE(block.sCaptionUp(), QString());
+    QCOMPARE(int(block.shapeWidth()), qMax(70, int(caption.size()) * 8 + 20));
+    QVERIFY(h->doc.bModified);
+    // OK hides the dialog without unloading it.
+    QVERIFY(h->dialogs.isLoaded(BlockDialogs::Kind::Action));
+    QVERIFY(!h->dialogs.dialog(BlockDialogs::Kind::Action).isVisible());
+}
+
+void TestActionDialog::enterDoesNotPressOk() {
+    cBlock& block = h->addBlock(0, 70, 30);
+    ModalDriver::whenShown([](QDialog& dialog) {
+        auto& name = child<QComboBox>(dialog, "cboxVarName");
+        UserInput::type(name, "a");
+        UserInput::pressEnter(name);
+        UserInput::type(child<QLineEdit>(dialog, "txtVarValue"), "1");
+        UserInput::pressEnter(child<QLineEdit>(dialog, "txtVarValue"));
+        QVERIFY(dialog.isVisible());
+        // Enter did not slip the text into the box's own list either.
+        QCOMPARE(name.count(), 0);
+        UserInput::clickOk(dialog);
+    });
+    QVERIFY(h->dialogs.placeAction(block));
+    QCOMPARE(block.zAction, QString("DEFINITION"));
+    QCOMPARE(block.zParam1, QString("a"));
+    QCOMPARE(block.zParam2, QString("1"));
+}
+
+void TestActionDialog::okOffersAllSevenBoxesToTheRecentList() {
+    cBlock& block = h->addBlock(0, 70, 30);
+    ModalDriver::whenShown([](QDialog& dialog) {
+        auto& tabs = child<QTabWidget>(dialog, "tabActions");
+        UserInput::type(child<QComboBox>(dialog, "cboxVarName"), "v");
+        UserInput::type(child<QLineEdit>(dialog, "txtVarValue"), "value");
+        UserInput::chooseTab(tabs, "Arithmetic Operation");
+        UserInput::type(child<QComboBox>(dialog, "cboxOperand1"), "x");
+        UserInput::type(child<QComboBox>(dialog, "cboxResult"), "y");
+        UserInput::chooseTab(tabs, "String Operations");
+        UserInput::type(child<QComboBox>(dialog, "cboxString1"), "s");
+        UserInput::type(child<QComboBox>(dialog, "cboxString2"), "x");
+        UserInput::type(child<QComboBox>(dialog, "cboxStringResult"), "X");
+        UserInput::chooseTab(tabs, "SQL operation");
+        UserInput::type(child<QComboBox>(dialog, "cboxDatabase"), "mine.db");
+        UserInput::chooseTab(tabs, "Definition");
+        UserInput::clickOk(dialog);
+    });
+    QVERIFY(h->dialogs.placeAction(block));
+    // In box order; the empty operand 2, the repeated x, the value box and
+    // the SQL page are left out; X differs from x.
+    QCOMPARE(h->recent.varsVals(), QStringList({"v", "x", "y", "s", "X"}));
+    QCOMPARE(h->recent.functions().size(), 4);
+
+    // Shown again, every name and value box lists them and keeps its text.
+    cBlock& next = h->addBlock(0, 70, 30);
+    ModalDriver::whenShown([this](QDialog& dialog) {
+        const QList<QPair<const char*, QString>> boxes{
+            {"cboxVarName", "v"}, {"cboxOperand1", "x"}, {"cboxOperand2", ""},      {"cboxResult", "y"},
+            {"cboxString1", "s"}, {"cboxString2", "x"},  {"cboxStringResult", "X"},
+        };
+        for (const auto& [name, text] : boxes) {
+            const auto& box = child<QComboBox>(dialog, name);
+            QCOMPARE(itemsOf(box), h->recent.varsVals());
+            QCOMPARE(box.currentText(), text);
+        }
+        QCOMPARE(itemsOf(child<QComboBox>(dialog, "cboxDatabase")), QStringList({"Project1.db"}));
+        QCOMPARE(child<QComboBox>(dialog, "cboxDatabase").currentText(), QString("mine.db"));
+        dialog.close();
+    });
+    QVERIFY(!h->dialogs.placeAction(next));
+}
+
+void TestActionDialog::textsAreStoredAsTyped() {
+    h->recent.addRecentVarVal("abc");
+    h->recent.addRecentVarVal("Total");
+    cBlock& block = h->addBlock(0, 70, 30);
+    ModalDriver::whenShown([](QDialog& dialog) {
+        UserInput::chooseTab(child<QTabWidget>(dialog, "tabActions"), "Arithmetic Operation");
+        // "a" is the start of a listed "abc", and must stay "a".
+        UserInput::type(child<QComboBox>(dialog, "cboxOperand1"), "a");
+        // Picked from the list with the arrow key.
+        auto& operand2 = child<QComboBox>(dialog, "cboxOperand2");
+        QTest::keyClick(operand2.lineEdit(), Qt::Key_Down);
+        QCOMPARE(operand2.currentText(), QString("abc"));
+        UserInput::type(child<QComboBox>(dialog, "cboxResult"), " total ");
+        UserInput::pick(child<QComboBox>(dialog, "cboxOperation"), "-");
+        UserInput::clickOk(dialog);
+    });
+    QVERIFY(h->dialogs.placeAction(block));
+    QCOMPARE(block.zAction, QString("SUBTRACT"));
+    QCOMPARE(block.zParam1, QString("a"));
+    QCOMPARE(block.zParam2, QString("abc"));
+    QCOMPARE(block.zParam3, QString(" total "));
+    QCOMPARE(block.sCaption(), QString(" total  = a - abc"));
+    QCOMPARE(h->recent.varsVals(), QStringList({"abc", "Total", "a", " total "}));
+}
+
+void TestActionDialog::multiLineSqlKeepsItsLineBreaks() {
+    cBlock& block = h->addBlock(0, 70, 30);
+    block.zAction = "SQL";
+    block.zParam1 = "shop.db";
+    block.zParam2 = "SELECT name\r\nFROM items\r\n";
+    ModalDriver::whenShown([](QDialog& dialog) {
+        QCOMPARE(static_cast<ActionDialog&>(dialog).currentPageKey(), QString("SQL"));
+        QCOMPARE(child<QPlainTextEdit>(dialog, "txtSQL").toPlainText(), QString("SELECT name\nFROM items\n"));
+        QCOMPARE(child<QComboBox>(dialog, "cboxDatabase").currentText(), QString("shop.db"));
+        UserInput::clickOk(dialog);
+    });
+    QCOMPARE(h->dialogs.editBlock(block), BlockDialogs::EditResult::Confirmed);
+    QCOMPARE(block.zParam2, QString("SELECT name\r\nFROM items\r\n"));
+    QCOMPARE(block.zParam1, QString("shop.db"));
+}
+
+void TestActionDialog::resizingKeepsTheLayout() {
+    cBlock& block = h->addBlock(0, 70, 30);
+    ModalDriver::whenShown([](QDialog& dialog) {
+        auto& tabs = child<QTabWidget>(dialog, "tabActions");
+        UserInput::chooseTab(tabs, "Arithmetic Operation");
+        auto& ok = child<QPushButton>(dialog, "cmdOK");
+        const auto marginsOf = [&] {
+            const QRect r = ok.geometry();
+            return QPoint(dialog.width() - r.right(), dialog.height() - r.bottom());
+        };
+        const QPoint okMargins = marginsOf();
+        const QSize tabsBefore = tabs.size();
+
+        dialog.resize(dialog.size() + QSize(240, 120));
+        QCoreApplication::processEvents();
+        dialog.layout()->activate();
+        tabs.currentWidget()->layout()->activate();
+
+        QCOMPARE(marginsOf(), okMargins);
+        QCOMPARE(tabs.size(), tabsBefore + QSize(240, 120));
+        const auto& left = child<QComboBox>(dialog, "cboxOperand1");
+        const auto& right = child<QComboBox>(dialog, "cboxOperand2");
+        const auto& result = child<QComboBox>(dialog, "cboxResult");
+        const QWidget* page = tabs.currentWidget();
+        QVERIFY(qAbs(left.width() - right.width()) <= 1);
+        QVERIFY(qAbs(result.width() - page->width() / 2) <= page->width() / 10);
+        QVERIFY(qAbs(result.geometry().center().x() - page->rect().center().x()) <= 2);
+        for (const QComboBox* box : {&left, &right, &result}) {
+            const QLabel& label = labelFor(dialog, *box);
+            QVERIFY2(qAbs(label.geometry().center().x() - box->geometry().center().x()) <= 2,
+                     qPrintable(label.text()));
+        }
+
+        UserInput::chooseTab(tabs, "SQL operation");
+        tabs.currentWidget()->layout()->activate();
+        const auto& sql = child<QPlainTextEdit>(dialog, "txtSQL");
+        QVERIFY(sql.width() > tabs.width() - 60);
+        QVERIFY(sql.height() > tabs.height() / 2);
+
+        // At its smallest the dialog still shows every tab whole.
+        dialog.resize(dialog.minimumSizeHint());
+        QCoreApplication::processEvents();
+        dialog.layout()->activate();
+        const QTabBar* bar = tabs.tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(bar->tabText(i)));
+        dialog.close();
+    });
+    QVERIFY(!h->dialogs.placeAction(block));
+}
+
+void TestActionDialog::tabOrderFollowsThePage() {
+    cBlock& block = h->addBlock(0, 70, 30);
+    ModalDriver::whenShown([](QDialog& dialog) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const auto walk = [&](const QStringList& names) {
+            child<QWidget>(dialog, names.first().toLatin1().constData()).setFocus(Qt::TabFocusReason);
+            for (const QString& name : names.mid(1)) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QVERIFY2(child<QWidget>(dialog, name.toLatin1().constData()).hasFocus(), qPrintable(name));
+            }
+        };
+        QVERIFY(child<QWidget>(dialog, "cboxVarName").hasFocus());
+        // From OK the chain comes round to the tabs.
+        walk({"cboxVarName", "txtVarValue", "cmdOK", "tabActions", "cboxVarName"});
+        UserInput::chooseTab(child<QTabWidget>(dialog, "tabActions"), "Arithmetic Operation");
+        walk({"cboxOperand1", "cboxOperation", "cboxOperand2", "cboxResult", "cmdOK"});
+        UserInput::chooseTab(child<QTabWidget>(dialog, "tabActions"), "SQL operation");
+        walk({"cboxDatabase", "txtSQL", "cmdOK"});
+        dialog.close();
+    });
+    QVERIFY(!h->dialogs.placeAction(block));
+}
+
+QTEST_MAIN(TestActionDialog)
+#include "tst_ActionDialog.moc"
