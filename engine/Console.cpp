@@ -34,6 +34,11 @@ void Console::setSurface(IConsoleSurface* surface)
     m_surface = surface;
     m_x = 0;
     m_y = 0;
+    // A window opened while an input waits blinks its caret at once.
+    if (m_inputPending && m_surface && QAbstractEventDispatcher::instance(thread()))
+        m_inputTimer.start();
+    else if (!m_surface)
+        m_inputTimer.stop();
 }
 
 QString Console::line(int index) const

@@ -1,0 +1,57 @@
+#include "VariablesWindow.h"
+
+#include "VariableStore.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <algorithm>
+
+VariablesWindow::VariablesWindow(VariableStore& store, QWidget* owner)
+    : GridWindow(QStringLiteral("Variables"), store, 1, 1, owner)
+    , m_store(store)
+{
+    const int rows = table()->verticalHeader()->defaultSectionSize() * VariableStore::NB_ROWS;
+    resize(480, rows + table()->horizontalScrollBar()->sizeHint().height() + 4 * table()->frameWidth() + 16);
+
+    connect(&store, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                markColumns(topLeft.column(), bottomRight.column());
+            });
+    connect(&store, &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex&, int first, int last) { markColumns(first, last); });
+    connect(&store, &QAbstractItemModel::modelReset, this,
+            [this] { markColumns(0, m_store.columnTotal() - 1); });
+    markColumns(0, store.columnTotal() - 1);
+}
+
+void VariablesWindow::markColumns(int first, int last)
+{
+    if (first < 0 || last < first)
+        return;
+    m_dirtyFirst = m_dirtyFirst < 0 ? first : std::min(m_dirtyFirst, first);
+    m_dirtyLast = std::max(m_dirtyLast, last);
+    scheduleRefresh();
+}
+
+void VariablesWindow::refresh()
+{
+    if (m_dirtyFirst < 0)
+        return;
+    const int last = std::min(m_dirtyLast, m_store.columnTotal() - 1);
+    QTableView* grid = table();
+    for (int column = m_dirtyFirst; column <= last; ++column) {
+        if (column == 0) {
+            grid->setColumnWidth(0, kHeadingColumnWidth);
+            continue;
+        }
+        grid->resizeColumnToContents(column);
+        const int wanted = grid->columnWidth(column);
+        const int width = std::clamp(wanted, kMinimumColumnWidth, kMaximumColumnWidth);
+        if (width != wanted)
+            grid->setColumnWidth(column, width);
+    }
+    m_dirtyFirst = -1;
+    m_dirtyLast = -1;
+}
