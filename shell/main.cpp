@@ -1,5 +1,6 @@
 #include "CheckCommand.h"
 #include "CommandLine.h"
+#include "EditorStart.h"
 #include "TerminalRun.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,5 @@ int main(int argc, char* argv[])
     case CommandLine::Mode::Editor:
         break;
     }
-    err << "This build of Zentrel has no editor yet; use --run or --check.\n";
-    return 2;
+    return runEditor(argc, argv, command.file);
 }

@@ -1,0 +1,158 @@
+#include "BlockWidget.h"
+
+#include "Canvas.h"
+#include "GShape.h"
+
+#include <QtMath>
+
+namespace {
+
+// Control sizes are whole pixels; a size below one pixel shows nothing.
+int pixels(float value)
+{
+    return qBound(0, qRound(value), 32767);
+}
+
+} // namespace
+
+BlockWidget::BlockWidget(Canvas& canvas, GShape* control, int index)
+    : m_canvas(canvas), m_control(control), m_index(index)
+{
+    resetToTemplate(index);
+}
+
+void BlockWidget::resetToTemplate(int index)
+{
+    m_index = index;
+    m_control->hide();
+    m_left = 0;
+    m_top = 0;
+    m_width = kTemplateWidth;
+    m_height = kTemplateHeight;
+    m_tag.clear();
+    m_control->setShape(0);
+    m_control->setBGColor(kTemplateBackColor);
+    m_control->setBorderColor(0);
+    m_control->setTextColor(0);
+    m_control->setSCaption(QString());
+    m_control->setSCaptionUp(QString());
+    placeControl();
+}
+
+BlockRect BlockWidget::rect() const
+{
+    return BlockRect{m_left, m_top, m_width, m_height};
+}
+
+void BlockWidget::placeControl()
+{
+    m_control->setGeometry(qRound(m_left), qRound(m_top), pixels(m_width), pixels(m_height));
+    if (!m_control->isHidden())
+        m_canvas.noteBlockExtent(*this);
+}
+
+void BlockWidget::setLeft(float value)
+{
+    m_left = value;
+    placeControl();
+}
+
+void BlockWidget::setTop(float value)
+{
+    m_top = value;
+    placeControl();
+}
+
+void BlockWidget::setWidth(float value)
+{
+    m_width = value;
+    placeControl();
+}
+
+void BlockWidget::setHeight(float value)
+{
+    m_height = value;
+    placeControl();
+}
+
+qint16 BlockWidget::shape() const
+{
+    return m_control->Shape();
+}
+
+void BlockWidget::setShape(qint16 value)
+{
+    m_control->setShape(value);
+}
+
+qint32 BlockWidget::bgColor() const
+{
+    return m_control->BGColor();
+}
+
+void BlockWidget::setBgColor(qint32 value)
+{
+    m_control->setBGColor(value);
+}
+
+qint32 BlockWidget::borderColor() const
+{
+    return m_control->BorderColor();
+}
+
+void BlockWidget::setBorderColor(qint32 value)
+{
+    m_control->setBorderColor(value);
+}
+
+qint32 BlockWidget::textColor() const
+{
+    return m_control->TextColor();
+}
+
+void BlockWidget::setTextColor(qint32 value)
+{
+    m_control->setTextColor(value);
+}
+
+QString BlockWidget::caption() const
+{
+    return m_control->sCaption();
+}
+
+void BlockWidget::setCaption(const QString& value)
+{
+    m_control->setSCaption(value);
+}
+
+QString BlockWidget::captionUp() const
+{
+    return m_control->sCaptionUp();
+}
+
+void BlockWidget::setCaptionUp(const QString& value)
+{
+    m_control->setSCaptionUp(value);
+}
+
+bool BlockWidget::isShown() const
+{
+    return !m_control->isHidden();
+}
+
+void BlockWidget::setShown(bool value)
+{
+    m_control->setVisible(value);
+    if (value)
+        m_canvas.noteBlockExtent(*this);
+}
+
+void BlockWidget::bringToFront()
+{
+    m_control->raise();
+}
+
+void BlockWidget::repaintBlock()
+{
+    m_control->RepaintBlock();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "IShapeWidget.h"
+#include "LineRouter.h"
+
+#include <QString>
+
+class Canvas;
+class GShape;
+
+// One element of the canvas's block array: the GShape control that draws a
+// block, seen by the document as an IShapeWidget. Place and size are kept in
+// single precision, as the document stores them; the control itself sits at
+// the nearest whole pixel. The canvas owns both this object and the control
+// and reuses them from one load to the next.
+class BlockWidget : public IShapeWidget {
+public:
+    // Template look of a new element: white fill, black outline and text.
+    static constexpr float kTemplateWidth = 70;
+    static constexpr float kTemplateHeight = 30;
+    static constexpr qint32 kTemplateBackColor = 16777215;
+
+    BlockWidget(Canvas& canvas, GShape* control, int index);
+
+    // Makes this a hidden copy of the template at a new index.
+    void resetToTemplate(int index);
+
+    GShape* control() const { return m_control; }
+    BlockRect rect() const;
+
+    int index() const override { return m_index; }
+    float left() const override { return m_left; }
+    void setLeft(float value) override;
+    float top() const override { return m_top; }
+    void setTop(float value) override;
+    float width() const override { return m_width; }
+    void setWidth(float value) override;
+    float height() const override { return m_height; }
+    void setHeight(float value) override;
+
+    qint16 shape() const override;
+    void setShape(qint16 value) override;
+    qint32 bgColor() const override;
+    void setBgColor(qint32 value) override;
+    qint32 borderColor() const override;
+    void setBorderColor(qint32 value) override;
+    qint32 textColor() const override;
+    void setTextColor(qint32 value) override;
+
+    QString caption() const override;
+    void setCaption(const QString& value) override;
+    QString captionUp() const override;
+    void setCaptionUp(const QString& value) override;
+
+    bool isShown() const override;
+    void setShown(bool value) override;
+    QString tag() const override { return m_tag; }
+    void setTag(const QString& value) override { m_tag = value; }
+
+    void bringToFront() override;
+    void repaintBlock() override;
+
+private:
+    void placeControl();
+
+    Canvas& m_canvas;
+    GShape* m_control;
+    int m_index;
+    float m_left = 0;
+    float m_top = 0;
+    float m_width = kTemplateWidth;
+    float m_height = kTemplateHeight;
+    QString m_tag;
+};

@@ -1,0 +1,263 @@
+#include "Canvas.h"
+
+#include "BlockWidget.h"
+#include "Block_Collection.h"
+#include "ConnectionView.h"
+#include "DocumentContext.h"
+#include "GShape.h"
+#include "SelectionFrame.h"
+#include "cLine.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace {
+
+constexpr int kGrowStep = 512;
+constexpr int kExtentMargin = 40;
+// Beyond this many separate repaint requests before the next paint, the
+// whole canvas is repainted instead.
+constexpr int kMaxPendingAreas = 512;
+
+QFont makeLabelFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+Canvas::Canvas(DocumentContext& document, QWidget* parent)
+    : QWidget(parent)
+    , m_document(document)
+    , m_labelFont(makeLabelFont())
+    , m_labelMetrics(m_labelFont)
+    , m_extent(kMinimumWidth, kMinimumHeight)
+{
+    setObjectName(QStringLiteral("canvas"));
+    setAutoFillBackground(true);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, Qt::white);
+    setPalette(look);
+    setMinimumSize(m_extent);
+
+    // Element 0 of each array is the template and never a block or line.
+    m_blocks.push_back(makeBlockWidget(0));
+    m_shp.append(m_blocks.back()->control());
+    m_connections.push_back(std::make_unique<ConnectionView>(*this, 0));
+
+    m_selector = new SelectionFrame(this);
+}
+
+Canvas::~Canvas() = default;
+
+std::unique_ptr<BlockWidget> Canvas::makeBlockWidget(int index)
+{
+    if (!m_freeBlocks.empty()) {
+        std::unique_ptr<BlockWidget> reused = std::move(m_freeBlocks.back());
+        m_freeBlocks.pop_back();
+        reused->resetToTemplate(index);
+        return reused;
+    }
+    auto* control = new GShape(this);
+    // The control paints its whole rectangle, but counted as opaque it makes
+    // the canvas compute the region covered by all of its blocks whenever
+    // one of them moves: with thousands of blocks, far slower than the
+    // little painting it saves.
+    control->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    auto widget = std::make_unique<BlockWidget>(*this, control, index);
+    BlockWidget* w = widget.get();
+    // The index is read at the time of the event: a reused control serves
+    // a different index after each load.
+    connect(control, &GShape::MouseDown, this,
+            [this, w](short, short, float x, float y) { emit blockMouseDown(w->index(), x, y); });
+    connect(control, &GShape::MouseMove, this,
+            [this, w](short, short, float x, float y) { emit blockMouseMove(w->index(), x, y); });
+    connect(control, &GShape::MouseUp, this,
+            [this, w](short, short, float x, float y) { emit blockMouseUp(w->index(), x, y); });
+    connect(control, &GShape::DblClick, this, [this, w] { emit blockDoubleClicked(w->index()); });
+    connect(control, &GShape::shapeError, this,
+            [this](const QString& text) { m_document.ShowMessage(text); });
+    return widget;
+}
+
+IShapeWidget* Canvas::createShapeWidget(int index)
+{
+    if (index <= 0)
+        return nullptr;
+    if (index < m_shp.size() && m_blocks[index])
+        return m_blocks[index].get();
+    while (m_shp.size() <= index) {
+        m_shp.append(nullptr);
+        m_blocks.push_back(nullptr);
+    }
+    m_blocks[index] = makeBlockWidget(index);
+    m_shp[index] = m_blocks[index]->control();
+    return m_blocks[index].get();
+}
+
+IShapeWidget* Canvas::shapeWidget(int index) const
+{
+    return block(index);
+}
+
+BlockWidget* Canvas::block(int index) const
+{
+    if (index <= 0 || index >= m_shp.size())
+        return nullptr;
+    return m_blocks[index].get();
+}
+
+ILineWidgets* Canvas::createLineWidgets(int index)
+{
+    if (index <= 0)
+        return nullptr;
+    if (index < int(m_connections.size()) && m_connections[index])
+        return m_connections[index].get();
+    while (int(m_connections.size()) <= index)
+        m_connections.push_back(nullptr);
+    if (!m_freeConnections.empty()) {
+        m_connections[index] = std::move(m_freeConnections.back());
+        m_freeConnections.pop_back();
+        m_connections[index]->resetToTemplate(index);
+    } else {
+        m_connections[index] = std::make_unique<ConnectionView>(*this, index);
+    }
+    return m_connections[index].get();
+}
+
+ConnectionView* Canvas::connection(int index) const
+{
+    if (index <= 0 || index >= int(m_connections.size()))
+        return nullptr;
+    return m_connections[index].get();
+}
+
+void Canvas::destroyWidgets()
+{
+    for (std::size_t i = 1; i < m_blocks.size(); ++i) {
+        if (!m_blocks[i])
+            continue;
+        m_blocks[i]->control()->hide();
+        m_freeBlocks.push_back(std::move(m_blocks[i]));
+    }
+    m_blocks.resize(1);
+    m_shp.resize(1);
+    for (std::size_t i = 1; i < m_connections.size(); ++i) {
+        if (m_connections[i])
+            m_freeConnections.push_back(std::move(m_connections[i]));
+    }
+    m_connections.resize(1);
+    m_extent = QSize(kMinimumWidth, kMinimumHeight);
+    setMinimumSize(m_extent);
+    update();
+    m_fullRepaintPending = true;
+    emit widgetsDestroyed();
+}
+
+bool Canvas::routeLine(cLine& line)
+{
+    const Block_Collection& blocks = m_document.theBlockCollection;
+    const BlockWidget* from = block(blocks.getIndexFromTag(line.sFrom()));
+    const BlockWidget* to = block(blocks.getIndexFromTag(line.sTo()));
+    if (!from || !to)
+        return false;
+    ConnectionView* view = line.theObjectLine ? connection(line.theObjectLine->index()) : nullptr;
+    if (!view)
+        return true;
+
+    const QLineF route = LineRouter::route(from->rect(), to->rect());
+    const QPointF label = LineRouter::labelTopLeft(route, view->labelSize());
+    if (!LineRouter::sameWholePixels(label, view->labelPos()))
+        view->moveLabel(label.x(), label.y());
+    if (view->isRouted() && LineRouter::sameWholePixels(route, view->line()))
+        return true;
+    view->setRoute(route,
+                   LineRouter::arrowHead(route, QSizeF(ConnectionView::kDotSize, ConnectionView::kDotSize)));
+    return true;
+}
+
+void Canvas::hideSelector()
+{
+    m_selector->hide();
+}
+
+void Canvas::setTitle(const QString& title)
+{
+    emit titleChanged(title);
+}
+
+void Canvas::frameBlock(const BlockWidget& block)
+{
+    const QRect at = block.control()->geometry();
+    m_selector->setGeometry(at.x() - 2, at.y() - 2, at.width() + 5, at.height() + 5);
+    m_selector->raise();
+    m_selector->show();
+}
+
+QSizeF Canvas::labelSizeFor(const QString& text) const
+{
+    // A little air on either side of the text inside the dark box.
+    return QSizeF(m_labelMetrics.horizontalAdvance(text) + 4, m_labelMetrics.height());
+}
+
+void Canvas::invalidateArea(const QRectF& area)
+{
+    if (m_fullRepaintPending)
+        return;
+    if (++m_pendingAreas > kMaxPendingAreas) {
+        m_fullRepaintPending = true;
+        update();
+        return;
+    }
+    update(area.toAlignedRect());
+}
+
+void Canvas::noteBlockExtent(const BlockWidget& block)
+{
+    const int right = qCeil(block.left() + block.width()) + kExtentMargin;
+    const int bottom = qCeil(block.top() + block.height()) + kExtentMargin;
+    if (right > m_extent.width() || bottom > m_extent.height())
+        growTo(right, bottom);
+}
+
+void Canvas::growTo(int right, int bottom)
+{
+    const auto stepUp = [](int value) { return (value + kGrowStep - 1) / kGrowStep * kGrowStep; };
+    m_extent = QSize(qMax(m_extent.width(), stepUp(right)), qMax(m_extent.height(), stepUp(bottom)));
+    setMinimumSize(m_extent);
+}
+
+void Canvas::paintEvent(QPaintEvent* event)
+{
+    m_pendingAreas = 0;
+    m_fullRepaintPending = false;
+    const QRegion& exposed = event->region();
+    QPainter painter(this);
+    // Lines first, arrow heads over them, captions over both. Long lines are
+    // drawn aliased: smoothing them costs many times more than the rest of
+    // a repaint while a block with many connections is dragged.
+    for (const auto& view : m_connections)
+        if (view)
+            view->paintLine(painter, exposed);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const auto& view : m_connections)
+        if (view)
+            view->paintArrow(painter, exposed);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(m_labelFont);
+    for (const auto& view : m_connections)
+        if (view)
+            view->paintLabel(painter, exposed);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit emptyPressed(event->position());
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "IDocumentHost.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class BlockWidget;
+class ConnectionView;
+class DocumentContext;
+class GShape;
+class SelectionFrame;
+class QMouseEvent;
+class QPaintEvent;
+
+// The drawing area of the editor: the block controls (the shp array, element
+// 0 a hidden template), the connections it paints itself, and the selection
+// frame. It is the document's host; what the mouse does on it is reported by
+// signals and decided by the main window.
+//
+// Loads reuse the block controls and connection parts of earlier loads rather
+// than destroying them: a flow call reloads the editor many times a second,
+// and a part handed out to the document must stay valid memory while a
+// holder such as the engine's current block still points at it.
+class Canvas : public QWidget, public IDocumentHost {
+    Q_OBJECT
+public:
+    // The logical area is never smaller than this and grows, in steps, to
+    // hold every block shown since the last load.
+    static constexpr int kMinimumWidth = 2000;
+    static constexpr int kMinimumHeight = 1500;
+
+    explicit Canvas(DocumentContext& document, QWidget* parent = nullptr);
+    ~Canvas() override;
+
+    IShapeWidget* createShapeWidget(int index) override;
+    IShapeWidget* shapeWidget(int index) const override;
+    ILineWidgets* createLineWidgets(int index) override;
+    void destroyWidgets() override;
+    bool routeLine(cLine& line) override;
+    void hideSelector() override;
+    void setTitle(const QString& title) override;
+
+    // The block controls by index; element 0 is the hidden template.
+    const QVector<GShape*>& shp() const { return m_shp; }
+    BlockWidget* block(int index) const;
+    // Connection parts by line index; nullptr for 0 and unknown indices.
+    ConnectionView* connection(int index) const;
+    SelectionFrame* selector() const { return m_selector; }
+
+    // Frames the block: 2 px of margin at the left and top, 3 at the right
+    // and bottom, so the frame is 5 px larger than the block.
+    void frameBlock(const BlockWidget& block);
+
+    // Size of a caption label holding the text, in the label font.
+    QSizeF labelSizeFor(const QString& text) const;
+
+    // Called by the connection parts and block widgets when they change.
+    void invalidateArea(const QRectF& area);
+    void noteBlockExtent(const BlockWidget& block);
+
+signals:
+    // A press on the canvas where no block is, in canvas pixels.
+    void emptyPressed(QPointF pos);
+    void blockMouseDown(int index, float x, float y);
+    void blockMouseMove(int index, float x, float y);
+    void blockMouseUp(int index, float x, float y);
+    void blockDoubleClicked(int index);
+    void titleChanged(const QString& title);
+    // Every block and connection widget was dropped by a load.
+    void widgetsDestroyed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::unique_ptr<BlockWidget> makeBlockWidget(int index);
+    void growTo(int right, int bottom);
+
+    DocumentContext& m_document;
+    QVector<GShape*> m_shp;
+    std::vector<std::unique_ptr<BlockWidget>> m_blocks;     // parallel to m_shp
+    std::vector<std::unique_ptr<BlockWidget>> m_freeBlocks; // hidden, for reuse
+    std::vector<std::unique_ptr<ConnectionView>> m_connections;
+    std::vector<std::unique_ptr<ConnectionView>> m_freeConnections;
+    SelectionFrame* m_selector = nullptr;
+    QFont m_labelFont;
+    QFontMetrics m_labelMetrics;
+    QSize m_extent;
+    // Many small repaint requests (a load routes thousands of lines) are
+    // cheaper as one repaint of everything.
+    int m_pendingAreas = 0;
+    bool m_fullRepaintPending = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "IBlockDialogs.h"
+
+class BlockDialogs;
+class DocumentContext;
+class QWidget;
+class RecentValues;
+
+// The block dialogs behind the editor's placing and Edit. The recent-value
+// lists live here, as long as the editor, so they last the program's run.
+class EditorBlockDialogs : public IBlockDialogs {
+public:
+    EditorBlockDialogs(DocumentContext& document, QWidget* owner);
+    ~EditorBlockDialogs() override;
+
+    BlockDialogs& dialogs() const { return *m_dialogs; }
+    RecentValues& recent() const { return *m_recent; }
+
+    bool editAction(cBlock& block) override;
+    bool editInput(cBlock& block) override;
+    bool editOutput(cBlock& block) override;
+    bool editEquation(cBlock& block) override;
+    bool editFunction(cBlock& block) override;
+    bool editWindow(cBlock& block) override;
+    bool hasDialogFor(const cBlock& block) const override;
+    void editExisting(cBlock& block) override;
+
+private:
+    DocumentContext& m_document;
+    std::unique_ptr<RecentValues> m_recent;
+    std::unique_ptr<BlockDialogs> m_dialogs;
+};

@@ -1,0 +1,220 @@
+#include "EditorRunHost.h"
+
+#include "ConsoleKeyInput.h"
+#include "ExecutionEngine.h"
+#include "MainWindow.h"
+#include "MessageWindow.h"
+#include "RunBar.h"
+#include "ScreenWindow.h"
+#include "StackWindow.h"
+#include "VariablesWindow.h"
+#include "ZentrelContext.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScopeGuard>
+
+EditorRunHost::EditorRunHost(MainWindow& window, ZentrelContext& context)
+    : QObject(&window)
+    , m_window(window)
+    , m_context(context)
+    , m_engine(std::make_unique<ExecutionEngine>(context, *this))
+{
+    m_messages = new MessageWindow(context, &window);
+    connect(m_messages, &MessageWindow::endProgramRequested, qApp, &QCoreApplication::quit);
+
+    m_runBar = new RunBar(window.fraDebug);
+    if (!window.fraDebug->layout()) {
+        auto* layout = new QHBoxLayout(window.fraDebug);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    window.fraDebug->layout()->addWidget(m_runBar);
+    bindRunBar();
+
+    // Every key pressed while the editor has the focus also reaches the
+    // console, so typing into a pending input works from the editor.
+    qApp->installEventFilter(this);
+    // The Screen window is created up front so that it draws from the first
+    // print on; it stays hidden until a flow prints or reads.
+    screenWindow();
+}
+
+EditorRunHost::~EditorRunHost()
+{
+    if (m_engine)
+        m_engine->setHost(nullptr);
+    qApp->removeEventFilter(this);
+}
+
+void EditorRunHost::bindRunBar()
+{
+    ExecutionEngine* engine = m_engine.get();
+    connect(m_runBar, &RunBar::runPressed, engine, &ExecutionEngine::cmdRun_ClickP);
+    connect(m_runBar, &RunBar::stopPressed, engine, &ExecutionEngine::cmdStop_Click);
+    connect(m_runBar, &RunBar::pauseToggled, engine, &ExecutionEngine::chkPause_Click);
+    connect(m_runBar, &RunBar::stepClicked, engine, &ExecutionEngine::cmdNextStep_Click);
+    connect(m_runBar, &RunBar::delayChanged, engine, &ExecutionEngine::scroll_ExecutionDelay_Change);
+    connect(m_runBar, &RunBar::screenClicked, this, &EditorRunHost::showConsole);
+    connect(m_runBar, &RunBar::stackClicked, this, [this] {
+        stackWindow()->present();
+    });
+    connect(m_runBar, &RunBar::varsClicked, this, [this] {
+        variablesWindow()->present();
+    });
+    connect(engine, &ExecutionEngine::controlsChanged, this, [this] { m_runBar->mirror(m_engine->controls()); });
+    connect(engine, &ExecutionEngine::runEnded, this, &EditorRunHost::flushSelector);
+    m_runBar->mirror(m_engine->controls());
+}
+
+ScreenWindow* EditorRunHost::screenWindow()
+{
+    if (!m_screen) {
+        m_screen = new ScreenWindow(m_context, &m_window);
+        connect(m_screen, &ScreenWindow::endProgramRequested, qApp, &QCoreApplication::quit);
+    }
+    return m_screen;
+}
+
+VariablesWindow* EditorRunHost::variablesWindow()
+{
+    if (!m_variables)
+        m_variables = new VariablesWindow(m_context.vars, &m_window);
+    return m_variables;
+}
+
+StackWindow* EditorRunHost::stackWindow()
+{
+    if (!m_stack)
+        m_stack = new StackWindow(m_context.stack, &m_window);
+    return m_stack;
+}
+
+bool EditorRunHost::askSaveChanges()
+{
+    return m_window.askSaveChanges();
+}
+
+void EditorRunHost::showConsole()
+{
+    screenWindow()->present();
+}
+
+bool EditorRunHost::waitForInput()
+{
+    Console& console = m_context.console;
+    if (!console.inputPending())
+        return true;
+    flushSelector();
+    QEventLoop loop;
+    const auto done = connect(&console, &Console::inputPendingChanged, &loop, [&loop](bool pending) {
+        if (!pending)
+            loop.quit();
+    });
+    const auto guard = qScopeGuard([done] { QObject::disconnect(done); });
+    if (console.inputPending())
+        loop.exec();
+    return true;
+}
+
+bool EditorRunHost::zeroDelayRunning() const
+{
+    return m_engine && m_engine->interval() == 0 && m_engine->runInProgress();
+}
+
+void EditorRunHost::setSelector(cBlock* block)
+{
+    if (zeroDelayRunning()) {
+        m_pendingSelector = block;
+        m_selectorPending = true;
+        return;
+    }
+    m_selectorPending = false;
+    m_window.setSelector(block);
+}
+
+void EditorRunHost::flushSelector()
+{
+    if (!m_selectorPending)
+        return;
+    m_selectorPending = false;
+    // The block may have gone with a reload; frame it only while it is still
+    // part of the open flow.
+    cBlock* block = m_pendingSelector;
+    m_pendingSelector = nullptr;
+    if (block && m_context.doc.theBlockCollection.findByTag(block->TagID()).get() == block)
+        m_window.setSelector(block);
+}
+
+void EditorRunHost::hideSelector()
+{
+    m_selectorPending = false;
+    m_pendingSelector = nullptr;
+    m_window.hideSelector();
+}
+
+void EditorRunHost::enableEditing(bool enabled)
+{
+    m_window.EnableEditing(enabled);
+}
+
+void EditorRunHost::processEvents()
+{
+    if (!m_sinceFrame.isValid() || m_sinceFrame.elapsed() >= kFramePeriodMs) {
+        flushSelector();
+        m_sinceFrame.restart();
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+QString EditorRunHost::showFileDialog(const QString& filter, const QString& initialFolder)
+{
+    // "gif, jpg files|*.gif;*.jpg" becomes Qt's "gif, jpg files (*.gif *.jpg)".
+    QString qtFilter;
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar > 0) {
+        QString patterns = filter.mid(bar + 1);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        qtFilter = filter.left(bar) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return QFileDialog::getOpenFileName(&m_window, QString(), initialFolder, qtFilter, nullptr,
+                                        QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+}
+
+bool EditorRunHost::showProgramWindow(cBlock& block)
+{
+    m_context.messages.ShowMessage(QStringLiteral("Block: ") + block.TagID() +
+                                   QStringLiteral(" - program windows are not available in this version."));
+    return false;
+}
+
+void EditorRunHost::unloadProgramWindow() {}
+
+bool EditorRunHost::processObjectDefinition(const QString& left, const QString& right)
+{
+    m_context.messages.ShowMessage(QStringLiteral("This operation requires") + QStringLiteral("\r\n") +
+                                   QStringLiteral("window to be loaded!"));
+    return false;
+}
+
+void EditorRunHost::endProgram()
+{
+    QCoreApplication::quit();
+}
+
+bool EditorRunHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    // Only keys meant for the main window; the console handles its own.
+    if (widget->window() != &m_window)
+        return false;
+    // Keys go to the console only while it waits for a line, so that the
+    // editor's own fields keep their keys otherwise.
+    if (!m_context.console.inputPending())
+        return false;
+    return ConsoleKeyInput::forward(m_context.console, *static_cast<QKeyEvent*>(event));
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+#include "IRunHost.h"
+
+class ExecutionEngine;
+class MainWindow;
+class MessageWindow;
+class RunBar;
+class ScreenWindow;
+class StackWindow;
+class VariablesWindow;
+class ZentrelContext;
+class cBlock;
+
+// Runs flows in the editor: the engine's screen side (console, grids,
+// message window, the run bar, the selection frame) bound to one main
+// window. Owns the engine and the run windows for the window's lifetime.
+class EditorRunHost : public QObject, public IRunHost {
+    Q_OBJECT
+public:
+    // The frame follows the executing block at most this often while the
+    // zero-delay loop runs; painting every step would cost more than the steps.
+    static constexpr int kFramePeriodMs = 16;
+
+    EditorRunHost(MainWindow& window, ZentrelContext& context);
+    ~EditorRunHost() override;
+
+    ExecutionEngine& engine() const { return *m_engine; }
+    RunBar* runBar() const { return m_runBar; }
+    ScreenWindow* screenWindow();
+    VariablesWindow* variablesWindow();
+    StackWindow* stackWindow();
+    MessageWindow* messageWindow() const { return m_messages; }
+
+    bool askSaveChanges() override;
+    void showConsole() override;
+    bool waitForInput() override;
+    void setSelector(cBlock* block) override;
+    void hideSelector() override;
+    void enableEditing(bool enabled) override;
+    void processEvents() override;
+    QString showFileDialog(const QString& filter, const QString& initialFolder) override;
+    bool showProgramWindow(cBlock& block) override;
+    void unloadProgramWindow() override;
+    bool processObjectDefinition(const QString& left, const QString& right) override;
+    void endProgram() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void bindRunBar();
+    void flushSelector();
+    bool zeroDelayRunning() const;
+
+    MainWindow& m_window;
+    ZentrelContext& m_context;
+    std::unique_ptr<ExecutionEngine> m_engine;
+    RunBar* m_runBar = nullptr;
+    QPointer<ScreenWindow> m_screen;
+    QPointer<VariablesWindow> m_variables;
+    QPointer<StackWindow> m_stack;
+    MessageWindow* m_messages = nullptr;
+    cBlock* m_pendingSelector = nullptr;
+    bool m_selectorPending = false;
+    QElapsedTimer m_sinceFrame;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "IProjectPrompts.h"
+
+#include <QString>
+
+class QWidget;
+
+// The standard dialogs of the File commands. The editor shows real ones;
+// tests answer from a script.
+class IEditorPrompts {
+public:
+    virtual ~IEditorPrompts() = default;
+
+    // A flow file to open or to save to, starting in `folder`; "" when the
+    // user cancels.
+    virtual QString openFlowPath(QWidget* parent, const QString& folder) = 0;
+    virtual QString saveFlowPath(QWidget* parent, const QString& folder) = 0;
+    virtual IProjectPrompts::Answer askYesNoCancel(QWidget* parent, const QString& title,
+                                                   const QString& text) = 0;
+};

@@ -1,0 +1,225 @@
+// Construction and layout of the main window, the selection frame and the
+// switches around a run.
+#include "MainWindow.h"
+
+#include "BlockWidget.h"
+#include "Canvas.h"
+#include "NoBlockDialogs.h"
+#include "PaletteFrame.h"
+#include "QtEditorPrompts.h"
+#include "SelectionFrame.h"
+#include "TextHelpers.h"
+#include "ZentrelContext.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+MainWindow::MainWindow(ZentrelContext& context, QWidget* parent)
+    : QMainWindow(parent)
+    , m_context(context)
+    , m_defaultDialogs(std::make_unique<NoBlockDialogs>())
+    , m_defaultPrompts(std::make_unique<QtEditorPrompts>())
+{
+    m_dialogs = m_defaultDialogs.get();
+    m_prompts = m_defaultPrompts.get();
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Zentrel"));
+
+    DocumentContext& doc = m_context.doc;
+    canvas = new Canvas(doc);
+    shp_Selector = canvas->selector();
+    buildLayout();
+    buildMenus();
+
+    doc.setHost(canvas);
+    doc.metrics = &m_metrics;
+    doc.selectedIndex = -1;
+    doc.prevSelectedIndex = -1;
+
+    connect(canvas, &Canvas::emptyPressed, this, &MainWindow::placeBlock);
+    connect(canvas, &Canvas::blockMouseDown, this, &MainWindow::pressBlock);
+    connect(canvas, &Canvas::blockMouseMove, this, [this](int, float x, float y) { dragBlock(x, y); });
+    connect(canvas, &Canvas::blockMouseUp, this, [this] { releaseBlock(); });
+    connect(canvas, &Canvas::blockDoubleClicked, this, [this] { Edit(); });
+    connect(canvas, &Canvas::titleChanged, this, &MainWindow::setWindowTitle);
+    connect(canvas, &Canvas::widgetsDestroyed, this, [this] { dragIndex = -1; });
+
+    resize(1100, 760);
+}
+
+MainWindow::~MainWindow()
+{
+    // The document outlives the window: leave it in the no-GUI mode with no
+    // pointers into the canvas that is about to go.
+    DocumentContext& doc = m_context.doc;
+    for (const auto& block : doc.theBlockCollection)
+        block->theObjectShape = nullptr;
+    for (const auto& line : doc.theLineCollection)
+        line->theObjectLine = nullptr;
+    doc.setHost(nullptr);
+    doc.metrics = nullptr;
+}
+
+void MainWindow::setBlockDialogs(IBlockDialogs* dialogs)
+{
+    m_dialogs = dialogs ? dialogs : m_defaultDialogs.get();
+}
+
+void MainWindow::setEditorPrompts(IEditorPrompts* prompts)
+{
+    m_prompts = prompts ? prompts : m_defaultPrompts.get();
+}
+
+QString MainWindow::programFolder() const
+{
+    if (!m_context.programFolder.isEmpty())
+        return AddBackslash(m_context.programFolder);
+    return AddBackslash(QCoreApplication::applicationDirPath());
+}
+
+void MainWindow::buildLayout()
+{
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    // Top: the edit bar with lblID below it, then the run bar's place.
+    auto* top = new QWidget(central);
+    auto* topRow = new QHBoxLayout(top);
+    topRow->setContentsMargins(4, 4, 4, 2);
+    topRow->setSpacing(8);
+    auto* editColumn = new QVBoxLayout;
+    editColumn->setSpacing(2);
+    buildEditBar();
+    editColumn->addWidget(fraToolBar2);
+    lblID = new QLabel(QStringLiteral("id#"), top);
+    lblID->setObjectName(QStringLiteral("lblID"));
+    QPalette grey = lblID->palette();
+    grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    lblID->setPalette(grey);
+    QFont small = lblID->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblID->setFont(small);
+    editColumn->addWidget(lblID);
+    topRow->addLayout(editColumn);
+    fraDebug = new QWidget(top);
+    fraDebug->setObjectName(QStringLiteral("fraDebug"));
+    topRow->addWidget(fraDebug);
+    topRow->addStretch(1);
+    outer->addWidget(top);
+
+    auto* line = new QFrame(central);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    outer->addWidget(line);
+
+    // Below: the palette down the left side, the canvas filling the rest.
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    buildPalette();
+    body->addWidget(fraToolBar1);
+    canvasArea = new QScrollArea(central);
+    canvasArea->setObjectName(QStringLiteral("canvasArea"));
+    canvasArea->setWidgetResizable(true);
+    canvasArea->setFrameShape(QFrame::NoFrame);
+    canvasArea->setWidget(canvas);
+    body->addWidget(canvasArea, 1);
+    outer->addLayout(body, 1);
+
+    chk_LOAD_GUI = new QCheckBox(QStringLiteral("Load GUI"), central);
+    chk_LOAD_GUI->setObjectName(QStringLiteral("chk_LOAD_GUI"));
+    chk_LOAD_GUI->setChecked(true);
+    chk_LOAD_GUI->hide();
+    connect(chk_LOAD_GUI, &QCheckBox::toggled, this, [this](bool on) { m_context.doc.bLoadGUI = on; });
+
+    setCentralWidget(central);
+}
+
+void MainWindow::buildEditBar()
+{
+    fraToolBar2 = new QFrame;
+    fraToolBar2->setObjectName(QStringLiteral("fraToolBar2"));
+    auto* row = new QHBoxLayout(fraToolBar2);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    chkCONTINUED_CONNECTION = new QCheckBox(QStringLiteral("Automatic Connect"), fraToolBar2);
+    chkCONTINUED_CONNECTION->setObjectName(QStringLiteral("chkCONTINUED_CONNECTION"));
+    cmdConnect = new QPushButton(QStringLiteral("Connect"), fraToolBar2);
+    cmdConnect->setObjectName(QStringLiteral("cmdConnect"));
+    cmdEdit = new QPushButton(QStringLiteral("Edit"), fraToolBar2);
+    cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
+    // The buttons act on the canvas's selection; they must not keep the
+    // keyboard focus from the window.
+    cmdConnect->setFocusPolicy(Qt::NoFocus);
+    cmdEdit->setFocusPolicy(Qt::NoFocus);
+    chkCONTINUED_CONNECTION->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(chkCONTINUED_CONNECTION);
+    row->addWidget(cmdConnect);
+    row->addWidget(cmdEdit);
+    connect(cmdConnect, &QPushButton::clicked, this, [this] { Connect(); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { Edit(); });
+}
+
+void MainWindow::showMessage(const QString& text) const
+{
+    m_context.messages.ShowMessage(text);
+}
+
+void MainWindow::setDocumentTitle(const QString& title)
+{
+    m_context.doc.title = title;
+    setWindowTitle(title);
+}
+
+cBlock* MainWindow::blockAt(int index) const
+{
+    const BlockWidget* widget = canvas->block(index);
+    if (!widget)
+        return nullptr;
+    return m_context.doc.theBlockCollection.Item(widget->tag()).get();
+}
+
+void MainWindow::setSelector(cBlock* block)
+{
+    if (!block || !m_context.doc.bLoadGUI || !block->theObjectShape)
+        return;
+    if (const BlockWidget* widget = canvas->block(block->theObjectShape->index()))
+        canvas->frameBlock(*widget);
+}
+
+void MainWindow::hideSelector()
+{
+    canvas->hideSelector();
+}
+
+void MainWindow::EnableEditing(bool enabled)
+{
+    fraToolBar1->setVisible(enabled);
+    fraToolBar2->setVisible(enabled);
+    mnuFile->menuAction()->setEnabled(enabled);
+    mnuChangeShape->menuAction()->setEnabled(enabled);
+    mnuDelete->menuAction()->setEnabled(enabled);
+    mnuAddCaptionToLine->setEnabled(enabled);
+    emit editingEnabled(enabled);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!askSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // Closing the editor ends the program, whatever other windows are open.
+    QCoreApplication::quit();
+}

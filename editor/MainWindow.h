@@ -1,0 +1,174 @@
+#pragma once
+
+#include "CaptionMetrics.h"
+#include "IProjectPrompts.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class Canvas;
+class GShape;
+class IBlockDialogs;
+class IEditorPrompts;
+class PaletteFrame;
+class SelectionFrame;
+class ZentrelContext;
+class cBlock;
+class QAction;
+class QCheckBox;
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+struct PaletteTool;
+
+// The editor's main window: the canvas with its blocks and connections, the
+// block palette, the edit bar, the menus and the File commands. It attaches
+// itself to the context's document as its canvas for its whole life.
+//
+// The controls are public, under the names the rest of the program and the
+// tests know them by.
+class MainWindow : public QMainWindow, public IProjectPrompts {
+    Q_OBJECT
+public:
+    explicit MainWindow(ZentrelContext& context, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Neither is owned; nullptr restores the built-in default (no block
+    // dialogs yet; Qt's file dialogs and message box).
+    void setBlockDialogs(IBlockDialogs* dialogs);
+    void setEditorPrompts(IEditorPrompts* prompts);
+
+    ZentrelContext& context() const { return m_context; }
+    // The folder holding the template, the examples and the help, with a
+    // trailing "/": the context's programFolder, or the program's own.
+    QString programFolder() const;
+
+    // Frames the block (none, or the no-GUI mode: nothing happens).
+    void setSelector(cBlock* block);
+    void hideSelector();
+    // Shows or hides the palette and the edit bar and enables or disables
+    // the editing menus around a run.
+    void EnableEditing(bool enabled);
+
+    // The block of widget `index`, found through the widget's tag; nullptr
+    // when there is none.
+    cBlock* blockAt(int index) const;
+
+    void Connect();
+    bool hasYesBranch(const cBlock& block) const;
+    void Edit();
+
+    // File menu.
+    bool askSaveChanges();
+    void fileNew();
+    void fileLoad();
+    void fileExample(int item);
+    void fileSave();
+    void fileSaveAs();
+
+    // IProjectPrompts: the "Save changes?" box, and Save.
+    Answer askYesNoCancel(const QString& title, const QString& text) override;
+    void saveProject() override;
+
+    // Editor state.
+    int dragIndex = -1;
+    float grabX = 0;
+    float grabY = 0;
+    QString pendingTool;
+    bool bWarnConnected = true;
+
+    // Canvas.
+    QScrollArea* canvasArea = nullptr;
+    Canvas* canvas = nullptr;
+    SelectionFrame* shp_Selector = nullptr;
+    QLabel* lblID = nullptr;
+    QCheckBox* chk_LOAD_GUI = nullptr;
+
+    // Palette, top to bottom.
+    PaletteFrame* fraToolBar1 = nullptr;
+    QToolButton* cmdStart = nullptr;
+    QToolButton* cmdAction = nullptr;
+    QToolButton* cmdInput = nullptr;
+    QToolButton* cmdOutput = nullptr;
+    QToolButton* cmdJunction = nullptr;
+    QToolButton* cmdIntersection = nullptr;
+    QToolButton* cmdFunction = nullptr;
+    QToolButton* cmdWindow = nullptr;
+    QToolButton* cmdEnd = nullptr;
+
+    // Edit bar.
+    QFrame* fraToolBar2 = nullptr;
+    QCheckBox* chkCONTINUED_CONNECTION = nullptr;
+    QPushButton* cmdConnect = nullptr;
+    QPushButton* cmdEdit = nullptr;
+
+    // The run bar's place in the top area; the run controls fill it.
+    QWidget* fraDebug = nullptr;
+
+    // Menus.
+    QMenu* mnuFile = nullptr;
+    QAction* mnuNew = nullptr;
+    QAction* mnuLoad = nullptr;
+    QMenu* mnuExamples = nullptr;
+    QList<QAction*> mnuExample; // items 0 to 14
+    QAction* mnuMakeExecutable = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuSaveAs = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuChangeShape = nullptr;
+    QAction* mnuChangeBackColor = nullptr;
+    QAction* mnuChangeTextColor = nullptr;
+    QAction* mnuChangeBorderColor = nullptr;
+    QAction* mnuChangeSize = nullptr;
+    QAction* mnuAddCaptionToLine = nullptr;
+    QMenu* mnuDelete = nullptr;
+    QAction* mnuDeleteLine = nullptr;
+    QAction* mnuDeleteBlock = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpTopics = nullptr;
+    QAction* mnuAbout = nullptr;
+
+signals:
+    // EnableEditing ran; the run bar adjusts its delay slider.
+    void editingEnabled(bool enabled);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void buildPalette();
+    void buildEditBar();
+    void buildMenus();
+    void buildFileMenu();
+
+    void showMessage(const QString& text) const;
+    void setDocumentTitle(const QString& title);
+
+    // Palette and canvas mouse handling.
+    void armTool(const PaletteTool& tool);
+    void disarmTool();
+    void syncPaletteButtons();
+    void placeBlock(QPointF at);
+    void runPlacementStep(const PaletteTool& tool, cBlock& block);
+    QString freeBlockKey() const;
+    void pressBlock(int index, float x, float y);
+    void dragBlock(float x, float y);
+    void releaseBlock();
+    void autoConnect();
+
+    ZentrelContext& m_context;
+    CaptionMetrics m_metrics;
+    std::unique_ptr<IBlockDialogs> m_defaultDialogs;
+    std::unique_ptr<IEditorPrompts> m_defaultPrompts;
+    IBlockDialogs* m_dialogs = nullptr;
+    IEditorPrompts* m_prompts = nullptr;
+    QList<QToolButton*> m_paletteButtons;
+};

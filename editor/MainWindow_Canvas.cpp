@@ -1,0 +1,62 @@
+// The mouse on the blocks: pressing selects, moving drags, releasing frames.
+#include "MainWindow.h"
+
+#include "BlockWidget.h"
+#include "Canvas.h"
+#include "ZentrelContext.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+void MainWindow::pressBlock(int index, float x, float y)
+{
+    DocumentContext& doc = m_context.doc;
+    dragIndex = index;
+    // Pressing the current block again keeps the pair as it is.
+    if (index != doc.selectedIndex) {
+        doc.prevSelectedIndex = doc.selectedIndex;
+        doc.selectedIndex = index;
+    }
+    grabX = x;
+    grabY = y;
+    if (BlockWidget* widget = canvas->block(index)) {
+        lblID->setText(widget->tag());
+        widget->bringToFront();
+    }
+    hideSelector();
+}
+
+void MainWindow::dragBlock(float x, float y)
+{
+    if (dragIndex == -1)
+        return;
+    BlockWidget* widget = canvas->block(dragIndex);
+    if (!widget) {
+        dragIndex = -1;
+        return;
+    }
+    // x and y are relative to the block, which follows the pointer, so the
+    // grabbed point stays under it. No snapping, no clamping.
+    widget->setLeft(widget->left() + (x - grabX));
+    widget->setTop(widget->top() + (y - grabY));
+    DocumentContext& doc = m_context.doc;
+    doc.theLineCollection.updateConntectedLines(widget->tag());
+    doc.bModified = true;
+}
+
+void MainWindow::releaseBlock()
+{
+    if (dragIndex != -1)
+        setSelector(blockAt(dragIndex));
+    dragIndex = -1;
+    if (chkCONTINUED_CONNECTION->isChecked())
+        autoConnect();
+}
+
+void MainWindow::autoConnect()
+{
+    // A pair that is already connected is skipped without a word.
+    bWarnConnected = false;
+    Connect();
+    bWarnConnected = true;
+}

@@ -1,0 +1,80 @@
+// Connect and Edit: the commands of the edit bar.
+#include "MainWindow.h"
+
+#include "BlockWidget.h"
+#include "Canvas.h"
+#include "IBlockDialogs.h"
+#include "IShapeWidget.h"
+#include "TextHelpers.h"
+#include "ZentrelContext.h"
+
+void MainWindow::Connect()
+{
+    DocumentContext& doc = m_context.doc;
+    cBlock* const current = doc.selectedIndex == -1 ? nullptr : blockAt(doc.selectedIndex);
+    cBlock* const previous = doc.prevSelectedIndex == -1 ? nullptr : blockAt(doc.prevSelectedIndex);
+    if (!current || !previous) {
+        showMessage(QStringLiteral("Two objects should be selected!"));
+        return;
+    }
+    const QString to = current->TagID();
+    const QString from = previous->TagID();
+    // Either direction counts as connected.
+    for (const auto& line : doc.theLineCollection) {
+        if ((line->sFrom() == to && line->sTo() == from) || (line->sTo() == to && line->sFrom() == from)) {
+            if (bWarnConnected)
+                showMessage(Translate(QStringLiteral("Already connected!")));
+            return;
+        }
+    }
+
+    const Line_Collection::LinePtr line = doc.theLineCollection.AddLine(from, to, QString());
+    if (!line)
+        return;
+    // Out of a conditional junction the first connection is its YES branch
+    // and every later one a NO branch. The new connection has no caption
+    // yet, so it does not count as the YES branch itself.
+    if (previous->zAction.left(3) == u"IF_") {
+        line->setSCaption(hasYesBranch(*previous) ? Translate(QStringLiteral("NO"))
+                                                  : Translate(QStringLiteral("YES")));
+        line->updateLine();
+    }
+    doc.bModified = true;
+}
+
+bool MainWindow::hasYesBranch(const cBlock& block) const
+{
+    const QString tag = block.theObjectShape ? block.theObjectShape->tag() : block.TagID();
+    const QString yes = Translate(QStringLiteral("YES"));
+    for (const cLine* line : m_context.doc.theLineCollection.linesFrom(tag)) {
+        if (line->sCaption().toUpper() == yes)
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::Edit()
+{
+    DocumentContext& doc = m_context.doc;
+    if (doc.selectedIndex == -1) {
+        showMessage(Translate(QStringLiteral("Block not selected!")));
+        return;
+    }
+    cBlock* const block = blockAt(doc.selectedIndex);
+    if (!block)
+        return;
+    const QString action = block->zAction;
+    if (action == u"INTERSECTION" || action == u"STOP")
+        showMessage(action + QStringLiteral(" can not be edited!"));
+    else if (m_dialogs->hasDialogFor(*block))
+        m_dialogs->editExisting(*block);
+    else
+        showMessage(QStringLiteral("Edit not supported yet for function: ") + action +
+                    QStringLiteral(". sorry"));
+
+    // However the dialog was left, the block is refreshed.
+    doc.theLineCollection.updateAllLines();
+    setSelector(block);
+    if (block->theObjectShape)
+        block->theObjectShape->repaintBlock();
+}

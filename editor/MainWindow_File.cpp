@@ -1,0 +1,99 @@
+// The File menu: New, Load, the examples, Save and Save As.
+#include "MainWindow.h"
+
+#include "Canvas.h"
+#include "ExampleFlow.h"
+#include "IEditorPrompts.h"
+#include "IShapeWidget.h"
+#include "TextHelpers.h"
+#include "ZentrelContext.h"
+
+bool MainWindow::askSaveChanges()
+{
+    return m_context.doc.askSaveChanges(*this);
+}
+
+IProjectPrompts::Answer MainWindow::askYesNoCancel(const QString& title, const QString& text)
+{
+    return m_prompts->askYesNoCancel(this, title, text);
+}
+
+void MainWindow::saveProject()
+{
+    fileSave();
+}
+
+void MainWindow::fileNew()
+{
+    if (!askSaveChanges())
+        return;
+    DocumentContext& doc = m_context.doc;
+    // A template that cannot be read leaves the previous flow on the canvas
+    // (a read error has been reported by the load).
+    doc.load_FILE(programFolder() + QStringLiteral("NEW_TEMPLATE.ztp"));
+    doc.currentFile.clear();
+    setDocumentTitle(QString());
+    hideSelector();
+    // The template's Start block is the current block.
+    doc.selectedIndex = -1;
+    for (const auto& block : doc.theBlockCollection) {
+        if (block->zAction == u"START") {
+            if (block->theObjectShape)
+                doc.selectedIndex = block->theObjectShape->index();
+            break;
+        }
+    }
+    doc.prevSelectedIndex = -1;
+}
+
+void MainWindow::fileLoad()
+{
+    if (!askSaveChanges())
+        return;
+    const QString path = m_prompts->openFlowPath(this, programFolder());
+    if (path.isEmpty())
+        return;
+    DocumentContext& doc = m_context.doc;
+    hideSelector();
+    doc.load_FILE(path);
+    doc.selectedIndex = -1;
+    doc.prevSelectedIndex = -1;
+}
+
+void MainWindow::fileExample(int item)
+{
+    const auto& examples = ExampleFlow::all();
+    if (item < 0 || item >= int(examples.size()))
+        return;
+    if (!askSaveChanges())
+        return;
+    DocumentContext& doc = m_context.doc;
+    hideSelector();
+    const QString path =
+        programFolder() + QStringLiteral("Examples/") + QLatin1String(examples[item].fileName);
+    if (!doc.load_FILE(path))
+        showMessage(QStringLiteral("Error loading example: ") + path);
+    doc.selectedIndex = -1;
+    doc.prevSelectedIndex = -1;
+}
+
+void MainWindow::fileSave()
+{
+    DocumentContext& doc = m_context.doc;
+    if (doc.currentFile.isEmpty())
+        fileSaveAs();
+    else
+        doc.save_FILE(doc.currentFile);
+}
+
+void MainWindow::fileSaveAs()
+{
+    const QString path = m_prompts->saveFlowPath(this, programFolder());
+    if (path.isEmpty())
+        return;
+    DocumentContext& doc = m_context.doc;
+    doc.currentFile = path;
+    setDocumentTitle(GetFileName(path));
+    doc.currentFolder = GetFolder(path);
+    doc.save_FILE(path);
+}

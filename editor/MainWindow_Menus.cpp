@@ -1,0 +1,91 @@
+// The menu bar, in the order and with the captions users know.
+#include "MainWindow.h"
+
+#include "ExampleFlow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction* addEntry(QMenu* menu, const QString& caption, const char* name)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QMenu* addMenu(QMenuBar* bar, const QString& caption, const char* name)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+} // namespace
+
+void MainWindow::buildMenus()
+{
+    buildFileMenu();
+
+    QMenuBar* bar = menuBar();
+    mnuChangeShape = addMenu(bar, QStringLiteral("Change Shape"), "mnuChangeShape");
+    mnuChangeBackColor = addEntry(mnuChangeShape, QStringLiteral("Change Back Color"), "mnuChangeBackColor");
+    mnuChangeTextColor = addEntry(mnuChangeShape, QStringLiteral("Change Text Color"), "mnuChangeTextColor");
+    mnuChangeBorderColor =
+        addEntry(mnuChangeShape, QStringLiteral("Change Border Color"), "mnuChangeBorderColor");
+    mnuChangeShape->addSeparator();
+    mnuChangeSize = addEntry(mnuChangeShape, QStringLiteral("Change Size"), "mnuChangeSize");
+    mnuChangeShape->addSeparator();
+    mnuAddCaptionToLine =
+        addEntry(mnuChangeShape, QStringLiteral("Add Caption To Line"), "mnuAddCaptionToLine");
+
+    mnuDelete = addMenu(bar, QStringLiteral("Delete"), "mnuDelete");
+    mnuDeleteLine = addEntry(mnuDelete, QStringLiteral("Delete Line"), "mnuDeleteLine");
+    mnuDeleteBlock = addEntry(mnuDelete, QStringLiteral("Delete Block"), "mnuDeleteBlock");
+
+    mnuHelp = addMenu(bar, QStringLiteral("Help"), "mnuHelp");
+    mnuHelpTopics = addEntry(mnuHelp, QStringLiteral("Help Topics"), "mnuHelpTopics");
+    mnuHelpTopics->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuAbout = addEntry(mnuHelp, QStringLiteral("About"), "mnuAbout");
+    connect(mnuHelpTopics, &QAction::triggered, this,
+            [this] { showMessage(QStringLiteral("Help Topics is not available in this version yet.")); });
+    connect(mnuAbout, &QAction::triggered, this,
+            [this] { showMessage(QStringLiteral("About is not available in this version yet.")); });
+}
+
+void MainWindow::buildFileMenu()
+{
+    mnuFile = addMenu(menuBar(), QStringLiteral("File"), "mnuFile");
+    mnuNew = addEntry(mnuFile, QStringLiteral("New"), "mnuNew");
+    mnuFile->addSeparator();
+    mnuLoad = addEntry(mnuFile, QStringLiteral("Load..."), "mnuLoad");
+    mnuFile->addSeparator();
+    mnuExamples = mnuFile->addMenu(QStringLiteral("Examples"));
+    mnuExamples->setObjectName(QStringLiteral("mnuExamples"));
+    int item = 0;
+    for (const ExampleFlow& example : ExampleFlow::all()) {
+        QAction* action = mnuExamples->addAction(QLatin1String(example.caption));
+        action->setObjectName(QStringLiteral("mnuExample_%1").arg(item));
+        action->setVisible(example.shown);
+        connect(action, &QAction::triggered, this, [this, item] { fileExample(item); });
+        mnuExample.append(action);
+        ++item;
+    }
+    mnuFile->addSeparator();
+    mnuMakeExecutable = addEntry(mnuFile, QStringLiteral("Make Executable..."), "mnuMakeExecutable");
+    mnuFile->addSeparator();
+    mnuSave = addEntry(mnuFile, QStringLiteral("Save"), "mnuSave");
+    mnuSaveAs = addEntry(mnuFile, QStringLiteral("Save As..."), "mnuSaveAs");
+    mnuFile->addSeparator();
+    mnuExit = addEntry(mnuFile, QStringLiteral("Exit"), "mnuExit");
+
+    connect(mnuNew, &QAction::triggered, this, [this] { fileNew(); });
+    connect(mnuLoad, &QAction::triggered, this, [this] { fileLoad(); });
+    connect(mnuMakeExecutable, &QAction::triggered, this,
+            [this] { showMessage(QStringLiteral("Make Executable is not available in this version yet.")); });
+    connect(mnuSave, &QAction::triggered, this, [this] { fileSave(); });
+    connect(mnuSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
+    connect(mnuExit, &QAction::triggered, this, [this] { close(); });
+}

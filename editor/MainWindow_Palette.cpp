@@ -1,0 +1,145 @@
+// The block palette: arming a tool and placing a block with it.
+#include "MainWindow.h"
+
+#include "BlockPictures.h"
+#include "BlockWidget.h"
+#include "Canvas.h"
+#include "IBlockDialogs.h"
+#include "PaletteFrame.h"
+#include "PaletteTool.h"
+#include "ZentrelContext.h"
+
+#include <QCheckBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+void MainWindow::buildPalette()
+{
+    fraToolBar1 = new PaletteFrame;
+    fraToolBar1->setObjectName(QStringLiteral("fraToolBar1"));
+    fraToolBar1->setFrameShape(QFrame::StyledPanel);
+    auto* column = new QVBoxLayout(fraToolBar1);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(3);
+
+    QToolButton** const members[] = {&cmdStart,        &cmdAction,   &cmdInput,  &cmdOutput, &cmdJunction,
+                                     &cmdIntersection, &cmdFunction, &cmdWindow, &cmdEnd};
+    int i = 0;
+    for (const PaletteTool& tool : PaletteTool::all()) {
+        auto* button = new QToolButton(fraToolBar1);
+        button->setObjectName(QLatin1String(tool.buttonName));
+        button->setToolTip(QLatin1String(tool.toolTip));
+        button->setIcon(BlockPictures::icon(tool.picture, QLatin1String(tool.iconText)));
+        button->setIconSize(QSize(48, 28));
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setProperty("tool", QLatin1String(tool.tool));
+        const PaletteTool* armed = &tool;
+        connect(button, &QToolButton::clicked, this, [this, armed] { armTool(*armed); });
+        column->addWidget(button);
+        *members[i++] = button;
+        m_paletteButtons.append(button);
+    }
+    column->addStretch(1);
+    connect(fraToolBar1, &PaletteFrame::backgroundPressed, this, [this] { disarmTool(); });
+}
+
+void MainWindow::armTool(const PaletteTool& tool)
+{
+    // Without widgets no block can be placed, so nothing is armed.
+    if (m_context.doc.bLoadGUI) {
+        pendingTool = QLatin1String(tool.tool);
+        canvas->setCursor(BlockPictures::cursor(tool.picture));
+    }
+    syncPaletteButtons();
+}
+
+void MainWindow::disarmTool()
+{
+    pendingTool.clear();
+    canvas->unsetCursor();
+    syncPaletteButtons();
+}
+
+void MainWindow::syncPaletteButtons()
+{
+    // The armed tool's button stays pressed in.
+    for (QToolButton* button : std::as_const(m_paletteButtons))
+        button->setChecked(!pendingTool.isEmpty() && button->property("tool").toString() == pendingTool);
+}
+
+QString MainWindow::freeBlockKey() const
+{
+    const Block_Collection& blocks = m_context.doc.theBlockCollection;
+    const QString key = blocks.getFreeTagID();
+    if (!blocks.objectNameExists(key))
+        return key;
+    // A hand-edited flow may hold "ID2" where "id2" would be generated. The
+    // collection's keys ignore case, so such a key could not be added: take
+    // the lowest number that is free in both senses.
+    for (int n = 1;; ++n) {
+        const QString candidate = QStringLiteral("id") + QString::number(n);
+        if (!blocks.objectNameExists(candidate))
+            return candidate;
+    }
+}
+
+void MainWindow::placeBlock(QPointF at)
+{
+    const PaletteTool* tool = PaletteTool::find(pendingTool);
+    if (!tool)
+        return;
+    DocumentContext& doc = m_context.doc;
+    if (!doc.bLoadGUI) {
+        disarmTool();
+        return;
+    }
+    const Block_Collection::BlockPtr block =
+        doc.theBlockCollection.AddShape(tool->shape, freeBlockKey(), float(at.x()), float(at.y()));
+    if (!block || !block->theObjectShape) {
+        // The canvas holds as many blocks as it can.
+        disarmTool();
+        return;
+    }
+    block->setShapeWidth(tool->width);
+    block->setShapeHeight(tool->height);
+    runPlacementStep(*tool, *block);
+    disarmTool();
+
+    if (!block->zAction.isEmpty()) {
+        block->theObjectShape->repaintBlock();
+        setSelector(block.get());
+    } else {
+        doc.theBlockCollection.removeShape(block->theObjectShape->index());
+    }
+    if (chkCONTINUED_CONNECTION->isChecked())
+        autoConnect();
+}
+
+void MainWindow::runPlacementStep(const PaletteTool& tool, cBlock& block)
+{
+    const QString kind = QLatin1String(tool.tool);
+    if (kind == u"START") {
+        block.zAction = QStringLiteral("START");
+        block.zParam1.clear();
+        block.setCaptionToAction(m_context.doc.metrics);
+    } else if (kind == u"ACTION") {
+        m_dialogs->editAction(block);
+    } else if (kind == u"INPUT") {
+        m_dialogs->editInput(block);
+    } else if (kind == u"OUTPUT") {
+        m_dialogs->editOutput(block);
+    } else if (kind == u"JUNCTION") {
+        m_dialogs->editEquation(block);
+    } else if (kind == u"INTERSECTION") {
+        block.zAction = QStringLiteral("INTERSECTION");
+    } else if (kind == u"FUNCTION") {
+        m_dialogs->editFunction(block);
+    } else if (kind == u"WINDOW") {
+        m_dialogs->editWindow(block);
+    } else if (kind == u"END") {
+        block.zAction = QStringLiteral("STOP");
+        block.setCaptionToAction(m_context.doc.metrics);
+    }
+}

@@ -1,0 +1,38 @@
+#include "NoBlockDialogs.h"
+
+bool NoBlockDialogs::editAction(cBlock&)
+{
+    return false;
+}
+
+bool NoBlockDialogs::editInput(cBlock&)
+{
+    return false;
+}
+
+bool NoBlockDialogs::editOutput(cBlock&)
+{
+    return false;
+}
+
+bool NoBlockDialogs::editEquation(cBlock&)
+{
+    return false;
+}
+
+bool NoBlockDialogs::editFunction(cBlock&)
+{
+    return false;
+}
+
+bool NoBlockDialogs::editWindow(cBlock&)
+{
+    return false;
+}
+
+bool NoBlockDialogs::hasDialogFor(const cBlock&) const
+{
+    return false;
+}
+
+void NoBlockDialogs::editExisting(cBlock&) {}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "BlockPictures.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+// One button of the block palette: the kind of block it arms and how a
+// block of that kind starts when placed.
+struct PaletteTool {
+    const char* buttonName; // object name of the button
+    const char* toolTip;
+    const char* tool;     // the armed kind ("START", "ACTION", ...)
+    const char* iconText; // short caption inside the button's picture
+    BlockPicture picture;
+    qint16 shape;
+    qint16 width;
+    qint16 height;
+
+    // The nine tools in palette order, top to bottom.
+    static const std::array<PaletteTool, 9>& all();
+    // The tool armed under this name (exact comparison), or nullptr.
+    static const PaletteTool* find(const QString& tool);
+};

@@ -1,0 +1,96 @@
+#include "EditorFakes.h"
+
+#include "DocumentContext.h"
+#include "cBlock.h"
+
+FakeBlockDialogs::FakeBlockDialogs(DocumentContext& document) : m_document(document) {}
+
+bool FakeBlockDialogs::fill(cBlock& block, const QString& dialog, const QString& action, const QString& p1,
+                            const QString& p2, const QString& p3)
+{
+    opened << dialog;
+    if (!confirm)
+        return false;
+    block.zAction = action;
+    block.zParam1 = p1;
+    block.zParam2 = p2;
+    block.zParam3 = p3;
+    block.setCaptionToAction(m_document.metrics);
+    m_document.bModified = true;
+    return true;
+}
+
+bool FakeBlockDialogs::editAction(cBlock& block)
+{
+    return fill(block, QStringLiteral("Action"), QStringLiteral("DEFINITION"), QStringLiteral("x"),
+                QStringLiteral("1"));
+}
+
+bool FakeBlockDialogs::editInput(cBlock& block)
+{
+    return fill(block, QStringLiteral("Input"), QStringLiteral("INPUT"), QStringLiteral("Name?"),
+                QStringLiteral("name"));
+}
+
+bool FakeBlockDialogs::editOutput(cBlock& block)
+{
+    return fill(block, QStringLiteral("Output"), QStringLiteral("OUTPUT"), QStringLiteral("Hi"));
+}
+
+bool FakeBlockDialogs::editEquation(cBlock& block)
+{
+    return fill(block, QStringLiteral("Equation"), QStringLiteral("IF_EQUAL"), QStringLiteral("a"),
+                QStringLiteral("b"));
+}
+
+bool FakeBlockDialogs::editFunction(cBlock& block)
+{
+    return fill(block, QStringLiteral("Function"), QStringLiteral("FUNCTION"), QStringLiteral("fact"),
+                QStringLiteral("n"), QStringLiteral("r"));
+}
+
+bool FakeBlockDialogs::editWindow(cBlock& block)
+{
+    return fill(block, QStringLiteral("Window"), QStringLiteral("WINDOW"),
+                QStringLiteral("100,100,4000,3000"));
+}
+
+bool FakeBlockDialogs::hasDialogFor(const cBlock& block) const
+{
+    return editable.contains(block.zAction);
+}
+
+void FakeBlockDialogs::editExisting(cBlock& block)
+{
+    opened << QStringLiteral("Edit ") + block.zAction;
+}
+
+QString ScriptedPrompts::openFlowPath(QWidget*, const QString& folder)
+{
+    folders << folder;
+    if (openPaths.isEmpty()) {
+        unexpected << QStringLiteral("open dialog");
+        return QString();
+    }
+    return openPaths.takeFirst();
+}
+
+QString ScriptedPrompts::saveFlowPath(QWidget*, const QString& folder)
+{
+    folders << folder;
+    if (savePaths.isEmpty()) {
+        unexpected << QStringLiteral("save dialog");
+        return QString();
+    }
+    return savePaths.takeFirst();
+}
+
+IProjectPrompts::Answer ScriptedPrompts::askYesNoCancel(QWidget*, const QString& title, const QString& text)
+{
+    questions << title + QLatin1Char('|') + text;
+    if (answers.isEmpty()) {
+        unexpected << QStringLiteral("question: ") + title;
+        return IProjectPrompts::Answer::Cancel;
+    }
+    return answers.takeFirst();
+}

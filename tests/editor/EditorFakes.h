@@ -1,0 +1,55 @@
+#pragma once
+
+#include "IBlockDialogs.h"
+#include "IEditorPrompts.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DocumentContext;
+
+// Block dialogs that fill the block as a user leaving with OK would, or
+// leave it untouched when `confirm` is false. `opened` lists the dialogs
+// shown, in order.
+class FakeBlockDialogs : public IBlockDialogs {
+public:
+    explicit FakeBlockDialogs(DocumentContext& document);
+
+    bool editAction(cBlock& block) override;
+    bool editInput(cBlock& block) override;
+    bool editOutput(cBlock& block) override;
+    bool editEquation(cBlock& block) override;
+    bool editFunction(cBlock& block) override;
+    bool editWindow(cBlock& block) override;
+    bool hasDialogFor(const cBlock& block) const override;
+    void editExisting(cBlock& block) override;
+
+    bool confirm = true;
+    QStringList opened;
+    // Actions that Edit finds a dialog for.
+    QStringList editable;
+
+private:
+    bool fill(cBlock& block, const QString& dialog, const QString& action, const QString& p1 = QString(),
+              const QString& p2 = QString(), const QString& p3 = QString());
+    DocumentContext& m_document;
+};
+
+// Answers the file dialogs and the Yes/No/Cancel box from a script. A
+// question the script does not answer is cancelled and noted in
+// `unexpected`.
+class ScriptedPrompts : public IEditorPrompts {
+public:
+    QString openFlowPath(QWidget* parent, const QString& folder) override;
+    QString saveFlowPath(QWidget* parent, const QString& folder) override;
+    IProjectPrompts::Answer askYesNoCancel(QWidget* parent, const QString& title,
+                                           const QString& text) override;
+
+    QStringList openPaths; // "" cancels
+    QStringList savePaths; // "" cancels
+    QList<IProjectPrompts::Answer> answers;
+    QStringList folders;   // initial folder of each file dialog
+    QStringList questions; // title + "|" + text of each box
+    QStringList unexpected;
+};

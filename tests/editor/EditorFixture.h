@@ -1,0 +1,49 @@
+#pragma once
+
+#include "EditorFakes.h"
+#include "ZentrelContext.h"
+
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class BlockWidget;
+class MainWindow;
+class QToolButton;
+class cBlock;
+
+// A shown main window over a fresh context, with scripted prompts, fake
+// block dialogs and a temporary program folder.
+class EditorFixture {
+public:
+    EditorFixture();
+    ~EditorFixture();
+
+    DocumentContext& doc() { return context.doc; }
+    QStringList messages() const;
+
+    // Arms the palette button and clicks the canvas; returns the selected
+    // index afterwards (-1 when the placement was undone).
+    int place(QToolButton* tool, QPoint at);
+    // Press, optional move of the pointer to a canvas point, and release on
+    // a block, as a user's mouse would deliver them.
+    void press(int index, QPoint inBlock);
+    void moveTo(int index, QPoint canvasPoint);
+    void release(int index);
+    void click(int index);
+
+    BlockWidget* block(int index) const;
+    cBlock* blockAt(int index) const;
+    QString programFolder() const { return folder.path() + QLatin1Char('/'); }
+
+    QTemporaryDir folder;
+    ZentrelContext context;
+    FakeBlockDialogs dialogs;
+    ScriptedPrompts prompts;
+    std::unique_ptr<MainWindow> window;
+    bool exposed = false;
+};

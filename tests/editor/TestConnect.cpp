@@ -1,0 +1,253 @@
+// Connect, Automatic Connect, the YES and NO branches of a junction, Edit.
+#include "Canvas.h"
+#include "ConnectionView.h"
+#include "EditorFixture.h"
+#include "GShape.h"
+#include "MainWindow.h"
+#include "SelectionFrame.h"
+
+#include <QCheckBox>
+#include <QObject>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+class TestConnect : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void needsTwoBlocks();
+    void connectsPreviousToCurrent();
+    void refusesSecondConnectionEitherWay();
+    void automaticConnectChainsBlocks();
+    void junctionBranchesAreYesThenNo();
+    void captionLabelFollowsTheLine();
+    void editWithoutSelection();
+    void editReportsAndRefreshes_data();
+    void editReportsAndRefreshes();
+    void doubleClickEdits();
+
+private:
+    MainWindow& w() { return *m_f->window; }
+    QStringList connections() const;
+    std::unique_ptr<EditorFixture> m_f;
+};
+
+void TestConnect::init()
+{
+    m_f = std::make_unique<EditorFixture>();
+    QVERIFY(m_f->exposed);
+}
+
+void TestConnect::cleanup()
+{
+    QVERIFY2(m_f->prompts.unexpected.isEmpty(), qPrintable(m_f->prompts.unexpected.join(", ")));
+    m_f.reset();
+}
+
+QStringList TestConnect::connections() const
+{
+    QStringList out;
+    for (const auto& line : m_f->doc().theLineCollection)
+        out << line->sFrom() + QStringLiteral(">") + line->sTo() +
+                   (line->sCaption().isEmpty() ? QString() : QStringLiteral(":") + line->sCaption());
+    return out;
+}
+
+void TestConnect::needsTwoBlocks()
+{
+    QTest::mouseClick(w().cmdConnect, Qt::LeftButton);
+    m_f->place(w().cmdStart, QPoint(100, 40));
+    QTest::mouseClick(w().cmdConnect, Qt::LeftButton);
+    // Shown whether or not "Already connected!" would be.
+    w().bWarnConnected = false;
+    w().Connect();
+    QCOMPARE(m_f->messages(), QStringList(3, QStringLiteral("Two objects should be selected!")));
+    QCOMPARE(m_f->doc().theLineCollection.Count(), 0);
+}
+
+void TestConnect::connectsPreviousToCurrent()
+{
+    m_f->place(w().cmdStart, QPoint(100, 40));
+    m_f->place(w().cmdEnd, QPoint(300, 200));
+    m_f->click(1); // now B is previous, A current
+    m_f->doc().bModified = false;
+
+    QTest::mouseClick(w().cmdConnect, Qt::LeftButton);
+
+    QCOMPARE(connections(), QStringList{QStringLiteral("id2>id1")});
+    QVERIFY(m_f->doc().bModified);
+    QCOMPARE(m_f->doc().lineCount, qint16(1));
+    ConnectionView* view = w().canvas->connection(1);
+    QVERIFY(view->isLineShown());
+    QVERIFY(view->areDecorationsShown());
+    QVERIFY(!view->isLabelShown());
+    // A lies wholly to the left of B: the line leaves B at its left-middle
+    // and ends on A's right-middle.
+    QCOMPARE(view->line(), QLineF(300, 215, 170, 55));
+    QVERIFY(m_f->messages().isEmpty());
+}
+
+void TestConnect::refusesSecondConnectionEitherWay()
+{
+    m_f->place(w().cmdStart, QPoint(100, 40));
+    m_f->place(w().cmdEnd, QPoint(100, 200));
+    w().Connect();
+    m_f->doc().bModified = false;
+
+    w().Connect();
+    m_f->click(1); // B previous, A current: the other direction
+    w().Connect();
+
+    QCOMPARE(m_f->messages(), QStringList(2, QStringLiteral("Already connected!")));
+    QCOMPARE(connections(), QStringList{QStringLiteral("id1>id2")});
+    QVERIFY(!m_f->doc().bModified);
+}
+
+void TestConnect::automaticConnectChainsBlocks()
+{
+    w().chkCONTINUED_CONNECTION->setChecked(true);
+    // The very first block has no partner yet.
+    m_f->place(w().cmdStart, QPoint(100, 40));
+    QCOMPARE(m_f->messages(), QStringList{QStringLiteral("Two objects should be selected!")});
+    m_f->place(w().cmdAction, QPoint(100, 120));
+    m_f->place(w().cmdEnd, QPoint(100, 200));
+    QCOMPARE(connections(), (QStringList{QStringLiteral("id1>id2"), QStringLiteral("id2>id3")}));
+
+    // Clicking an already connected pair is skipped without a word; a new
+    // pair is connected on release.
+    m_f->click(2);
+    m_f->click(3);
+    m_f->click(1);
+    QCOMPARE(connections(),
+             (QStringList{QStringLiteral("id1>id2"), QStringLiteral("id2>id3"), QStringLiteral("id3>id1")}));
+    QCOMPARE(m_f->messages().size(), 1);
+    QVERIFY(w().bWarnConnected);
+
+    // A cancelled placement leaves no partner: reported again.
+    m_f->dialogs.confirm = false;
+    m_f->place(w().cmdAction, QPoint(300, 120));
+    QCOMPARE(m_f->messages().size(), 2);
+    QCOMPARE(m_f->messages().last(), QStringLiteral("Two objects should be selected!"));
+}
+
+void TestConnect::junctionBranchesAreYesThenNo()
+{
+    const int junction = m_f->place(w().cmdJunction, QPoint(100, 100));
+    const int a = m_f->place(w().cmdEnd, QPoint(300, 100));
+    const int b = m_f->place(w().cmdEnd, QPoint(100, 300));
+    const int c = m_f->place(w().cmdEnd, QPoint(0, 100));
+    const auto connectFromJunction = [&](int target) {
+        m_f->click(junction);
+        m_f->click(target);
+        w().Connect();
+    };
+    connectFromJunction(a);
+    connectFromJunction(b);
+    connectFromJunction(c);
+    QCOMPARE(connections(), (QStringList{QStringLiteral("id1>id2:YES"), QStringLiteral("id1>id3:NO"),
+                                         QStringLiteral("id1>id4:NO")}));
+    QVERIFY(w().canvas->connection(1)->isLabelShown());
+    QCOMPARE(w().canvas->connection(1)->labelText(), QStringLiteral("YES"));
+    QVERIFY(w().hasYesBranch(*m_f->blockAt(junction)));
+    QVERIFY(!w().hasYesBranch(*m_f->blockAt(a)));
+
+    // Without its YES branch the next connection is YES again.
+    m_f->doc().theLineCollection.deleteLine(junction, a);
+    QVERIFY(!w().hasYesBranch(*m_f->blockAt(junction)));
+    connectFromJunction(a);
+    QCOMPARE(connections().last(), QStringLiteral("id1>id2:YES"));
+
+    // A caption typed in lower case also counts as the YES branch.
+    m_f->doc().theLineCollection.deleteLine(junction, a);
+    m_f->doc().theLineCollection.AddCaptionToLine(QStringLiteral("id1"), QStringLiteral("id3"),
+                                                  QStringLiteral("yes"));
+    QVERIFY(w().hasYesBranch(*m_f->blockAt(junction)));
+    connectFromJunction(a);
+    QCOMPARE(connections().last(), QStringLiteral("id1>id2:NO"));
+}
+
+void TestConnect::captionLabelFollowsTheLine()
+{
+    m_f->place(w().cmdJunction, QPoint(100, 40));
+    const int target = m_f->place(w().cmdEnd, QPoint(121, 200));
+    w().Connect();
+    ConnectionView* view = w().canvas->connection(1);
+    // The label is centred on the line's midpoint.
+    const QLineF line = view->line();
+    const QPointF centre = view->labelRect().center();
+    QCOMPARE(centre, (line.p1() + line.p2()) / 2);
+
+    // Dragging the target moves the label along with the line.
+    GShape* control = w().canvas->shp().at(target);
+    emit control->MouseDown(1, 0, 5, 5);
+    emit control->MouseMove(1, 0, 105, 45);
+    emit control->MouseUp(1, 0, 105, 45);
+    const QLineF moved = view->line();
+    QVERIFY(moved != line);
+    QCOMPARE(view->labelRect().center(), (moved.p1() + moved.p2()) / 2);
+}
+
+void TestConnect::editWithoutSelection()
+{
+    QTest::mouseClick(w().cmdEdit, Qt::LeftButton);
+    QCOMPARE(m_f->messages(), QStringList{QStringLiteral("Block not selected!")});
+    QVERIFY(!w().shp_Selector->isVisible());
+}
+
+void TestConnect::editReportsAndRefreshes_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("editable");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Stop") << "cmdEnd" << QStringList{"STOP"} << "STOP can not be edited!"
+                          << "";
+    QTest::newRow("Intersection") << "cmdIntersection" << QStringList{"INTERSECTION"}
+                                  << "INTERSECTION can not be edited!"
+                                  << "";
+    QTest::newRow("no dialog yet") << "cmdAction" << QStringList{}
+                                   << "Edit not supported yet for function: DEFINITION. sorry"
+                                   << "";
+    QTest::newRow("with a dialog") << "cmdAction" << QStringList{"DEFINITION"} << ""
+                                   << "Edit DEFINITION";
+}
+
+void TestConnect::editReportsAndRefreshes()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, editable);
+    QFETCH(QString, message);
+    QFETCH(QString, dialog);
+    m_f->dialogs.editable = editable;
+    const int index = m_f->place(w().findChild<QToolButton*>(button), QPoint(100, 40));
+    m_f->dialogs.opened.clear();
+    w().hideSelector();
+
+    QTest::mouseClick(w().cmdEdit, Qt::LeftButton);
+
+    QCOMPARE(m_f->messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(m_f->dialogs.opened, dialog.isEmpty() ? QStringList() : QStringList{dialog});
+    // However it went, the block is framed again.
+    QVERIFY(w().shp_Selector->isVisible());
+    QCOMPARE(w().shp_Selector->geometry().topLeft(), QPoint(98, 38));
+    QCOMPARE(m_f->doc().selectedIndex, index);
+}
+
+void TestConnect::doubleClickEdits()
+{
+    m_f->place(w().cmdStart, QPoint(100, 40));
+    m_f->place(w().cmdEnd, QPoint(100, 200));
+    m_f->click(1);
+    QTest::mouseDClick(w().canvas->shp().at(1), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(m_f->messages(),
+             QStringList{QStringLiteral("Edit not supported yet for function: START. sorry")});
+}
+
+QTEST_MAIN(TestConnect)
+#include "TestConnect.moc"
