@@ -16,7 +16,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev sqlite3
-  libgtest-dev
+  libgtest-dev python3
   fonts-dejavu-core
   xvfb xauth
 )
