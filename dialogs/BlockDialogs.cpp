@@ -187,10 +187,12 @@ bool BlockDialogs::changeBlockColor(cBlock& block, ColorRole role) {
     return true;
 }
 
-QString BlockDialogs::askLineCaption() {
+std::optional<QString> BlockDialogs::askLineCaption() {
     bool ok = false;
     const QString text =
         QInputDialog::getText(m_owner, QGuiApplication::applicationDisplayName(),
                               QStringLiteral("Enter the caption"), QLineEdit::Normal, QString(), &ok);
-    return ok ? text : QString();
+    if (!ok)
+        return std::nullopt;
+    return text;
 }

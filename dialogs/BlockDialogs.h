@@ -84,7 +84,7 @@ public:
     bool changeBlockColor(cBlock& block, ColorRole role);
 
     // Add Caption To Line's prompt; "" when cancelled.
-    QString askLineCaption();
+    std::optional<QString> askLineCaption();
 
     RecentValues& recentValues() const { return m_recent; }
 

@@ -9,8 +9,9 @@ class DocumentContext;
 class QWidget;
 class RecentValues;
 
-// The block dialogs behind the editor's placing and Edit. The recent-value
-// lists live here, as long as the editor, so they last the program's run.
+// The block dialogs behind the editor's placing, Edit and shape commands.
+// The recent-value lists live here, as long as the editor, so they last the
+// program's run.
 class EditorBlockDialogs : public IBlockDialogs {
 public:
     EditorBlockDialogs(DocumentContext& document, QWidget* owner);
@@ -27,9 +28,13 @@ public:
     bool editWindow(cBlock& block) override;
     bool hasDialogFor(const cBlock& block) const override;
     void editExisting(cBlock& block) override;
+    bool changeColor(cBlock& block, ColorRole role) override;
+    void showSizeWindow(ResizeHandler resized) override;
+    std::optional<QString> askLineCaption() override;
 
 private:
     DocumentContext& m_document;
     std::unique_ptr<RecentValues> m_recent;
     std::unique_ptr<BlockDialogs> m_dialogs;
+    ResizeHandler m_resized;
 };

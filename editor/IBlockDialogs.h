@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+#include <optional>
+
 class cBlock;
 
 // The block dialogs as the editor uses them. A dialog left with OK writes
@@ -7,6 +12,14 @@ class cBlock;
 // left any other way it changes nothing and returns false.
 class IBlockDialogs {
 public:
+    enum class ColorRole {
+        Back,
+        Text,
+        Border,
+    };
+    // Told the widget index of a block the Size window has just resized.
+    using ResizeHandler = std::function<void(int widgetIndex)>;
+
     virtual ~IBlockDialogs() = default;
 
     // Shown for a block just placed from the palette.
@@ -22,4 +35,17 @@ public:
     // afterwards, however it was left).
     virtual bool hasDialogFor(const cBlock& block) const = 0;
     virtual void editExisting(cBlock& block) = 0;
+
+    // The colour chooser, starting from the block's colour in that role. A
+    // chosen colour is stored in the block and true returned; cancelling
+    // leaves the block as it was and returns false.
+    virtual bool changeColor(cBlock& block, ColorRole role) = 0;
+
+    // Opens the Size window, not modal, on whatever block is current. It
+    // resizes and repaints blocks by itself and reports each resize to
+    // `resized`, which replaces any handler given before.
+    virtual void showSizeWindow(ResizeHandler resized) = 0;
+
+    // The "Enter the caption" box; "" when cancelled, as for an empty entry.
+    virtual std::optional<QString> askLineCaption() = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaptionMetrics.h"
+#include "IBlockDialogs.h"
 #include "IProjectPrompts.h"
 
 #include <QList>
@@ -11,7 +12,6 @@
 
 class Canvas;
 class GShape;
-class IBlockDialogs;
 class IEditorPrompts;
 class PaletteFrame;
 class SelectionFrame;
@@ -64,6 +64,16 @@ public:
     void Connect();
     bool hasYesBranch(const cBlock& block) const;
     void Edit();
+
+    // "Change Shape" and "Delete" menus.
+    void changeBackColor();
+    void changeTextColor();
+    void changeBorderColor();
+    void changeSize();
+    void addCaptionToLine();
+    void deleteLine();
+    void deleteBlock();
+    QStringList connectionCaptions() const;
 
     // File menu.
     bool askSaveChanges();
@@ -163,6 +173,9 @@ private:
     void dragBlock(float x, float y);
     void releaseBlock();
     void autoConnect();
+
+    void changeColor(IBlockDialogs::ColorRole role);
+    void blockResized(int widgetIndex);
 
     ZentrelContext& m_context;
     CaptionMetrics m_metrics;

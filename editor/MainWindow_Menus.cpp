@@ -45,6 +45,14 @@ void MainWindow::buildMenus()
     mnuDeleteLine = addEntry(mnuDelete, QStringLiteral("Delete Line"), "mnuDeleteLine");
     mnuDeleteBlock = addEntry(mnuDelete, QStringLiteral("Delete Block"), "mnuDeleteBlock");
 
+    connect(mnuChangeBackColor, &QAction::triggered, this, [this] { changeBackColor(); });
+    connect(mnuChangeTextColor, &QAction::triggered, this, [this] { changeTextColor(); });
+    connect(mnuChangeBorderColor, &QAction::triggered, this, [this] { changeBorderColor(); });
+    connect(mnuChangeSize, &QAction::triggered, this, [this] { changeSize(); });
+    connect(mnuAddCaptionToLine, &QAction::triggered, this, [this] { addCaptionToLine(); });
+    connect(mnuDeleteLine, &QAction::triggered, this, [this] { deleteLine(); });
+    connect(mnuDeleteBlock, &QAction::triggered, this, [this] { deleteBlock(); });
+
     mnuHelp = addMenu(bar, QStringLiteral("Help"), "mnuHelp");
     mnuHelpTopics = addEntry(mnuHelp, QStringLiteral("Help Topics"), "mnuHelpTopics");
     mnuHelpTopics->setShortcut(QKeySequence(Qt::Key_F1));

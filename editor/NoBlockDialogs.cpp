@@ -36,3 +36,15 @@ bool NoBlockDialogs::hasDialogFor(const cBlock&) const
 }
 
 void NoBlockDialogs::editExisting(cBlock&) {}
+
+bool NoBlockDialogs::changeColor(cBlock&, ColorRole)
+{
+    return false;
+}
+
+void NoBlockDialogs::showSizeWindow(ResizeHandler) {}
+
+std::optional<QString> NoBlockDialogs::askLineCaption()
+{
+    return std::nullopt;
+}

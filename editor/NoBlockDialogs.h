@@ -4,7 +4,9 @@
 
 // The editor's dialogs while none are installed: nothing is ever confirmed,
 // so a placed Action, Input, Output, Junction, Function or Window block is
-// removed again, and Edit says that the block's action cannot be edited yet.
+// removed again, Edit says that the block's action cannot be edited yet, no
+// colour is ever chosen, no Size window opens and every caption asked for
+// comes back empty.
 class NoBlockDialogs : public IBlockDialogs {
 public:
     bool editAction(cBlock& block) override;
@@ -15,4 +17,7 @@ public:
     bool editWindow(cBlock& block) override;
     bool hasDialogFor(const cBlock& block) const override;
     void editExisting(cBlock& block) override;
+    bool changeColor(cBlock& block, ColorRole role) override;
+    void showSizeWindow(ResizeHandler resized) override;
+    std::optional<QString> askLineCaption() override;
 };

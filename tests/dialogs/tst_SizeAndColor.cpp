@@ -241,13 +241,13 @@ void TestSizeAndColor::lineCaptionPrompt() {
         QTest::keyClicks(dialog.findChild<QLineEdit*>(), "YES");
         clickButton(dialog, QDialogButtonBox::Ok);
     });
-    QCOMPARE(h->dialogs.askLineCaption(), QString("YES"));
+    QCOMPARE(h->dialogs.askLineCaption().value_or("cancelled"), QString("YES"));
 
     ModalDriver::whenShown([](QDialog& dialog) {
         QTest::keyClicks(dialog.findChild<QLineEdit*>(), "NO");
         clickButton(dialog, QDialogButtonBox::Cancel);
     });
-    QCOMPARE(h->dialogs.askLineCaption(), QString());
+    QVERIFY(!h->dialogs.askLineCaption().has_value());
 }
 
 QTEST_MAIN(TestSizeAndColor)

@@ -65,6 +65,41 @@ void FakeBlockDialogs::editExisting(cBlock& block)
     opened << QStringLiteral("Edit ") + block.zAction;
 }
 
+bool FakeBlockDialogs::changeColor(cBlock& block, ColorRole role)
+{
+    static const char* const names[] = {"Back", "Text", "Border"};
+    opened << QStringLiteral("Color ") + QLatin1String(names[int(role)]);
+    const qint32 chosen = colors.isEmpty() ? -1 : colors.takeFirst();
+    if (chosen == -1)
+        return false;
+    switch (role) {
+    case ColorRole::Back:
+        block.setBGColor(chosen);
+        break;
+    case ColorRole::Text:
+        block.setTextColor(chosen);
+        break;
+    case ColorRole::Border:
+        block.setBorderColor(chosen);
+        break;
+    }
+    return true;
+}
+
+void FakeBlockDialogs::showSizeWindow(ResizeHandler handler)
+{
+    opened << QStringLiteral("Size");
+    resized = std::move(handler);
+}
+
+std::optional<QString> FakeBlockDialogs::askLineCaption()
+{
+    opened << QStringLiteral("Caption");
+    if (captions.isEmpty())
+        return std::nullopt;
+    return captions.takeFirst();
+}
+
 QString ScriptedPrompts::openFlowPath(QWidget*, const QString& folder)
 {
     folders << folder;

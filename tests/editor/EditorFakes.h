@@ -11,7 +11,8 @@ class DocumentContext;
 
 // Block dialogs that fill the block as a user leaving with OK would, or
 // leave it untouched when `confirm` is false. `opened` lists the dialogs
-// shown, in order.
+// shown, in order. The colour chooser and the caption box answer from a
+// script; the Size window only keeps the handler it was given.
 class FakeBlockDialogs : public IBlockDialogs {
 public:
     explicit FakeBlockDialogs(DocumentContext& document);
@@ -24,11 +25,21 @@ public:
     bool editWindow(cBlock& block) override;
     bool hasDialogFor(const cBlock& block) const override;
     void editExisting(cBlock& block) override;
+    bool changeColor(cBlock& block, ColorRole role) override;
+    void showSizeWindow(ResizeHandler resized) override;
+    std::optional<QString> askLineCaption() override;
 
     bool confirm = true;
     QStringList opened;
     // Actions that Edit finds a dialog for.
     QStringList editable;
+    // Colours chosen in turn (red in the low byte); -1, or none left, is a
+    // cancel.
+    QList<qint32> colors;
+    // Captions typed in turn; none left is a cancel.
+    QStringList captions;
+    // The handler of the last Size window opened.
+    ResizeHandler resized;
 
 private:
     bool fill(cBlock& block, const QString& dialog, const QString& action, const QString& p1 = QString(),
