@@ -1,0 +1,22 @@
+#pragma once
+
+#include "BenchFlows.h"
+
+#include <QString>
+#include <QStringList>
+
+// The command line the benchmark programs share:
+//   [--iterations N] [--depth D] [--calls-repeat R] [--repeat K] [--record FILE]
+//   [--only a|b|c|d] [FOLDER]
+class BenchOptions {
+public:
+    BenchFlows::Sizes sizes;
+    int repeat = 5; // timed runs per figure; the median is reported
+    QString record; // "key value" lines are appended here when set
+    QString only;   // one benchmark of bench_engine, for profiling; "" for all
+    QString folder; // where the flows are written
+    QString error;  // "" when the command line was understood
+
+    static BenchOptions parse(const QStringList& arguments);
+    static QString usage(const QString& program);
+};

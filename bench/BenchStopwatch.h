@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QtGlobal>
+
+// One timed run: the wall-clock time and the processor time the process
+// used meanwhile. On a machine shared with other work the second is the
+// steadier figure; the first is what a user waits.
+struct BenchSample {
+    qint64 wallNs = 0;
+    qint64 cpuNs = 0;
+};
+
+class BenchStopwatch {
+public:
+    void start();
+    BenchSample elapsed() const;
+
+private:
+    static qint64 processCpuNs();
+
+    QElapsedTimer m_wall;
+    qint64 m_cpuStart = 0;
+};
