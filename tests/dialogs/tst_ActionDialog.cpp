@@ -1,5 +1,5 @@
 #include "ActionDialog.h"
-#include "DialogHarness.h"
+#include "DialogTestCase.h"
 #include "GShape.h"
 #include "ModalDriver.h"
 #include "UserInput.h"
@@ -14,39 +14,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
-#include <memory>
 
-namespace {
-
-template <class T> T& child(QDialog& dialog, const char* name) {
-    T* found = dialog.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return *found;
-}
-
-QStringList itemsOf(const QComboBox& box) {
-    QStringList items;
-    for (int i = 0; i < box.count(); ++i)
-        items << box.itemText(i);
-    return items;
-}
-
-QLabel& labelFor(QDialog& dialog, const QWidget& buddy) {
-    for (QLabel* label : dialog.findChildren<QLabel*>())
-        if (label->buddy() == &buddy)
-            return *label;
-    qFatal("no label");
-}
-
-} // namespace
-
-class TestActionDialog : public QObject {
+class TestActionDialog : public DialogTestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void freshDialogShowsTheDefinitionPageAndFirstOperators();
     void okWritesThePageShown_data();
     void okWritesThePageShown();
@@ -56,18 +27,7 @@ private slots:
     void multiLineSqlKeepsItsLineBreaks();
     void resizingKeepsTheLayout();
     void tabOrderFollowsThePage();
-
-private:
-    std::unique_ptr<DialogHarness> h;
 };
-
-void TestActionDialog::init() {
-    h = std::make_unique<DialogHarness>();
-}
-
-void TestActionDialog::cleanup() {
-    h.reset();
-}
 
 void TestActionDialog::freshDialogShowsTheDefinitionPageAndFirstOperators() {
     cBlock& block = h->addBlock(0, 70, 30);
@@ -119,40 +79,30 @@ void TestActionDialog::okWritesThePageShown_data() {
 
     const QStringList arithmetic{"cboxOperand1", "cboxOperand2", "cboxResult"};
     const QStringList strings{"cboxString1", "cboxString2", "cboxStringResult"};
+    const auto row = [](const char* name, const char* tab, const char* operationBox, const char* operation,
+                        const QStringList& controls, const QStringList& texts, const char* action,
+                        const QStringList& params, const char* caption) {
+        QTest::newRow(name) << QString::fromLatin1(tab) << QString::fromLatin1(operationBox)
+                            << QString::fromLatin1(operation) << controls << texts
+                            << QString::fromLatin1(action) << params << QString::fromLatin1(caption);
+    };
     // The block starts with old1, old2, old3: fields a page does not use keep them.
-    QTest::newRow("definition") << "Definition"
-                                << ""
-                                << "" << QStringList{"cboxVarName", "txtVarValue"} << QStringList{"a", "5"}
-                                << "DEFINITION" << QStringList{"a", "5", "old3"} << "a = 5";
-    QTest::newRow("+") << "Arithmetic Operation"
-                       << "cboxOperation"
-                       << "+" << arithmetic << QStringList{"x", "1", "x"} << "ADD"
-                       << QStringList{"x", "1", "x"} << "x = x + 1";
-    QTest::newRow("-") << "Arithmetic Operation"
-                       << "cboxOperation"
-                       << "-" << arithmetic << QStringList{"a", "b", "c"} << "SUBTRACT"
-                       << QStringList{"a", "b", "c"} << "c = a - b";
-    QTest::newRow("*") << "Arithmetic Operation"
-                       << "cboxOperation"
-                       << "*" << arithmetic << QStringList{"x", "2", "y"} << "MULTIPLY"
-                       << QStringList{"x", "2", "y"} << "y = x * 2";
-    QTest::newRow("/") << "Arithmetic Operation"
-                       << "cboxOperation"
-                       << "/" << arithmetic << QStringList{"total", "count", "average"} << "DIVIDE"
-                       << QStringList{"total", "count", "average"} << "average = total / count";
-    QTest::newRow("&") << "String Operations"
-                       << "cboxStringOperation"
-                       << "&" << strings << QStringList{"\"Hello \"", "name", "g"} << "JOIN"
-                       << QStringList{"\"Hello \"", "name", "g"} << "g = \"Hello \" & name";
-    QTest::newRow("COMP") << "String Operations"
-                          << "cboxStringOperation"
-                          << "COMP" << strings << QStringList{"s", "t", "r"} << "COMP"
-                          << QStringList{"s", "t", "r"} << "r = s COMP t";
-    QTest::newRow("sql") << "SQL operation"
-                         << ""
-                         << "" << QStringList{"cboxDatabase", "txtSQL"}
-                         << QStringList{"test.db", "SELECT *\nFROM t"} << "SQL"
-                         << QStringList{"test.db", "SELECT *\r\nFROM t", "old3"} << "SQL";
+    row("definition", "Definition", "", "", {"cboxVarName", "txtVarValue"}, {"a", "5"}, "DEFINITION",
+        {"a", "5", "old3"}, "a = 5");
+    row("+", "Arithmetic Operation", "cboxOperation", "+", arithmetic, {"x", "1", "x"}, "ADD",
+        {"x", "1", "x"}, "x = x + 1");
+    row("-", "Arithmetic Operation", "cboxOperation", "-", arithmetic, {"a", "b", "c"}, "SUBTRACT",
+        {"a", "b", "c"}, "c = a - b");
+    row("*", "Arithmetic Operation", "cboxOperation", "*", arithmetic, {"x", "2", "y"}, "MULTIPLY",
+        {"x", "2", "y"}, "y = x * 2");
+    row("/", "Arithmetic Operation", "cboxOperation", "/", arithmetic, {"total", "count", "average"},
+        "DIVIDE", {"total", "count", "average"}, "average = total / count");
+    row("&", "String Operations", "cboxStringOperation", "&", strings, {"\"Hello \"", "name", "g"}, "JOIN",
+        {"\"Hello \"", "name", "g"}, "g = \"Hello \" & name");
+    row("COMP", "String Operations", "cboxStringOperation", "COMP", strings, {"s", "t", "r"}, "COMP",
+        {"s", "t", "r"}, "r = s COMP t");
+    row("sql", "SQL operation", "", "", {"cboxDatabase", "txtSQL"}, {"test.db", "SELECT *\nFROM t"}, "SQL",
+        {"test.db", "SELECT *\r\nFROM t", "old3"}, "SQL");
 }
 
 void TestActionDialog::okWritesThePageShown() {
@@ -354,10 +304,7 @@ void TestActionDialog::tabOrderFollowsThePage() {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         const auto walk = [&](const QStringList& names) {
             child<QWidget>(dialog, names.first().toLatin1().constData()).setFocus(Qt::TabFocusReason);
-            for (const QString& name : names.mid(1)) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                QVERIFY2(child<QWidget>(dialog, name.toLatin1().constData()).hasFocus(), qPrintable(name));
-            }
+            tabThrough(dialog, names.mid(1));
         };
         QVERIFY(child<QWidget>(dialog, "cboxVarName").hasFocus());
         // From OK the chain comes round to the tabs.

@@ -1,7 +1,7 @@
 #include "ActionDialog.h"
 #include "BlockDialog.h"
 #include "CaptionFontMetrics.h"
-#include "DialogHarness.h"
+#include "DialogTestCase.h"
 #include "ModalDriver.h"
 #include "NumberText.h"
 #include "UserInput.h"
@@ -12,18 +12,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
-#include <memory>
-
-Q_DECLARE_METATYPE(BlockDialogs::Kind)
 
 namespace {
-
-template <class T> T& child(QDialog& dialog, const char* name) {
-    T* found = dialog.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return *found;
-}
 
 QStringList fieldsOf(const cBlock& block) {
     return {block.zAction, block.zParam1, block.zParam2, block.zParam3};
@@ -33,12 +23,9 @@ QStringList fieldsOf(const cBlock& block) {
 
 // Which dialog Edit opens and how it fills it, and when the dialogs are
 // kept and when unloaded.
-class TestBlockDialogs : public QObject {
+class TestBlockDialogs : public DialogTestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void dialogForAction_data();
     void dialogForAction();
     void editFillsTheDialogAndSelectsTheListPosition_data();
@@ -50,18 +37,7 @@ private slots:
     void placingKeepsTheEntriesUntilAnEdit();
     void closeBoxUnloadsWithoutWriting();
     void dialogsAreModalAndOwnedByTheOwnerWindow();
-
-private:
-    std::unique_ptr<DialogHarness> h;
 };
-
-void TestBlockDialogs::init() {
-    h = std::make_unique<DialogHarness>();
-}
-
-void TestBlockDialogs::cleanup() {
-    h.reset();
-}
 
 void TestBlockDialogs::dialogForAction_data() {
     QTest::addColumn<QString>("action");
@@ -120,75 +96,31 @@ void TestBlockDialogs::editFillsTheDialogAndSelectsTheListPosition_data() {
     const QStringList operands{"cboxOperand1", "cboxOperand2"};
     const QStringList message{"txtText", "cboxVarName"};
 
-    QTest::newRow("DEFINITION") << "DEFINITION"
-                                << "frmDlgAction"
-                                << "DEFINITION"
-                                << "" << -1 << "" << QStringList{"cboxVarName", "txtVarValue"};
-    QTest::newRow("ADD") << "ADD"
-                         << "frmDlgAction"
-                         << "ARITHMETIC"
-                         << "cboxOperation" << 0 << "+" << arithmetic;
-    QTest::newRow("SUBTRACT") << "SUBTRACT"
-                              << "frmDlgAction"
-                              << "ARITHMETIC"
-                              << "cboxOperation" << 1 << "-" << arithmetic;
-    QTest::newRow("MULTIPLY") << "MULTIPLY"
-                              << "frmDlgAction"
-                              << "ARITHMETIC"
-                              << "cboxOperation" << 2 << "*" << arithmetic;
-    QTest::newRow("DIVIDE") << "DIVIDE"
-                            << "frmDlgAction"
-                            << "ARITHMETIC"
-                            << "cboxOperation" << 3 << "/" << arithmetic;
-    QTest::newRow("JOIN") << "JOIN"
-                          << "frmDlgAction"
-                          << "STRINGS"
-                          << "cboxStringOperation" << 0 << "&" << strings;
-    QTest::newRow("COMP") << "COMP"
-                          << "frmDlgAction"
-                          << "STRINGS"
-                          << "cboxStringOperation" << 1 << "COMP" << strings;
-    QTest::newRow("SQL") << "SQL"
-                         << "frmDlgAction"
-                         << "SQL"
-                         << "" << -1 << "" << QStringList{"cboxDatabase", "txtSQL"};
-    QTest::newRow("IF_EQUAL") << "IF_EQUAL"
-                              << "frmDlgIf"
-                              << ""
-                              << "cboxOperation" << 0 << "=" << operands;
-    QTest::newRow("IF_LESS") << "IF_LESS"
-                             << "frmDlgIf"
-                             << ""
-                             << "cboxOperation" << 1 << "<" << operands;
-    QTest::newRow("IF_GREATER") << "IF_GREATER"
-                                << "frmDlgIf"
-                                << ""
-                                << "cboxOperation" << 2 << ">" << operands;
-    QTest::newRow("IF_GREATER_EQUAL") << "IF_GREATER_EQUAL"
-                                      << "frmDlgIf"
-                                      << ""
-                                      << "cboxOperation" << 3 << ">=" << operands;
-    QTest::newRow("IF_LESS_EQUAL") << "IF_LESS_EQUAL"
-                                   << "frmDlgIf"
-                                   << ""
-                                   << "cboxOperation" << 4 << "<=" << operands;
-    QTest::newRow("INPUT") << "INPUT"
-                           << "frmDlgInput"
-                           << ""
-                           << "" << -1 << "" << message;
-    QTest::newRow("OUTPUT") << "OUTPUT"
-                            << "frmDlgOutput"
-                            << ""
-                            << "" << -1 << "" << message;
-    QTest::newRow("FUNCTION") << "FUNCTION"
-                              << "frmDlgFunction"
-                              << ""
-                              << "" << -1 << ""
-                              << QStringList{"cboxFunctionName", "cboxParam1", "cboxResult"};
-    QTest::newRow("START") << "START"
-                           << "frmDlgGeneral"
-                           << ""
-                           << "" << -1 << "" << QStringList{"txtLocalVars"};
+    // Each row is named after its action.
+    const auto row = [](const char* action, const char* dialogName, const char* page,
+                        const char* operationBox, int position, const char* operation,
+                        const QStringList& controls) {
+        QTest::newRow(action) << QString::fromLatin1(action) << QString::fromLatin1(dialogName)
+                              << QString::fromLatin1(page) << QString::fromLatin1(operationBox) << position
+                              << QString::fromLatin1(operation) << controls;
+    };
+    row("DEFINITION", "frmDlgAction", "DEFINITION", "", -1, "", {"cboxVarName", "txtVarValue"});
+    row("ADD", "frmDlgAction", "ARITHMETIC", "cboxOperation", 0, "+", arithmetic);
+    row("SUBTRACT", "frmDlgAction", "ARITHMETIC", "cboxOperation", 1, "-", arithmetic);
+    row("MULTIPLY", "frmDlgAction", "ARITHMETIC", "cboxOperation", 2, "*", arithmetic);
+    row("DIVIDE", "frmDlgAction", "ARITHMETIC", "cboxOperation", 3, "/", arithmetic);
+    row("JOIN", "frmDlgAction", "STRINGS", "cboxStringOperation", 0, "&", strings);
+    row("COMP", "frmDlgAction", "STRINGS", "cboxStringOperation", 1, "COMP", strings);
+    row("SQL", "frmDlgAction", "SQL", "", -1, "", {"cboxDatabase", "txtSQL"});
+    row("IF_EQUAL", "frmDlgIf", "", "cboxOperation", 0, "=", operands);
+    row("IF_LESS", "frmDlgIf", "", "cboxOperation", 1, "<", operands);
+    row("IF_GREATER", "frmDlgIf", "", "cboxOperation", 2, ">", operands);
+    row("IF_GREATER_EQUAL", "frmDlgIf", "", "cboxOperation", 3, ">=", operands);
+    row("IF_LESS_EQUAL", "frmDlgIf", "", "cboxOperation", 4, "<=", operands);
+    row("INPUT", "frmDlgInput", "", "", -1, "", message);
+    row("OUTPUT", "frmDlgOutput", "", "", -1, "", message);
+    row("FUNCTION", "frmDlgFunction", "", "", -1, "", {"cboxFunctionName", "cboxParam1", "cboxResult"});
+    row("START", "frmDlgGeneral", "", "", -1, "", {"txtLocalVars"});
 }
 
 void TestBlockDialogs::editFillsTheDialogAndSelectsTheListPosition() {

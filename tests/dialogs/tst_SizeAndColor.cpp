@@ -1,5 +1,5 @@
 #include "BgrColor.h"
-#include "DialogHarness.h"
+#include "DialogTestCase.h"
 #include "ModalDriver.h"
 #include "SizeDialog.h"
 #include "UserInput.h"
@@ -14,18 +14,10 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
-#include <memory>
 
 Q_DECLARE_METATYPE(BlockDialogs::ColorRole)
 
 namespace {
-
-QSpinBox& spin(QWidget& window, const char* name) {
-    auto* found = window.findChild<QSpinBox*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no spin %s", name);
-    return *found;
-}
 
 void activate(QWidget& window) {
     QEvent activation(QEvent::WindowActivate);
@@ -53,12 +45,9 @@ qint32 colorOf(const cBlock& block, BlockDialogs::ColorRole role) {
 } // namespace
 
 // The Size window and the colour and line-caption prompts of the shape menus.
-class TestSizeAndColor : public QObject {
+class TestSizeAndColor : public DialogTestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void sizeWindowNeedsACurrentBlock();
     void sizeWindowTakesTheSizeWithoutChangingAnything();
     void spinChangesResizeTheCurrentBlock_data();
@@ -69,18 +58,7 @@ private slots:
     void colourCommandsStoreTheChosenColour();
     void cancelledColourLeavesTheBlockAlone();
     void lineCaptionPrompt();
-
-private:
-    std::unique_ptr<DialogHarness> h;
 };
-
-void TestSizeAndColor::init() {
-    h = std::make_unique<DialogHarness>();
-}
-
-void TestSizeAndColor::cleanup() {
-    h.reset();
-}
 
 void TestSizeAndColor::sizeWindowNeedsACurrentBlock() {
     QVERIFY(!h->dialogs.showSizeWindow());
@@ -105,8 +83,8 @@ void TestSizeAndColor::sizeWindowTakesTheSizeWithoutChangingAnything() {
         labels << label->text();
     QCOMPARE(labels, QStringList({"width:", "height:"}));
 
-    QSpinBox& width = spin(*window, "UpDownWidth");
-    QSpinBox& height = spin(*window, "UpDownHeight");
+    QSpinBox& width = child<QSpinBox>(*window, "UpDownWidth");
+    QSpinBox& height = child<QSpinBox>(*window, "UpDownHeight");
     QCOMPARE(width.minimum(), 10);
     QCOMPARE(width.maximum(), 1000);
     QCOMPARE(height.minimum(), 10);
@@ -145,10 +123,12 @@ void TestSizeAndColor::spinChangesResizeTheCurrentBlock() {
     QSignalSpy resized(&h->dialogs, &BlockDialogs::blockResized);
     QVERIFY(h->dialogs.showSizeWindow());
     SizeDialog& window = *h->dialogs.sizeWindow();
-    QTest::keyClick(&spin(window, spinName.toLatin1().constData()), Qt::Key_Up);
+    QTest::keyClick(&child<QSpinBox>(window, spinName.toLatin1().constData()), Qt::Key_Up);
 
     QCOMPARE(QSize(block.shapeWidth(), block.shapeHeight()), after);
-    QCOMPARE(QSize(spin(window, "UpDownWidth").value(), spin(window, "UpDownHeight").value()), after);
+    QCOMPARE(QSize(child<QSpinBox>(window, "UpDownWidth").value(),
+                   child<QSpinBox>(window, "UpDownHeight").value()),
+             after);
     QCOMPARE(h->widgetOf(block).repaints, 1);
     QVERIFY(h->doc.bModified);
     QCOMPARE(resized.count(), 1);
@@ -158,7 +138,7 @@ void TestSizeAndColor::spinChangesResizeTheCurrentBlock() {
 void TestSizeAndColor::typedSizeApplies() {
     cBlock& block = h->addBlock(0, 70, 30);
     QVERIFY(h->dialogs.showSizeWindow());
-    QSpinBox& width = spin(*h->dialogs.sizeWindow(), "UpDownWidth");
+    QSpinBox& width = child<QSpinBox>(*h->dialogs.sizeWindow(), "UpDownWidth");
     UserInput::type(width, "250");
     // Digit by digit nothing happens: 2 and 25 are no sizes to apply.
     QCOMPARE(int(block.shapeWidth()), 70);
@@ -173,21 +153,21 @@ void TestSizeAndColor::sizeWindowFollowsTheSelection() {
     cBlock& b = h->addBlock(91, 90, 40);
     QVERIFY(h->dialogs.showSizeWindow());
     SizeDialog& window = *h->dialogs.sizeWindow();
-    QCOMPARE(spin(window, "UpDownWidth").value(), 90);
+    QCOMPARE(child<QSpinBox>(window, "UpDownWidth").value(), 90);
 
     // The user selects A on the canvas and comes back to the window.
     h->doc.selectedIndex = indexA;
     activate(window);
-    QCOMPARE(spin(window, "UpDownWidth").value(), 70);
-    QCOMPARE(spin(window, "UpDownHeight").value(), 30);
-    QTest::keyClick(&spin(window, "UpDownWidth"), Qt::Key_Up);
+    QCOMPARE(child<QSpinBox>(window, "UpDownWidth").value(), 70);
+    QCOMPARE(child<QSpinBox>(window, "UpDownHeight").value(), 30);
+    QTest::keyClick(&child<QSpinBox>(window, "UpDownWidth"), Qt::Key_Up);
     QCOMPARE(int(a.shapeWidth()), 71);
     QCOMPARE(int(b.shapeWidth()), 90);
 
     // With nothing selected a change touches no block.
     h->doc.selectedIndex = -1;
     h->doc.bModified = false;
-    QTest::keyClick(&spin(window, "UpDownWidth"), Qt::Key_Up);
+    QTest::keyClick(&child<QSpinBox>(window, "UpDownWidth"), Qt::Key_Up);
     QCOMPARE(int(a.shapeWidth()), 71);
     QCOMPARE(int(b.shapeWidth()), 90);
     QVERIFY(!h->doc.bModified);

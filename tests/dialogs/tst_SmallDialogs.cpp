@@ -1,5 +1,5 @@
 #include "BlockDialog.h"
-#include "DialogHarness.h"
+#include "DialogTestCase.h"
 #include "ModalDriver.h"
 #include "UserInput.h"
 #include "cBlock.h"
@@ -9,37 +9,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-#include <memory>
-
-Q_DECLARE_METATYPE(BlockDialogs::Kind)
 
 namespace {
-
-template <class T> T& child(QDialog& dialog, const char* name) {
-    T* found = dialog.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return *found;
-}
-
-QStringList itemsOf(const QComboBox& box) {
-    QStringList items;
-    for (int i = 0; i < box.count(); ++i)
-        items << box.itemText(i);
-    return items;
-}
 
 const QStringList kBuiltIns{"Fix", "FileDialog", "Clear", "ExtractFileName"};
 
 } // namespace
 
 // The Equation, Input, Output, Function and General Options dialogs.
-class TestSmallDialogs : public QObject {
+class TestSmallDialogs : public DialogTestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void titlesLabelsAndDefaultButton_data();
     void titlesLabelsAndDefaultButton();
     void tabOrderRunsDownTheDialog_data();
@@ -51,18 +31,7 @@ private slots:
     void outputWritesEmptyFieldsAsEmpty();
     void functionRemembersOnlyTheFunctionName();
     void generalOptionsWritesOnlyStartBlocks();
-
-private:
-    std::unique_ptr<DialogHarness> h;
 };
-
-void TestSmallDialogs::init() {
-    h = std::make_unique<DialogHarness>();
-}
-
-void TestSmallDialogs::cleanup() {
-    h.reset();
-}
 
 void TestSmallDialogs::titlesLabelsAndDefaultButton_data() {
     QTest::addColumn<BlockDialogs::Kind>("kind");
@@ -134,10 +103,7 @@ void TestSmallDialogs::tabOrderRunsDownTheDialog() {
         // The dialog opens with its first field ready for typing.
         QVERIFY2(child<QWidget>(dialog, order.first().toLatin1().constData()).hasFocus(),
                  qPrintable(order.first()));
-        for (const QString& name : order.mid(1)) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QVERIFY2(child<QWidget>(dialog, name.toLatin1().constData()).hasFocus(), qPrintable(name));
-        }
+        tabThrough(dialog, order.mid(1));
         dialog.close();
     });
     QVERIFY(!h->dialogs.place(kind, block));
@@ -150,31 +116,17 @@ void TestSmallDialogs::equationGivesTheCodeOfEachOperator_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("=") << "a"
-                       << "="
-                       << "b"
-                       << "IF_EQUAL"
-                       << "a = b";
-    QTest::newRow("<") << "a"
-                       << "<"
-                       << "b"
-                       << "IF_LESS"
-                       << "a < b";
-    QTest::newRow(">") << "a"
-                       << ">"
-                       << "b"
-                       << "IF_GREATER"
-                       << "a > b";
-    QTest::newRow(">=") << "a"
-                        << ">="
-                        << "10"
-                        << "IF_GREATER_EQUAL"
-                        << "a >= 10";
-    QTest::newRow("<= widens") << "counter"
-                               << "<="
-                               << "limit_value"
-                               << "IF_LESS_EQUAL"
-                               << "counter <= limit_value";
+    const auto row = [](const char* name, const char* left, const char* operation, const char* right,
+                        const char* action, const char* caption) {
+        QTest::newRow(name) << QString::fromLatin1(left) << QString::fromLatin1(operation)
+                            << QString::fromLatin1(right) << QString::fromLatin1(action)
+                            << QString::fromLatin1(caption);
+    };
+    row("=", "a", "=", "b", "IF_EQUAL", "a = b");
+    row("<", "a", "<", "b", "IF_LESS", "a < b");
+    row(">", "a", ">", "b", "IF_GREATER", "a > b");
+    row(">=", "a", ">=", "10", "IF_GREATER_EQUAL", "a >= 10");
+    row("<= widens", "counter", "<=", "limit_value", "IF_LESS_EQUAL", "counter <= limit_value");
 }
 
 void TestSmallDialogs::equationGivesTheCodeOfEachOperator() {

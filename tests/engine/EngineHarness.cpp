@@ -12,9 +12,9 @@ QString EngineHarness::path(const QString& fileName) const
     return dir.path() + QLatin1Char('/') + fileName;
 }
 
-void EngineHarness::write(const QString& fileName, const FlowFileBuilder& flow)
+void EngineHarness::write(const QString& fileName, const FlowText& flow)
 {
-    ASSERT_TRUE(flow.writeTo(path(fileName))) << fileName.toStdString();
+    ASSERT_TRUE(flow.save(path(fileName))) << fileName.toStdString();
 }
 
 bool EngineHarness::run(const QString& fileName)
@@ -25,7 +25,7 @@ bool EngineHarness::run(const QString& fileName)
     return true;
 }
 
-bool EngineHarness::run(const FlowFileBuilder& flow)
+bool EngineHarness::run(const FlowText& flow)
 {
     const QString name = QStringLiteral("main%1.ztp").arg(++flowsWritten);
     write(name, flow);
@@ -34,7 +34,7 @@ bool EngineHarness::run(const FlowFileBuilder& flow)
 
 bool EngineHarness::run(const QList<QStringList>& steps)
 {
-    return run(FlowFileBuilder::straight(steps));
+    return run(FlowText::straight(steps));
 }
 
 QString EngineHarness::var(const QString& name) const

@@ -2,7 +2,7 @@
 
 #include "ExecutionEngine.h"
 #include "FakeRunHost.h"
-#include "FlowFileBuilder.h"
+#include "FlowText.h"
 #include "ZentrelContext.h"
 
 #include <QStringList>
@@ -17,13 +17,13 @@ protected:
     EngineHarness();
 
     QString path(const QString& fileName) const;
-    void write(const QString& fileName, const FlowFileBuilder& flow);
+    void write(const QString& fileName, const FlowText& flow);
     // Loads the flow and runs it to its end; false when it could not load.
     bool run(const QString& fileName);
     // Writes the flow under a name not used before and runs it. (A parsed
     // flow is cached by path, size and modification time, and a rewrite
     // within one clock tick could keep both.)
-    bool run(const FlowFileBuilder& flow);
+    bool run(const FlowText& flow);
     bool run(const QList<QStringList>& steps);
 
     // The value, or "<undefined>" when there is no such variable.

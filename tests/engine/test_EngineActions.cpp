@@ -7,6 +7,19 @@ namespace {
 const QString S = QStringLiteral("START");
 const QString E = QStringLiteral("STOP");
 
+// An action on two operands and what it gives; the tables below list them.
+struct Operation {
+    const char* action;
+    const char* a;
+    const char* b;
+    const char* result;
+};
+
+std::ostream& operator<<(std::ostream& out, const Operation& c)
+{
+    return out << c.action << " " << c.a << " " << c.b;
+}
+
 class EngineActions : public EngineHarness {
 protected:
     // Runs START, the action storing into r, STOP; returns r.
@@ -20,7 +33,7 @@ protected:
     QString decide(const QString& action, const QString& a, const QString& b, const QString& yes = "YES",
                    const QString& no = "NO")
     {
-        FlowFileBuilder flow;
+        FlowText flow;
         flow.block("id1", S).block("id2", action, a, b).block("id3", "DEFINITION", "r", "yes");
         flow.block("id4", "DEFINITION", "r", "no").block("id5", E);
         flow.line("id1", "id2").line("id2", "id3", yes).line("id2", "id4", no);
@@ -32,13 +45,7 @@ protected:
 
 TEST_F(EngineActions, ArithmeticReadsAndWritesNumbersByTheGeneralRule)
 {
-    struct Case {
-        const char* action;
-        const char* a;
-        const char* b;
-        const char* result;
-    };
-    const Case cases[] = {
+    const Operation cases[] = {
         {"ADD", "2", "3", "5"},
         {"ADD", "0.1", "0.2", "0.3"},
         {"MULTIPLY", "0.1", "3", "0.3"},
@@ -62,10 +69,10 @@ TEST_F(EngineActions, ArithmeticReadsAndWritesNumbersByTheGeneralRule)
         {"ADD", "-.5", "0", "-0.5"},
         {"ADD", "+2", "", "2"},
     };
-    for (const Case& c : cases) {
+    for (const Operation& c : cases) {
         EXPECT_EQ(compute(QString::fromLatin1(c.action), QString::fromLatin1(c.a), QString::fromLatin1(c.b)),
                   QString::fromLatin1(c.result))
-            << c.action << " " << c.a << " " << c.b;
+            << c;
         EXPECT_TRUE(engine.lastRunCompleted());
     }
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
@@ -108,13 +115,7 @@ TEST_F(EngineActions, ArithmeticFaultsGoToTheCatchAllAndEndTheRun)
 
 TEST_F(EngineActions, ConditionsCompareNumbersAndFollowYesOrNo)
 {
-    struct Case {
-        const char* action;
-        const char* a;
-        const char* b;
-        const char* result;
-    };
-    const Case cases[] = {
+    const Operation cases[] = {
         {"IF_EQUAL", "abc", "xyz", "yes"},     {"IF_EQUAL", "1", "1.0", "yes"},
         {"IF_EQUAL", " 1 0", "10", "yes"},     {"IF_EQUAL", "2", "3", "no"},
         {"IF_LESS", "10", "9", "no"},          {"IF_LESS", "-1", "0", "yes"},
@@ -122,9 +123,8 @@ TEST_F(EngineActions, ConditionsCompareNumbersAndFollowYesOrNo)
         {"IF_GREATER_EQUAL", "5", "5", "yes"}, {"IF_GREATER_EQUAL", "4.99", "5", "no"},
         {"IF_LESS_EQUAL", "6", "5", "no"},     {"IF_LESS_EQUAL", "5", "5", "yes"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(decide(c.action, c.a, c.b), QString::fromLatin1(c.result))
-            << c.action << " " << c.a << " " << c.b;
+    for (const Operation& c : cases)
+        EXPECT_EQ(decide(c.action, c.a, c.b), QString::fromLatin1(c.result)) << c;
     EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(EngineActions, ConditionCaptionsMatchWithoutRegardToCase)
 
 TEST_F(EngineActions, ConditionWithoutItsBranchEndsTheRunAtTheNextStep)
 {
-    FlowFileBuilder flow;
+    FlowText flow;
     flow.block("id1", S).block("id2", "IF_LESS", "1", "2").block("id3", E);
     flow.line("id1", "id2").line("id2", "id3", "NO").line("id2", "id3");
     ASSERT_TRUE(run(flow));
@@ -147,13 +147,7 @@ TEST_F(EngineActions, ConditionWithoutItsBranchEndsTheRunAtTheNextStep)
 
 TEST_F(EngineActions, StringsJoinAndCompareWithoutQuotesAndCase)
 {
-    struct Case {
-        const char* action;
-        const char* a;
-        const char* b;
-        const char* result;
-    };
-    const Case cases[] = {
+    const Operation cases[] = {
         {"JOIN", "\"Hello \"", "w", "Hello World"},
         {"JOIN", "a", "b", "ab"},
         {"JOIN", "\"x", "y\"", "\"xy\""},
@@ -166,9 +160,9 @@ TEST_F(EngineActions, StringsJoinAndCompareWithoutQuotesAndCase)
         {"COMP", "10", "9", "-1"},
         {"COMP", "w", "world", "0"},
     };
-    for (const Case& c : cases) {
+    for (const Operation& c : cases) {
         ASSERT_TRUE(run({{S}, {"DEFINITION", "w", "World"}, {c.action, c.a, c.b, "r"}, {E}}));
-        EXPECT_EQ(var("r"), QString::fromLatin1(c.result)) << c.action << " " << c.a << " " << c.b;
+        EXPECT_EQ(var("r"), QString::fromLatin1(c.result)) << c;
     }
     EXPECT_TRUE(messages().isEmpty());
 }
@@ -277,7 +271,7 @@ TEST_F(EngineActions, UnknownOrEmptyActionEndsTheRun)
     for (const char* code : {"FOO", "", "start"}) {
         ctx.messages.clear();
         output.clear();
-        ASSERT_TRUE(run(FlowFileBuilder()
+        ASSERT_TRUE(run(FlowText()
                             .block("id1", S)
                             .block("id2", code)
                             .block("id3", "OUTPUT", "x")
@@ -291,7 +285,7 @@ TEST_F(EngineActions, UnknownOrEmptyActionEndsTheRun)
 
 TEST_F(EngineActions, BlockWithoutConnectionRunsThenEndsTheRun)
 {
-    ASSERT_TRUE(run(FlowFileBuilder().block("id1", S).block("id7", "OUTPUT", "last").line("id1", "id7")));
+    ASSERT_TRUE(run(FlowText().block("id1", S).block("id7", "OUTPUT", "last").line("id1", "id7")));
     EXPECT_EQ(output, QStringList{QStringLiteral("last")});
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Block: id7 - NOT CONNECTED!")});
     EXPECT_FALSE(engine.lastRunCompleted());
@@ -300,14 +294,14 @@ TEST_F(EngineActions, BlockWithoutConnectionRunsThenEndsTheRun)
 
 TEST_F(EngineActions, ConnectionToAMissingBlockEndsTheRun)
 {
-    ASSERT_TRUE(run(FlowFileBuilder().block("id1", S).block("id2", E).line("id1", "id9")));
+    ASSERT_TRUE(run(FlowText().block("id1", S).block("id2", E).line("id1", "id9")));
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Block: id9 - not found!")});
     EXPECT_FALSE(engine.lastRunCompleted());
 }
 
 TEST_F(EngineActions, ChartWithoutStartReportsAndEndsAtTheFirstStep)
 {
-    ASSERT_TRUE(run(FlowFileBuilder().block("id1", "OUTPUT", "x").block("id2", E).line("id1", "id2")));
+    ASSERT_TRUE(run(FlowText().block("id1", "OUTPUT", "x").block("id2", E).line("id1", "id2")));
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Block: START - not found!")});
     EXPECT_TRUE(output.isEmpty());
     EXPECT_TRUE(engine.controls().runEnabled);
@@ -317,7 +311,7 @@ TEST_F(EngineActions, ChartWithoutStartReportsAndEndsAtTheFirstStep)
 
 TEST_F(EngineActions, ConnectionsAreFollowedFirstInCollectionOrder)
 {
-    FlowFileBuilder flow;
+    FlowText flow;
     flow.block("id1", S).block("id2", "OUTPUT", "second").block("id3", "OUTPUT", "third").block("id4", E);
     flow.line("id1", "id3").line("id1", "id2").line("id3", "ID4").line("id2", "id4");
     ASSERT_TRUE(run(flow));
@@ -402,13 +396,13 @@ TEST_F(EngineActions, WindowBlockRefusedByTheHostEndsTheRun)
 
 TEST_F(EngineActions, TwoContextsRunIndependently)
 {
-    write("count.ztp", FlowFileBuilder::straight({{S}, {"ADD", "n", "1", "n"}, {"OUTPUT", "", "n"}, {E}}));
+    write("count.ztp", FlowText::straight({{S}, {"ADD", "n", "1", "n"}, {"OUTPUT", "", "n"}, {E}}));
     ZentrelContext other;
     FakeRunHost otherHost(other);
     ExecutionEngine otherEngine(other, otherHost);
     otherEngine.scroll_ExecutionDelay_Change(0);
     ASSERT_TRUE(other.doc.load_FILE(path("count.ztp")));
-    ASSERT_TRUE(run(FlowFileBuilder::straight({{S}, {"DEFINITION", "n", "41"}, {"OUTPUT", "mine"}, {E}})));
+    ASSERT_TRUE(run(FlowText::straight({{S}, {"DEFINITION", "n", "41"}, {"OUTPUT", "mine"}, {E}})));
     otherEngine.cmdRun_ClickP();
     EXPECT_EQ(other.vars.ifVarGetValue("n"), QStringLiteral("1"));
     EXPECT_EQ(var("n"), QStringLiteral("41"));

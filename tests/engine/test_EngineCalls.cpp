@@ -13,7 +13,7 @@ protected:
     // n! by recursion, with n as a local variable of each level.
     void writeFactorial()
     {
-        FlowFileBuilder fact;
+        FlowText fact;
         fact.block("id1", S, "n").block("id2", "IF_LESS_EQUAL", "PARAM", "1");
         fact.block("id3", "DEFINITION", "RETURN", "1").block("id4", "DEFINITION", "n", "PARAM");
         fact.block("id5", "SUBTRACT", "n", "1", "k").block("id6", "FUNCTION", "fact", "k", "r");
@@ -47,7 +47,7 @@ TEST_F(EngineCalls, RecursiveFactorialRestoresLocalsAndParam)
 TEST_F(EngineCalls, ResultIsCopiedOnlyIntoANamedReturnVariable)
 {
     write("nine.ztp",
-          FlowFileBuilder::straight({{S}, {"OUTPUT", "got", "PARAM"}, {"DEFINITION", "RETURN", "9"}, {E}}));
+          FlowText::straight({{S}, {"OUTPUT", "got", "PARAM"}, {"DEFINITION", "RETURN", "9"}, {E}}));
     ASSERT_TRUE(run({{S},
                      {"DEFINITION", "arg", "hello"},
                      {"FUNCTION", "NINE", "arg", ""},
@@ -65,7 +65,7 @@ TEST_F(EngineCalls, ResultIsCopiedOnlyIntoANamedReturnVariable)
 
 TEST_F(EngineCalls, LocalThatDidNotExistExistsAfterTheCallHoldingItsName)
 {
-    write("callee.ztp", FlowFileBuilder::straight({{S, "tmp, other"}, {"DEFINITION", "tmp", "inside"}, {E}}));
+    write("callee.ztp", FlowText::straight({{S, "tmp, other"}, {"DEFINITION", "tmp", "inside"}, {E}}));
     ASSERT_TRUE(run({{S}, {"FUNCTION", "callee", "", ""}, {E}}));
     EXPECT_EQ(var("tmp"), QStringLiteral("tmp"));
     EXPECT_EQ(var("other"), QStringLiteral("other"));
@@ -93,7 +93,7 @@ TEST_F(EngineCalls, InitialFrameAndLocalsOfTheOutermostFlow)
 TEST_F(EngineCalls, StackOverflowsAtTheFortyNinthNestedCallWithoutLocals)
 {
     write("rec.ztp",
-          FlowFileBuilder::straight({{S}, {"ADD", "depth", "1", "depth"}, {"FUNCTION", "rec", "", ""}, {E}}));
+          FlowText::straight({{S}, {"ADD", "depth", "1", "depth"}, {"FUNCTION", "rec", "", ""}, {E}}));
     ASSERT_TRUE(run("rec.ztp"));
     EXPECT_EQ(var("depth"), QStringLiteral("49")) << "48 nested calls below the outermost flow";
     EXPECT_EQ(messages(), QStringList{QStringLiteral("STACK OVERFLOW!")});
@@ -112,8 +112,8 @@ TEST_F(EngineCalls, StackOverflowsAtTheFortyNinthNestedCallWithoutLocals)
 
 TEST_F(EngineCalls, FunctionWithoutConnectionEndsTheRun)
 {
-    write("callee.ztp", FlowFileBuilder::straight({{S}, {"OUTPUT", "called"}, {E}}));
-    ASSERT_TRUE(run(FlowFileBuilder().block("id1", S).block("id2", "FUNCTION", "callee").line("id1", "id2")));
+    write("callee.ztp", FlowText::straight({{S}, {"OUTPUT", "called"}, {E}}));
+    ASSERT_TRUE(run(FlowText().block("id1", S).block("id2", "FUNCTION", "callee").line("id1", "id2")));
     EXPECT_EQ(messages(), (QStringList{"Block: id2 - NOT CONNECTED!", "Function not connected!"}));
     EXPECT_TRUE(output.isEmpty());
     EXPECT_FALSE(engine.lastRunCompleted());
@@ -129,7 +129,7 @@ TEST_F(EngineCalls, MissingFunctionFileEndsTheRun)
 
 TEST_F(EngineCalls, CalledFlowWithoutStartEndsTheRun)
 {
-    write("nostart.ztp", FlowFileBuilder::straight({{"OUTPUT", "x"}, {E}}));
+    write("nostart.ztp", FlowText::straight({{"OUTPUT", "x"}, {E}}));
     ASSERT_TRUE(run({{S}, {"FUNCTION", "nostart", "", ""}, {E}}));
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Block: START - not found!")});
     EXPECT_TRUE(output.isEmpty());
@@ -139,7 +139,7 @@ TEST_F(EngineCalls, CalledFlowWithoutStartEndsTheRun)
 TEST_F(EngineCalls, ReturnToAMissingCallerFileEndsTheRun)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
-    write("sub/callee.ztp", FlowFileBuilder::straight({{S}, {"OUTPUT", "in sub"}, {E}}));
+    write("sub/callee.ztp", FlowText::straight({{S}, {"OUTPUT", "in sub"}, {E}}));
     ASSERT_TRUE(run({{S}, {"FUNCTION", "sub/callee", "", ""}, {"OUTPUT", "back"}, {E}}));
     EXPECT_EQ(output, QStringList{QStringLiteral("in sub")});
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Cannot return to calling function\r\n"
@@ -150,11 +150,11 @@ TEST_F(EngineCalls, ReturnToAMissingCallerFileEndsTheRun)
 
 TEST_F(EngineCalls, ReturnToABlockTheCallerNoLongerHasEndsTheRun)
 {
-    write("slow.ztp", FlowFileBuilder::straight({{S}, {"INPUT", "wait", "x"}, {E}}));
+    write("slow.ztp", FlowText::straight({{S}, {"INPUT", "wait", "x"}, {E}}));
     host.inputLines = QStringList{"go"};
     host.onWait = [this] {
         // The caller changes on disk while the call waits; id3 is gone.
-        FlowFileBuilder changed;
+        FlowText changed;
         changed.block("id1", S)
             .block("id2", "FUNCTION", "slow")
             .block("id300", "OUTPUT", "back")
@@ -171,10 +171,10 @@ TEST_F(EngineCalls, ReturnToABlockTheCallerNoLongerHasEndsTheRun)
 
 TEST_F(EngineCalls, EveryCallReadsTheCalledFileAsItIsNow)
 {
-    write("callee.ztp", FlowFileBuilder::straight({{S}, {"OUTPUT", "v1"}, {E}}));
+    write("callee.ztp", FlowText::straight({{S}, {"OUTPUT", "v1"}, {E}}));
     host.inputLines = QStringList{""};
     host.onWait = [this] {
-        write("callee.ztp", FlowFileBuilder::straight({{S}, {"OUTPUT", "version two"}, {E}}));
+        write("callee.ztp", FlowText::straight({{S}, {"OUTPUT", "version two"}, {E}}));
     };
     ASSERT_TRUE(run(
         {{S}, {"FUNCTION", "callee", "", ""}, {"INPUT", "edit", "x"}, {"FUNCTION", "callee", "", ""}, {E}}));
@@ -202,8 +202,8 @@ TEST_F(EngineCalls, StartWithoutAFrameReportsAndGoesOn)
 
 TEST_F(EngineCalls, WindowEventCallsAFlowAndComesBackToTheWindow)
 {
-    write("handler.ztp", FlowFileBuilder::straight(
-                             {{S, "h"}, {"OUTPUT", "got", "PARAM"}, {"DEFINITION", "RETURN", "done"}, {E}}));
+    write("handler.ztp",
+          FlowText::straight({{S, "h"}, {"OUTPUT", "got", "PARAM"}, {"DEFINITION", "RETURN", "done"}, {E}}));
     host.programWindowAnswer = true;
     ASSERT_TRUE(run({{S}, {"DEFINITION", "v", "value"}, {"WINDOW", "100|100|", "", "|"}, {E}}));
     ASSERT_NE(engine.currentBlock(), nullptr);

@@ -18,8 +18,7 @@ protected:
     void startThreeOutputs(int delay)
     {
         engine.scroll_ExecutionDelay_Change(delay);
-        write("three.ztp",
-              FlowFileBuilder::straight({{S}, {"OUTPUT", "1"}, {"OUTPUT", "2"}, {"OUTPUT", "3"}, {E}}));
+        write("three.ztp", FlowText::straight({{S}, {"OUTPUT", "1"}, {"OUTPUT", "2"}, {"OUTPUT", "3"}, {E}}));
         ASSERT_TRUE(ctx.doc.load_FILE(path("three.ztp")));
         engine.cmdRun_ClickP();
     }

@@ -1,4 +1,4 @@
-#include "FlowFileBuilder.h"
+#include "FlowText.h"
 #include "TerminalRun.h"
 
 #include <QDir>
@@ -19,10 +19,10 @@ const QString E = QStringLiteral("STOP");
 // error.
 class TerminalRun : public ::testing::Test {
 protected:
-    QString write(const QString& name, const FlowFileBuilder& flow)
+    QString write(const QString& name, const FlowText& flow)
     {
         const QString file = dir.path() + QLatin1Char('/') + name;
-        EXPECT_TRUE(flow.writeTo(file));
+        EXPECT_TRUE(flow.save(file));
         return file;
     }
 
@@ -42,7 +42,7 @@ protected:
 
     int run(const QList<QStringList>& steps, const QString& input = QString(), bool terminal = false)
     {
-        return run(write(QStringLiteral("flow%1.ztp").arg(++written), FlowFileBuilder::straight(steps)),
+        return run(write(QStringLiteral("flow%1.ztp").arg(++written), FlowText::straight(steps)),
                    input, terminal);
     }
 
@@ -82,7 +82,7 @@ TEST_F(TerminalRun, MissingOrUnreadableFlowExitsWithTwo)
 
 TEST_F(TerminalRun, RelativePathsAreTakenFromTheWorkingFolder)
 {
-    write("rel.ztp", FlowFileBuilder::straight({{S}, {"OUTPUT", "relative"}, {E}}));
+    write("rel.ztp", FlowText::straight({{S}, {"OUTPUT", "relative"}, {E}}));
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     const int status = run(QStringLiteral("REL.ztp"));
@@ -93,7 +93,7 @@ TEST_F(TerminalRun, RelativePathsAreTakenFromTheWorkingFolder)
 
 TEST_F(TerminalRun, CalledFlowsComeFromTheFlowsFolder)
 {
-    write("callee.ztp", FlowFileBuilder::straight({{S}, {"MULTIPLY", "PARAM", "2", "RETURN"}, {E}}));
+    write("callee.ztp", FlowText::straight({{S}, {"MULTIPLY", "PARAM", "2", "RETURN"}, {E}}));
     EXPECT_EQ(run({{S}, {"FUNCTION", "callee", "21", "r"}, {"OUTPUT", "r =", "r"}, {E}}), 0);
     EXPECT_EQ(out, QStringLiteral("r = 42\n"));
 }
@@ -117,13 +117,12 @@ TEST_F(TerminalRun, TerminalInputWritesThePromptAndLetsTheTerminalEcho)
 TEST_F(TerminalRun, EndOfInputEndsTheRunWithAMessage)
 {
     const QList<QStringList> flow{{S}, {"INPUT", "Name", "n"}, {"OUTPUT", "Hi", "n"}, {E}};
-    EXPECT_EQ(run(flow, QString()), 1);
-    EXPECT_EQ(out, QStringLiteral("Name >\n"));
-    EXPECT_EQ(err, QStringLiteral("Block: id2 - input ended, no line to read!\n"));
-
-    EXPECT_EQ(run(flow, QString(), true), 1);
-    EXPECT_EQ(out, QStringLiteral("Name >\n"));
-    EXPECT_EQ(err, QStringLiteral("Block: id2 - input ended, no line to read!\n"));
+    for (const bool terminal : {false, true}) {
+        EXPECT_EQ(run(flow, QString(), terminal), 1) << "terminal: " << terminal;
+        EXPECT_EQ(out, QStringLiteral("Name >\n")) << "terminal: " << terminal;
+        EXPECT_EQ(err, QStringLiteral("Block: id2 - input ended, no line to read!\n"))
+            << "terminal: " << terminal;
+    }
 }
 
 TEST_F(TerminalRun, MessagesGoToStandardErrorWithPlainLineBreaks)
@@ -166,13 +165,13 @@ TEST_F(TerminalRun, WindowBlockNeedsTheProgramWindow)
 
 TEST_F(TerminalRun, ErrorsOtherThanStopExitWithOne)
 {
-    EXPECT_EQ(run(write("nostop.ztp",
-                        FlowFileBuilder().block("id1", S).block("id2", "OUTPUT", "x").line("id1", "id2"))),
-              1);
+    EXPECT_EQ(
+        run(write("nostop.ztp", FlowText().block("id1", S).block("id2", "OUTPUT", "x").line("id1", "id2"))),
+        1);
     EXPECT_EQ(out, QStringLiteral("x\n"));
     EXPECT_EQ(err, QStringLiteral("Block: id2 - NOT CONNECTED!\n"));
 
-    EXPECT_EQ(run(write("nostart.ztp", FlowFileBuilder().block("id1", "OUTPUT", "x"))), 1);
+    EXPECT_EQ(run(write("nostart.ztp", FlowText().block("id1", "OUTPUT", "x"))), 1);
     EXPECT_EQ(err, QStringLiteral("Block: START - not found!\n"));
 }
 
