@@ -204,6 +204,13 @@ void MainWindow::hideSelector()
 
 void MainWindow::EnableEditing(bool enabled)
 {
+    // The bars keep their room while hidden, so the canvas does not jump
+    // under the user's eyes at every start and end of a run.
+    for (QWidget* bar : {static_cast<QWidget*>(fraToolBar1), static_cast<QWidget*>(fraToolBar2)}) {
+        QSizePolicy policy = bar->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        bar->setSizePolicy(policy);
+    }
     fraToolBar1->setVisible(enabled);
     fraToolBar2->setVisible(enabled);
     mnuFile->menuAction()->setEnabled(enabled);
