@@ -73,7 +73,6 @@ public:
     void addCaptionToLine();
     void deleteLine();
     void deleteBlock();
-    QStringList connectionCaptions() const;
 
     // File menu.
     bool askSaveChanges();
@@ -153,6 +152,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QStringList connectionCaptions() const;
+    // The previous and the current block of the selection pair; reports
+    // "Two objects should be selected!" and returns false when one is missing.
+    bool selectedPair(cBlock*& previous, cBlock*& current);
     void buildLayout();
     void buildPalette();
     void buildEditBar();

@@ -8,15 +8,24 @@
 #include "TextHelpers.h"
 #include "ZentrelContext.h"
 
+bool MainWindow::selectedPair(cBlock*& previous, cBlock*& current)
+{
+    const DocumentContext& doc = m_context.doc;
+    current = doc.selectedIndex == -1 ? nullptr : blockAt(doc.selectedIndex);
+    previous = doc.prevSelectedIndex == -1 ? nullptr : blockAt(doc.prevSelectedIndex);
+    if (current && previous)
+        return true;
+    showMessage(QStringLiteral("Two objects should be selected!"));
+    return false;
+}
+
 void MainWindow::Connect()
 {
     DocumentContext& doc = m_context.doc;
-    cBlock* const current = doc.selectedIndex == -1 ? nullptr : blockAt(doc.selectedIndex);
-    cBlock* const previous = doc.prevSelectedIndex == -1 ? nullptr : blockAt(doc.prevSelectedIndex);
-    if (!current || !previous) {
-        showMessage(QStringLiteral("Two objects should be selected!"));
+    cBlock* current = nullptr;
+    cBlock* previous = nullptr;
+    if (!selectedPair(previous, current))
         return;
-    }
     const QString to = current->TagID();
     const QString from = previous->TagID();
     // Either direction counts as connected.

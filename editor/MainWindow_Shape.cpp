@@ -58,12 +58,10 @@ void MainWindow::blockResized(int widgetIndex)
 void MainWindow::addCaptionToLine()
 {
     DocumentContext& doc = m_context.doc;
-    cBlock* const current = doc.selectedIndex == -1 ? nullptr : blockAt(doc.selectedIndex);
-    cBlock* const previous = doc.prevSelectedIndex == -1 ? nullptr : blockAt(doc.prevSelectedIndex);
-    if (!current || !previous) {
-        showMessage(QStringLiteral("Two objects should be selected!"));
+    cBlock* current = nullptr;
+    cBlock* previous = nullptr;
+    if (!selectedPair(previous, current))
         return;
-    }
     // A cancelled box changes nothing: clearing the captions would also drop
     // a junction's YES and NO, which decide where a run goes.
     const std::optional<QString> caption = m_dialogs->askLineCaption();
