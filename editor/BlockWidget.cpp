@@ -24,7 +24,11 @@ BlockWidget::BlockWidget(Canvas& canvas, GShape* control, int index)
 void BlockWidget::resetToTemplate(int index)
 {
     m_index = index;
-    m_control->hide();
+    // The control stays on screen while a load reuses it: hiding and showing
+    // it again costs a round trip to the display server per block, and the
+    // load shows it again before anything is painted. Logically it starts
+    // hidden, as a fresh copy of the template does.
+    m_shown = false;
     m_left = 0;
     m_top = 0;
     m_width = kTemplateWidth;
@@ -137,12 +141,14 @@ void BlockWidget::setCaptionUp(const QString& value)
 
 bool BlockWidget::isShown() const
 {
-    return !m_control->isHidden();
+    return m_shown;
 }
 
 void BlockWidget::setShown(bool value)
 {
-    m_control->setVisible(value);
+    m_shown = value;
+    if (m_control->isHidden() == value)
+        m_control->setVisible(value);
     if (value)
         m_canvas.noteBlockExtent(*this);
 }

@@ -65,6 +65,7 @@ private:
 
     Canvas& m_canvas;
     GShape* m_control;
+    bool m_shown = false;
     int m_index;
     float m_left = 0;
     float m_top = 0;

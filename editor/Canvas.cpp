@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QtMath>
 
 namespace {
@@ -65,6 +66,7 @@ std::unique_ptr<BlockWidget> Canvas::makeBlockWidget(int index)
         return reused;
     }
     auto* control = new GShape(this);
+    control->hide(); // a new copy of the template starts hidden
     // The control paints its whole rectangle, but counted as opaque it makes
     // the canvas compute the region covered by all of its blocks whenever
     // one of them moves: with thousands of blocks, far slower than the
@@ -143,7 +145,6 @@ void Canvas::destroyWidgets()
     for (std::size_t i = 1; i < m_blocks.size(); ++i) {
         if (!m_blocks[i])
             continue;
-        m_blocks[i]->control()->hide();
         m_freeBlocks.push_back(std::move(m_blocks[i]));
     }
     m_blocks.resize(1);
@@ -157,6 +158,12 @@ void Canvas::destroyWidgets()
     setMinimumSize(m_extent);
     update();
     m_fullRepaintPending = true;
+    // Controls that the next load does not take up again leave the screen
+    // once the load is over (it runs without returning to the event loop).
+    if (!m_sweepPending) {
+        m_sweepPending = true;
+        QTimer::singleShot(0, this, &Canvas::hideFreeBlocks);
+    }
     emit widgetsDestroyed();
 }
 
@@ -260,4 +267,11 @@ void Canvas::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     emit emptyPressed(event->position());
+}
+
+void Canvas::hideFreeBlocks()
+{
+    m_sweepPending = false;
+    for (const auto& free : m_freeBlocks)
+        free->control()->hide();
 }

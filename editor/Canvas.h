@@ -83,13 +83,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void hideFreeBlocks();
     std::unique_ptr<BlockWidget> makeBlockWidget(int index);
     void growTo(int right, int bottom);
 
     DocumentContext& m_document;
     QVector<GShape*> m_shp;
     std::vector<std::unique_ptr<BlockWidget>> m_blocks;     // parallel to m_shp
-    std::vector<std::unique_ptr<BlockWidget>> m_freeBlocks; // hidden, for reuse
+    std::vector<std::unique_ptr<BlockWidget>> m_freeBlocks; // for reuse; hidden by hideFreeBlocks
+    bool m_sweepPending = false;
     std::vector<std::unique_ptr<ConnectionView>> m_connections;
     std::vector<std::unique_ptr<ConnectionView>> m_freeConnections;
     SelectionFrame* m_selector = nullptr;
