@@ -1,5 +1,9 @@
 #include "BenchOptions.h"
 
+#include <QDir>
+
+#include <cstdio>
+
 namespace {
 bool readPositive(const QString& text, qint64& value)
 {
@@ -59,4 +63,20 @@ QString BenchOptions::usage(const QString& program)
 {
     return program + QStringLiteral(" [--iterations N] [--depth D] [--calls-repeat R] [--repeat K]"
                                     " [--record FILE] [--only a|b|c|d] [FOLDER]\n");
+}
+
+int BenchOptions::prepareFlows(const QString& program, const QString& scratch, QString& flowFolder) const
+{
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(error), qPrintable(usage(program)));
+        return 2;
+    }
+    flowFolder = folder.isEmpty() ? scratch : folder;
+    QDir().mkpath(flowFolder);
+    const QString why = BenchFlows::writeAll(flowFolder, sizes);
+    if (!why.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(why));
+        return 1;
+    }
+    return 0;
 }

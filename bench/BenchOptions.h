@@ -19,4 +19,10 @@ public:
 
     static BenchOptions parse(const QStringList& arguments);
     static QString usage(const QString& program);
+
+    // The start every benchmark program makes: reports a bad command line
+    // (status 2) or a failure to write the flows (status 1) on standard
+    // error; otherwise writes the flows into `folder` (or `scratch` when no
+    // folder was given), sets `flowFolder` and returns 0.
+    int prepareFlows(const QString& program, const QString& scratch, QString& flowFolder) const;
 };

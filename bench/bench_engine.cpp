@@ -197,19 +197,10 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const BenchOptions options = BenchOptions::parse(app.arguments().mid(1));
-    if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n%s", qPrintable(options.error),
-                     qPrintable(BenchOptions::usage(QStringLiteral("bench_engine"))));
-        return 2;
-    }
     QTemporaryDir scratch;
-    const QString folder = options.folder.isEmpty() ? scratch.path() : options.folder;
-    QDir().mkpath(folder);
-    const QString why = BenchFlows::writeAll(folder, options.sizes);
-    if (!why.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(why));
-        return 1;
-    }
+    QString folder;
+    if (const int status = options.prepareFlows(QStringLiteral("bench_engine"), scratch.path(), folder))
+        return status;
     const BenchFlows::Sizes& sizes = options.sizes;
     const QDir dir(folder);
     BenchReport report(options.record);

@@ -406,19 +406,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const BenchOptions options = BenchOptions::parse(app.arguments().mid(1));
-    if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n%s", qPrintable(options.error),
-                     qPrintable(BenchOptions::usage(QStringLiteral("bench_editor"))));
-        return 2;
-    }
     QTemporaryDir scratch;
-    const QString folder = options.folder.isEmpty() ? scratch.path() : options.folder;
-    QDir().mkpath(folder);
-    const QString why = BenchFlows::writeAll(folder, options.sizes);
-    if (!why.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(why));
-        return 1;
-    }
+    QString folder;
+    if (const int status = options.prepareFlows(QStringLiteral("bench_editor"), scratch.path(), folder))
+        return status;
     const QString programFolder = QDir(folder).absolutePath() + QLatin1Char('/');
 
     std::printf("platform: %s\n\n", qPrintable(QGuiApplication::platformName()));
