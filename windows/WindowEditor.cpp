@@ -1,0 +1,1 @@
+#include "WindowEditor.h"
