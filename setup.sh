@@ -20,6 +20,10 @@ packages=(
   fonts-dejavu-core
   xvfb xauth
 )
+# Only the tests need these: javac checks that exported Java sources compile.
+test_packages=(
+  openjdk-17-jdk-headless
+)
 
 install_missing() {
   local missing=()
@@ -50,6 +54,7 @@ case "$mode" in
     exec "$build/app/zentrel" "$@"
     ;;
   test)
+    packages+=("${test_packages[@]}")
     install_missing
     build_all
     export QT_QPA_PLATFORM=offscreen
