@@ -2,9 +2,12 @@
 
 #include "BlockDialogs.h"
 #include "DocumentContext.h"
+#include "MainWindow.h"
 #include "RecentValues.h"
+#include "WindowEditor.h"
 #include "cBlock.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 namespace {
@@ -26,6 +29,7 @@ BlockDialogs::ColorRole libraryRole(IBlockDialogs::ColorRole role)
 
 EditorBlockDialogs::EditorBlockDialogs(DocumentContext& document, QWidget* owner)
     : m_document(document)
+    , m_owner(owner)
     , m_recent(std::make_unique<RecentValues>())
     , m_dialogs(std::make_unique<BlockDialogs>(document, *m_recent, owner))
 {
@@ -47,18 +51,42 @@ bool EditorBlockDialogs::editFunction(cBlock& block) { return m_dialogs->placeFu
 
 bool EditorBlockDialogs::editWindow(cBlock& block)
 {
-    m_document.ShowMessage(QStringLiteral("The window editor is not available in this version yet."));
-    return false;
+    // A block just placed: no definition yet, the editor starts empty.
+    return runWindowEditor(block, false);
 }
 
 bool EditorBlockDialogs::hasDialogFor(const cBlock& block) const
 {
-    return BlockDialogs::dialogForAction(block.zAction).has_value();
+    return block.zAction == u"WINDOW" || BlockDialogs::dialogForAction(block.zAction).has_value();
 }
 
 void EditorBlockDialogs::editExisting(cBlock& block)
 {
-    m_dialogs->editBlock(block);
+    if (block.zAction == u"WINDOW")
+        runWindowEditor(block, true);
+    else
+        m_dialogs->editBlock(block);
+}
+
+QString EditorBlockDialogs::programFolder() const
+{
+    if (!m_programFolder.isEmpty())
+        return m_programFolder;
+    if (const auto* window = qobject_cast<const MainWindow*>(m_owner.data()))
+        return window->programFolder();
+    return QCoreApplication::applicationDirPath();
+}
+
+bool EditorBlockDialogs::runWindowEditor(cBlock& block, bool readDefinition)
+{
+    WindowEditor editor(m_document, *m_recent, m_owner);
+    editor.setBlock(&block);
+    editor.setProgramFolder(programFolder());
+    if (readDefinition) {
+        editor.setWindowPARAMS(block.zParam1, block.zParam3);
+        editor.loadGUIObjects(block.zParam2);
+    }
+    return editor.exec() == QDialog::Accepted;
 }
 
 bool EditorBlockDialogs::changeColor(cBlock& block, ColorRole role)

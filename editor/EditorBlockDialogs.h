@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+#include <QString>
+
 #include <memory>
 
 #include "IBlockDialogs.h"
@@ -32,8 +35,19 @@ public:
     void showSizeWindow(ResizeHandler resized) override;
     std::optional<QString> askLineCaption() override;
 
+    // Where the window editor's Java export writes: the owner's program
+    // folder when the owner is the editor's main window, else the program's
+    // own folder, unless set here.
+    void setProgramFolder(const QString& folder) { m_programFolder = folder; }
+    QString programFolder() const;
+
 private:
+    // The window editor, modal, unloaded afterwards however it was left.
+    bool runWindowEditor(cBlock& block, bool readDefinition);
+
     DocumentContext& m_document;
+    QPointer<QWidget> m_owner;
+    QString m_programFolder;
     std::unique_ptr<RecentValues> m_recent;
     std::unique_ptr<BlockDialogs> m_dialogs;
     ResizeHandler m_resized;

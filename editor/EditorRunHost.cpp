@@ -1,9 +1,11 @@
 #include "EditorRunHost.h"
 
 #include "ConsoleKeyInput.h"
+#include "EngineWindowRun.h"
 #include "ExecutionEngine.h"
 #include "MainWindow.h"
 #include "MessageWindow.h"
+#include "ProgramWindowHost.h"
 #include "RunBar.h"
 #include "ScreenWindow.h"
 #include "StackWindow.h"
@@ -24,7 +26,7 @@ EditorRunHost::EditorRunHost(MainWindow& window, ZentrelContext& context)
     , m_engine(std::make_unique<ExecutionEngine>(context, *this))
 {
     m_messages = new MessageWindow(context, &window);
-    connect(m_messages, &MessageWindow::endProgramRequested, qApp, &QCoreApplication::quit);
+    connect(m_messages, &MessageWindow::endProgramRequested, this, &EditorRunHost::endProgram);
 
     m_runBar = new RunBar(window.fraDebug);
     if (!window.fraDebug->layout()) {
@@ -73,7 +75,7 @@ ScreenWindow* EditorRunHost::screenWindow()
 {
     if (!m_screen) {
         m_screen = new ScreenWindow(m_context, &m_window);
-        connect(m_screen, &ScreenWindow::endProgramRequested, qApp, &QCoreApplication::quit);
+        connect(m_screen, &ScreenWindow::endProgramRequested, this, &EditorRunHost::endProgram);
     }
     return m_screen;
 }
@@ -183,25 +185,43 @@ QString EditorRunHost::showFileDialog(const QString& filter, const QString& init
                                         QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
 }
 
-bool EditorRunHost::showProgramWindow(cBlock& block)
+ProgramWindowHost& EditorRunHost::programWindows()
 {
-    m_context.messages.ShowMessage(QStringLiteral("Block: ") + block.TagID() +
-                                   QStringLiteral(" - program windows are not available in this version."));
-    return false;
+    if (!m_programWindows) {
+        m_windowRun = std::make_unique<EngineWindowRun>(*m_engine);
+        m_programWindows = std::make_unique<ProgramWindowHost>(m_context, *m_windowRun, &m_window);
+        connect(m_engine.get(), &ExecutionEngine::runStarted, this, [this] { m_programWindows->runStarted(); });
+    }
+    return *m_programWindows;
 }
 
-void EditorRunHost::unloadProgramWindow() {}
+bool EditorRunHost::showProgramWindow(cBlock& block)
+{
+    // The window takes over from here: the frame stands on the Window block.
+    flushSelector();
+    return programWindows().showProgramWindow(block);
+}
+
+void EditorRunHost::unloadProgramWindow()
+{
+    programWindows().unloadProgramWindow();
+}
 
 bool EditorRunHost::processObjectDefinition(const QString& left, const QString& right)
 {
-    m_context.messages.ShowMessage(QStringLiteral("This operation requires") + QStringLiteral("\r\n") +
-                                   QStringLiteral("window to be loaded!"));
-    return false;
+    return programWindows().processObjectDefinition(left, right);
 }
 
 void EditorRunHost::endProgram()
 {
-    QCoreApplication::quit();
+    // The user may close the console of a made executable in the middle of
+    // its run; the zero-delay loop would go on stepping and keep the program
+    // alive, so the run stops first.
+    if (m_engine && m_engine->runInProgress())
+        m_engine->cmdStop_Click();
+    // Queued, so that it also works when the run ended before the event loop
+    // was entered: a quit outside the loop would be lost.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 bool EditorRunHost::eventFilter(QObject* watched, QEvent* event)

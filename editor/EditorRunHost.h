@@ -8,9 +8,11 @@
 
 #include "IRunHost.h"
 
+class EngineWindowRun;
 class ExecutionEngine;
 class MainWindow;
 class MessageWindow;
+class ProgramWindowHost;
 class RunBar;
 class ScreenWindow;
 class StackWindow;
@@ -37,6 +39,8 @@ public:
     VariablesWindow* variablesWindow();
     StackWindow* stackWindow();
     MessageWindow* messageWindow() const { return m_messages; }
+    // The program window of Window blocks, made on first use.
+    ProgramWindowHost& programWindows();
 
     bool askSaveChanges() override;
     void showConsole() override;
@@ -62,6 +66,9 @@ private:
     MainWindow& m_window;
     ZentrelContext& m_context;
     std::unique_ptr<ExecutionEngine> m_engine;
+    // Declared after the engine: the program window goes first.
+    std::unique_ptr<EngineWindowRun> m_windowRun;
+    std::unique_ptr<ProgramWindowHost> m_programWindows;
     RunBar* m_runBar = nullptr;
     QPointer<ScreenWindow> m_screen;
     QPointer<VariablesWindow> m_variables;

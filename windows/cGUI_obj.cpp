@@ -84,8 +84,11 @@ void cGUI_obj::setSText(const QString& text)
         area->setPlainText(toWidgetText(text));
     else if (auto* area = qobject_cast<QTextEdit*>(w))
         area->setPlainText(toWidgetText(text));
-    else if (auto* box = qobject_cast<QLineEdit*>(w))
+    else if (auto* box = qobject_cast<QLineEdit*>(w)) {
         box->setText(text);
+        // A text longer than the box shows its beginning, not its end.
+        box->setCursorPosition(0);
+    }
 }
 
 qint16 cGUI_obj::readTwips(const char* property, int pixels, double factor) const

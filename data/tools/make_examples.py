@@ -13,11 +13,16 @@ arrow, routed the way the editor routes it, must be horizontal or vertical and
 cross no other block, blocks must not overlap, captions must fit, and the flow
 must be wired completely (one Start, YES and NO out of each junction, one way
 out of every other block but Stop).
+
+The window examples also need pictures; they are drawn here as well, pixel by
+pixel, and written as PNG files beside the flows.
 """
 
 import math
 import sqlite3
+import struct
 import sys
+import zlib
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -99,6 +104,8 @@ class Block:
         if a == "FUNCTION":
             call = f"{p1}({p2})"
             return f"{p3} = {call}" if p3 else call
+        if a == "WINDOW":
+            return "window"
         return ""
 
     @property
@@ -178,6 +185,34 @@ def call(key, x, row, result, function, argument):
 def dot(key, x, row):
     """An Intersection: a corner or a meeting point of arrows."""
     return Block(key, "circle", INTERSECTION, x, row)
+
+
+# --- program windows ---------------------------------------------------------
+
+TWIPS = 15  # twips per pixel of the screen the windows are designed on (96 DPI)
+
+
+def gui(kind, name, text, x, y, w, h, left_click="", right_click=""):
+    """One object of a program window; place and size in pixels."""
+    return (kind, name, text, x, y, w, h, left_click, right_click)
+
+
+def window(key, x, row, size, objects, on_load="", on_resize=""):
+    """A Window block: the client size in pixels, the objects made with gui()
+    and the flows called when the window has loaded and when it is resized.
+    The definition is stored in twips, every field ended by "|"."""
+    width, height = size
+    fields = []
+    for kind, name, text, ox, oy, w, h, left_click, right_click in objects:
+        fields += [kind, name, text, ox * TWIPS, oy * TWIPS, w * TWIPS, h * TWIPS,
+                   left_click, right_click]
+    for field in fields:
+        assert "|" not in str(field), f"{key}: a window field cannot hold |"
+    bar = lambda items: "".join(f"{item}|" for item in items)
+    return Block(key, "rectangle", "WINDOW", x, row,
+                 p1=bar([width * TWIPS, height * TWIPS]),
+                 p2=bar(fields),
+                 p3=bar([on_load, on_resize]))
 
 
 # --- the flows ---------------------------------------------------------------
@@ -442,6 +477,224 @@ def pow_():
     return recursion("pow", "k", ("0", "1"), ("base", "r"))
 
 
+def window_and_print():
+    """A window whose buttons print the line typed into it on the Screen
+    window, or clear the Screen (the built-in Clear); closing the window lets
+    the flow go on."""
+    m = 300
+    info = CRLF.join([
+        "Type a line above and press Print:",
+        "it appears on the Screen window.",
+        "Close this window to end the flow.",
+    ])
+    blocks = [
+        start("start", m, 0),
+        window("window", m, 1, (330, 200), [
+            gui("TBOX", "Line", "Hello, window!", 15, 15, 300, 24),
+            gui("BUTTON", "Print", "Print", 15, 52, 140, 32, left_click="b_print"),
+            gui("BUTTON", "ClearScreen", "Clear Screen", 175, 52, 140, 32, left_click="Clear"),
+            gui("TAREA", "Info", info, 15, 100, 300, 85),
+        ]),
+        output("closed", m, 2, "The window was closed."),
+        stop("stop", m, 3),
+    ]
+    return blocks, chain("start", "window", "closed", "stop")
+
+
+def print_line():
+    """Called by the Print button of b.ztp: prints the text box's line."""
+    m = 300
+    blocks = [
+        start("start", m, 0),
+        assign("read", m, 1, "line", "Line.TEXT"),
+        output("show", m, 2, "", "line"),
+        stop("stop", m, 3),
+    ]
+    return blocks, chain("start", "read", "show", "stop")
+
+
+MAP_TABS = [  # caption, page, colour
+    ("HOME", "index.html", (46, 125, 50)),
+    ("NEWS", "news.html", (21, 101, 192)),
+    ("SHOP", "shop.html", (239, 108, 0)),
+    ("CONTACT", "contact.html", (142, 36, 170)),
+]
+MAP_TAB_WIDTH = 100
+MAP_SIZE = (MAP_TAB_WIDTH * len(MAP_TABS), 60)
+
+
+def image_map():
+    """A menu picture used as an image map, the way a web page uses one: a
+    click on the picture finds the link of the part that was clicked."""
+    m = 300
+    width, height = MAP_SIZE
+    areas = [f'<area shape="rect" coords="{i * MAP_TAB_WIDTH},0,'
+             f'{(i + 1) * MAP_TAB_WIDTH - 1},{height - 1}" href="{page}">'
+             for i, (_, page, _) in enumerate(MAP_TABS)]
+    html = CRLF.join(['<img src="d_map.png" usemap="#menu">', '<map name="menu">']
+                     + areas + ["</map>"])
+    blocks = [
+        start("start", m, 0),
+        assign("site", m, 1, "site", '"http://www.example.com/"'),
+        output("hint", m, 2, "Click the menu picture to follow a link."),
+        window("window", m, 3, (width + 44, 330), [
+            # The picture's frame is 2 pixels wide on every side.
+            gui("PIC", "Map", "", 20, 20, width + 4, height + 4, left_click="d_click"),
+            gui("TBOX", "Address", "Click the menu above", 20, 100, width + 4, 24),
+            gui("TAREA", "Html", html, 20, 140, width + 4, 170),
+        ], on_load="d_load"),
+        output("closed", m, 4, "The window was closed."),
+        stop("stop", m, 5),
+    ]
+    return blocks, chain("start", "site", "hint", "window", "closed", "stop")
+
+
+def image_map_load():
+    """Called when the window of d.ztp has loaded: shows the menu picture."""
+    m = 300
+    blocks = [
+        start("start", m, 0),
+        assign("picture", m, 1, "Map.IMAGE", '"d_map.png"'),
+        stop("stop", m, 2),
+    ]
+    return blocks, chain("start", "picture", "stop")
+
+
+def image_map_click():
+    """Called with "x,y" when the menu picture of d.ztp is clicked. Reading a
+    number stops at the comma, so PARAM compares as its x."""
+    m, side, far = 300, 600, 860
+    pages = [page for _, page, _ in MAP_TABS]
+    blocks = [start("start", m, 0)]
+    lines = []
+    previous = "start"
+    for i, page in enumerate(pages[:-1]):
+        test, link, corner = f"test{i}", f"link{i}", f"corner{i}"
+        blocks += [
+            junction(test, m, 1 + i, "PARAM", "IF_LESS", str((i + 1) * MAP_TAB_WIDTH)),
+            compute(link, side, 1 + i, "page", "site", "JOIN", f'"{page}"'),
+            dot(corner, far, 1 + i),
+        ]
+        lines += [(previous, test, "" if previous == "start" else "NO")]
+        lines += [(test, link, "YES")] + chain(link, corner)
+        if i:
+            lines += chain(f"corner{i - 1}", corner)
+        previous = test
+    last_row = len(pages)
+    blocks += [
+        compute("link_last", m, last_row, "page", "site", "JOIN", f'"{pages[-1]}"'),
+        dot("corner_low", far, last_row + 1),
+        dot("join", m, last_row + 1),
+        assign("address", m, last_row + 2, "Address.TEXT", "page"),
+        output("show", m, last_row + 3, "Link:", "page"),
+        stop("stop", m, last_row + 4),
+    ]
+    lines += [(previous, "link_last", "NO")]
+    lines += chain(f"corner{len(pages) - 2}", "corner_low", "join")
+    lines += chain("link_last", "join", "address", "show", "stop")
+    return blocks, lines
+
+
+GRID_SIZE = (300, 200)
+HOUSE = [  # the on-load drawing of e.ztp: a house, as a path through these points
+    (110, 100), (150, 60), (190, 100), (110, 100), (110, 170), (190, 170), (190, 100),
+]
+
+
+def drawing_window():
+    """A picture to draw lines on: the on-load flow draws a house, a left
+    click draws a line from the last point to the clicked one, a right click
+    moves there without drawing; the buttons switch the pen between drawing
+    and inverting, and clear the picture."""
+    m = 300
+    width, height = GRID_SIZE
+    blocks = [
+        start("start", m, 0),
+        window("window", m, 1, (width + 24, 300), [
+            gui("PIC", "Canvas", "", 10, 10, width + 4, height + 4,
+                left_click="e_click", right_click="e_move"),
+            gui("BUTTON", "Normal", "Normal pen", 10, 224, 96, 30, left_click="e_normal"),
+            gui("BUTTON", "Invert", "Invert pen", 114, 224, 96, 30, left_click="e_invert"),
+            gui("BUTTON", "Clear", "Clear", 218, 224, 96, 30, left_click="e_clear"),
+            gui("TBOX", "Hint", "Left click: draw a line. Right click: move.",
+                10, 264, width + 4, 24),
+        ], on_load="e_load"),
+        output("closed", m, 2, "The drawing window was closed."),
+        stop("stop", m, 3),
+    ]
+    return blocks, chain("start", "window", "closed", "stop")
+
+
+def drawing_load():
+    """Called when the window of e.ztp has loaded: paper, then a house."""
+    m = 300
+    blocks = [
+        start("start", m, 0),
+        assign("paper", m, 1, "Canvas.IMAGE", '"e_grid.png"'),
+    ]
+    keys = ["start", "paper"]
+    for i, (a, b) in enumerate(zip(HOUSE, HOUSE[1:])):
+        key = f"line{i}"
+        blocks.append(assign(key, m, 2 + i, "Canvas.LINE", f"{a[0]},{a[1]},{b[0]},{b[1]}"))
+        keys.append(key)
+    end = HOUSE[-1]
+    blocks += [
+        assign("pen", m, len(HOUSE) + 1, "last", f"{end[0]},{end[1]}"),
+        stop("stop", m, len(HOUSE) + 2),
+    ]
+    keys += ["pen", "stop"]
+    return blocks, chain(*keys)
+
+
+def drawing_click():
+    """Called with "x,y" on a left click: a line from the last point there."""
+    m = 300
+    blocks = [
+        start("start", m, 0),
+        compute("from", m, 1, "segment", "last", "JOIN", '","'),
+        compute("to", m, 2, "segment", "segment", "JOIN", "PARAM"),
+        assign("draw", m, 3, "Canvas.LINE", "segment"),
+        assign("pen", m, 4, "last", "PARAM"),
+        stop("stop", m, 5),
+    ]
+    return blocks, chain("start", "from", "to", "draw", "pen", "stop")
+
+
+def drawing_move():
+    """Called with "x,y" on a right click: the next line starts there."""
+    m = 300
+    blocks = [
+        start("start", m, 0),
+        assign("pen", m, 1, "last", "PARAM"),
+        stop("stop", m, 2),
+    ]
+    return blocks, chain("start", "pen", "stop")
+
+
+def drawing_mode(mode):
+    """The pen buttons of e.ztp."""
+    def flow():
+        m = 300
+        blocks = [
+            start("start", m, 0),
+            assign("mode", m, 1, "Canvas.DRAWMODE", mode),
+            stop("stop", m, 2),
+        ]
+        return blocks, chain("start", "mode", "stop")
+    return flow
+
+
+def drawing_clear():
+    """The Clear button of e.ztp: fresh paper."""
+    m = 300
+    blocks = [
+        start("start", m, 0),
+        assign("paper", m, 1, "Canvas.IMAGE", '"e_grid.png"'),
+        stop("stop", m, 2),
+    ]
+    return blocks, chain("start", "paper", "stop")
+
+
 FLOWS = [
     (DATA_DIR / "NEW_TEMPLATE.ztp", new_template),
     (EXAMPLES_DIR / "factorial.ztp", factorial_main),
@@ -459,6 +712,126 @@ FLOWS = [
     (EXAMPLES_DIR / "test10_call.ztp", function_call),
     (EXAMPLES_DIR / "square.ztp", square),
     (EXAMPLES_DIR / "test11_scroll.ztp", scrolling),
+    (EXAMPLES_DIR / "b.ztp", window_and_print),
+    (EXAMPLES_DIR / "b_print.ztp", print_line),
+    (EXAMPLES_DIR / "d.ztp", image_map),
+    (EXAMPLES_DIR / "d_load.ztp", image_map_load),
+    (EXAMPLES_DIR / "d_click.ztp", image_map_click),
+    (EXAMPLES_DIR / "e.ztp", drawing_window),
+    (EXAMPLES_DIR / "e_load.ztp", drawing_load),
+    (EXAMPLES_DIR / "e_click.ztp", drawing_click),
+    (EXAMPLES_DIR / "e_move.ztp", drawing_move),
+    (EXAMPLES_DIR / "e_normal.ztp", drawing_mode("NORMAL")),
+    (EXAMPLES_DIR / "e_invert.ztp", drawing_mode("INVERT")),
+    (EXAMPLES_DIR / "e_clear.ztp", drawing_clear),
+]
+
+# --- pictures ----------------------------------------------------------------
+
+# Capital letters five pixels wide and seven high, for the captions drawn into
+# the pictures.
+GLYPHS = {
+    "A": [".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"],
+    "C": [".XXXX", "X....", "X....", "X....", "X....", "X....", ".XXXX"],
+    "E": ["XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"],
+    "H": ["X...X", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"],
+    "M": ["X...X", "XX.XX", "X.X.X", "X.X.X", "X...X", "X...X", "X...X"],
+    "N": ["X...X", "XX..X", "X.X.X", "X..XX", "X...X", "X...X", "X...X"],
+    "O": [".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."],
+    "P": ["XXXX.", "X...X", "X...X", "XXXX.", "X....", "X....", "X...."],
+    "S": [".XXXX", "X....", "X....", ".XXX.", "....X", "....X", "XXXX."],
+    "T": ["XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "..X.."],
+    "W": ["X...X", "X...X", "X...X", "X.X.X", "X.X.X", "XX.XX", "X...X"],
+}
+GLYPH_SCALE = 2
+
+
+class Picture:
+    """An RGB image held as rows of (r, g, b) pixels."""
+
+    def __init__(self, width, height, colour):
+        self.width, self.height = width, height
+        self.rows = [[colour] * width for _ in range(height)]
+
+    def fill(self, left, top, right, bottom, colour):
+        """Fills the pixels left <= x < right, top <= y < bottom."""
+        for y in range(max(top, 0), min(bottom, self.height)):
+            row = self.rows[y]
+            for x in range(max(left, 0), min(right, self.width)):
+                row[x] = colour
+
+    def text(self, centre_x, centre_y, caption, colour):
+        step = (5 + 1) * GLYPH_SCALE
+        width = len(caption) * step - GLYPH_SCALE
+        left = centre_x - width // 2
+        top = centre_y - 7 * GLYPH_SCALE // 2
+        for i, letter in enumerate(caption):
+            for gy, line in enumerate(GLYPHS[letter]):
+                for gx, mark in enumerate(line):
+                    if mark == "X":
+                        x = left + i * step + gx * GLYPH_SCALE
+                        y = top + gy * GLYPH_SCALE
+                        self.fill(x, y, x + GLYPH_SCALE, y + GLYPH_SCALE, colour)
+
+    def raw(self):
+        """The pixel rows as PNG stores them unfiltered."""
+        return b"".join(b"\0" + bytes(c for pixel in row for c in pixel) for row in self.rows)
+
+
+def png_bytes(picture):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    header = struct.pack(">IIBBBBB", picture.width, picture.height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(picture.raw(), 9)) + chunk(b"IEND", b""))
+
+
+def png_content(data):
+    """The header and the unfiltered pixel rows of a PNG written by png_bytes;
+    comparing these instead of the bytes keeps the check independent of the
+    zlib version that compressed them."""
+    if not data.startswith(b"\x89PNG\r\n\x1a\n"):
+        raise ValueError("not a PNG file")
+    at, header, pixels = 8, None, b""
+    while at < len(data):
+        (length,) = struct.unpack(">I", data[at:at + 4])
+        kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + length]
+        if struct.unpack(">I", data[at + 8 + length:at + 12 + length])[0] != zlib.crc32(kind + body):
+            raise ValueError(f"bad checksum in the {kind.decode()} chunk")
+        if kind == b"IHDR":
+            header = body
+        elif kind == b"IDAT":
+            pixels += body
+        at += 12 + length
+    return header, zlib.decompress(pixels)
+
+
+def menu_map():
+    """d_map.png: the menu of a web site, one coloured tab per page."""
+    width, height = MAP_SIZE
+    picture = Picture(width, height, (238, 238, 238))
+    for i, (caption, _, colour) in enumerate(MAP_TABS):
+        left = i * MAP_TAB_WIDTH
+        picture.fill(left + 4, 6, left + MAP_TAB_WIDTH - 4, height - 6, colour)
+        picture.text(left + MAP_TAB_WIDTH // 2, height // 2, caption, (255, 255, 255))
+    return picture
+
+
+def grid_paper():
+    """e_grid.png: squared paper to draw on."""
+    width, height = GRID_SIZE
+    picture = Picture(width, height, (255, 255, 255))
+    for x in range(0, width, 10):
+        picture.fill(x, 0, x + 1, height, (170, 190, 230) if x % 50 == 0 else (215, 225, 245))
+    for y in range(0, height, 10):
+        picture.fill(0, y, width, y + 1, (170, 190, 230) if y % 50 == 0 else (215, 225, 245))
+    return picture
+
+
+PICTURES = [
+    (EXAMPLES_DIR / "d_map.png", menu_map),
+    (EXAMPLES_DIR / "e_grid.png", grid_paper),
 ]
 
 DATABASE = EXAMPLES_DIR / "Project1.db"
@@ -639,10 +1012,13 @@ def main(argv):
     problems = []
     for path, (blocks, lines) in flows:
         problems += check_flow(path.name, blocks, lines)
+    pictures = [(path, draw()) for path, draw in PICTURES]
     if not problems and not only_check:
         for path, (blocks, lines) in flows:
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_bytes(flow_text(blocks, lines))
+        for path, picture in pictures:
+            path.write_bytes(png_bytes(picture))
         make_database(DATABASE)
     for path, (blocks, lines) in flows:
         if not path.exists():
@@ -651,6 +1027,15 @@ def main(argv):
         if path.read_bytes() != flow_text(blocks, lines):
             problems.append(f"{path.name}: differs from what this script writes")
         problems += check_file_layout(path)
+    for path, picture in pictures:
+        if not path.exists():
+            problems.append(f"{path.name}: missing")
+            continue
+        try:
+            if png_content(path.read_bytes()) != png_content(png_bytes(picture)):
+                problems.append(f"{path.name}: differs from what this script draws")
+        except (ValueError, struct.error, zlib.error) as error:
+            problems.append(f"{path.name}: unreadable: {error}")
     if not DATABASE.exists():
         problems.append(f"{DATABASE.name}: missing")
     for p in problems:
