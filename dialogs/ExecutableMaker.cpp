@@ -1,1 +1,129 @@
 #include "ExecutableMaker.h"
+
+#include "AppSettings.h"
+#include "TextHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <utility>
+
+namespace {
+
+constexpr qint64 kCopyChunk = 1024 * 1024;
+
+// Copies the file's bytes and its permissions, the executable bits above
+// all. The new file takes the place of an old one only once it is complete,
+// so a failed copy leaves the old one as it was, and a program that is
+// running under the target's name does not stand in the way.
+QString copyFile(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return QStringLiteral("Cannot read ") + source + QStringLiteral(": ") + in.errorString();
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return QStringLiteral("Cannot write ") + target + QStringLiteral(": ") + out.errorString();
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kCopyChunk);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
+            out.cancelWriting();
+            return QStringLiteral("Cannot read ") + source + QStringLiteral(": ") + in.errorString();
+        }
+        if (out.write(chunk) != chunk.size())
+            break; // the error is the save file's, reported by commit
+    }
+    if (!out.commit())
+        return QStringLiteral("Cannot write ") + target + QStringLiteral(": ") + out.errorString();
+    if (!QFile::setPermissions(target, in.permissions()))
+        return QStringLiteral("Cannot make ") + target + QStringLiteral(" executable.");
+    return QString();
+}
+
+bool samePath(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
+}
+
+} // namespace
+
+ExecutableMaker::ExecutableMaker(QString programFile)
+    : m_programFile(std::move(programFile))
+{
+}
+
+QString ExecutableMaker::settingsPathFor(const QString& target)
+{
+    return GetFolder(target) + AppSettings::SettingsFileName(GetFileName(target));
+}
+
+QString ExecutableMaker::make(const QString& startUpFlow, const QString& target) const
+{
+    const QFileInfo targetInfo(target);
+    if (GetFileName(target).isEmpty() || targetInfo.isDir())
+        return target + QStringLiteral(" is a folder, not a file name.");
+    const QString settingsPath = settingsPathFor(target);
+    // Either would destroy what the copy is made from, or the copy itself.
+    if (samePath(settingsPath, target))
+        return QStringLiteral("The program and its settings file would both be ") + target +
+               QStringLiteral("; choose a name that does not end in .ini.");
+    const QString program = QFileInfo(m_programFile).canonicalFilePath();
+    if (targetInfo.exists() && targetInfo.canonicalFilePath() == program)
+        return target + QStringLiteral(" is the running program itself.");
+
+    QString error = copyFile(m_programFile, target);
+    if (error.isEmpty())
+        error = copyLibrary(targetInfo.absolutePath());
+    if (!error.isEmpty())
+        return error;
+
+    AppSettings settings;
+    settings.SetSetting(QStringLiteral("SHOULD_ASSOCIATE"), QLatin1String(AppSettings::kAssociateNo));
+    settings.SetSetting(QStringLiteral("START_UP_FLOW"), GetFileName(startUpFlow));
+    // Without its settings the copy would open as an editor; that is no
+    // success to report.
+    if (!settings.SaveSettings(settingsPath))
+        return QStringLiteral("Cannot write the settings file ") + settingsPath + QLatin1Char('.');
+    return QString();
+}
+
+QString ExecutableMaker::copyLibrary(const QString& targetFolder) const
+{
+    const QFileInfo programInfo(m_programFile);
+    const QDir programDir = programInfo.absoluteDir();
+    const QDir targetDir(targetFolder);
+    if (programDir.canonicalPath() == targetDir.canonicalPath())
+        return QString();
+
+    // System: links are listed even when what they point to is missing.
+    const QStringList names =
+        programDir.entryList({QLatin1String(kLibraryPattern)}, QDir::Files | QDir::System, QDir::Name);
+    for (const QString& name : names) {
+        const QFileInfo source(programDir.filePath(name));
+        const QString dest = targetDir.filePath(name);
+        const QFileInfo destInfo(dest);
+        if (destInfo.exists() || destInfo.isSymLink())
+            continue;
+        if (source.isSymLink()) {
+            // A version link beside the library stays a link to the file of
+            // the same name beside the copy; a link elsewhere becomes a copy
+            // of what it points to, so the new folder is complete by itself.
+            const QFileInfo pointed(source.symLinkTarget());
+            if (QDir(pointed.absolutePath()).canonicalPath() == programDir.canonicalPath()) {
+                if (!QFile::link(pointed.fileName(), dest))
+                    return QStringLiteral("Cannot create the link ") + dest + QLatin1Char('.');
+                continue;
+            }
+            const QString error = copyFile(pointed.absoluteFilePath(), dest);
+            if (!error.isEmpty())
+                return error;
+            continue;
+        }
+        const QString error = copyFile(source.absoluteFilePath(), dest);
+        if (!error.isEmpty())
+            return error;
+    }
+    return QString();
+}

@@ -1,41 +1,76 @@
 #include "EditorStart.h"
 
+#include "AppSettings.h"
 #include "EditorBlockDialogs.h"
 #include "EditorRunHost.h"
+#include "FileAssociation.h"
 #include "MainWindow.h"
-#include "TextHelpers.h"
+#include "ProgramStart.h"
+#include "RegistryStore.h"
+#include "StartUp.h"
+#include "XdgFolders.h"
 #include "ZentrelContext.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 
-int runEditor(int& argc, char** argv, const QString& file)
+namespace {
+
+void warningBox(const QString& text, const QString& title)
+{
+    QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+}
+
+} // namespace
+
+int runEditor(int& argc, char** argv, const QString& commandLine)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentrel"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/zentrel/zentrel-48.png"));
+    icon.addFile(QStringLiteral(":/zentrel/zentrel-256.png"));
+    QApplication::setWindowIcon(icon);
+
+    const QString programFile = QCoreApplication::applicationFilePath();
+    const XdgFolders folders = XdgFolders::fromEnvironment();
+    RegistryStore registry(RegistryStore::storePathIn(folders.configHome), warningBox);
+    FileAssociation association(registry, programFile, folders);
+    AppSettings settings;
+    const StartUp::Decision decision =
+        StartUp::decide(commandLine, settings, programFile, QDir::currentPath(),
+                        [&association](const AppSettings& s) { association.AssociateFileType(s); });
+    if (decision.kind == StartUp::Decision::Kind::NotFound) {
+        // A label breaks lines at LF alone.
+        QMessageBox::information(nullptr, QApplication::applicationName(),
+                                 QString(decision.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                                 QMessageBox::Ok);
+        return 1;
+    }
 
     ZentrelContext context;
-    context.programFolder = AddBackslash(QCoreApplication::applicationDirPath());
+    context.programFolder = StartUp::programFolderOf(programFile);
     context.doc.currentFolder = context.programFolder;
 
     MainWindow window(context);
     EditorBlockDialogs dialogs(context.doc, &window);
     window.setBlockDialogs(&dialogs);
     EditorRunHost runHost(window, context);
-    window.show();
 
-    if (!file.isEmpty()) {
-        // Beside the program first, then relative to the working folder, as
-        // a flow named on a terminal's command line is.
-        QString path = ResolveFlowPath(file, context.programFolder);
-        if (path.isEmpty())
-            path = FindFileNoCase(QFileInfo(file).absoluteFilePath());
-        if (path.isEmpty())
-            QMessageBox::information(&window, QStringLiteral("Zentrel"),
-                                     QStringLiteral("File: ") + file + QStringLiteral("\r\nNot found"));
-        else
-            context.doc.load_FILE(path);
+    switch (decision.kind) {
+    case StartUp::Decision::Kind::RunFlow:
+        runStartUpFlow(window, runHost, context, decision.path);
+        break;
+    case StartUp::Decision::Kind::EditorWithFile:
+        openEditorWithFile(window, context, decision.path);
+        break;
+    case StartUp::Decision::Kind::EmptyEditor:
+    case StartUp::Decision::Kind::NotFound:
+        context.bRunAsExecutable = false;
+        window.show();
+        break;
     }
     return app.exec();
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
-// Opens the editor (with the flow `file` when it is not "") and runs the
-// user interface until the main window closes. Returns the exit status.
-int runEditor(int& argc, char** argv, const QString& file);
+// Starts the program as the command line and the settings file beside it
+// say: the editor (with the flow named on the command line, or an empty
+// chart after verifying the file association) or, in a made executable,
+// a run of its start-up flow with the editor never shown. Runs the user
+// interface until the program ends and returns the exit status.
+int runEditor(int& argc, char** argv, const QString& commandLine);

@@ -40,5 +40,7 @@ int main(int argc, char* argv[])
     case CommandLine::Mode::Editor:
         break;
     }
-    return runEditor(argc, argv, command.file);
+    // The editor takes the arguments as they came: quotes around a path are
+    // its own business.
+    return runEditor(argc, argv, arguments.join(QLatin1Char(' ')));
 }
