@@ -1,7 +1,11 @@
 // The menu bar, in the order and with the captions users know.
 #include "MainWindow.h"
 
+#include "AboutDialog.h"
 #include "ExampleFlow.h"
+#include "HelpTopics.h"
+#include "MakeExecutableDialog.h"
+#include "ZentrelContext.h"
 
 #include <QAction>
 #include <QMenu>
@@ -57,10 +61,14 @@ void MainWindow::buildMenus()
     mnuHelpTopics = addEntry(mnuHelp, QStringLiteral("Help Topics"), "mnuHelpTopics");
     mnuHelpTopics->setShortcut(QKeySequence(Qt::Key_F1));
     mnuAbout = addEntry(mnuHelp, QStringLiteral("About"), "mnuAbout");
-    connect(mnuHelpTopics, &QAction::triggered, this,
-            [this] { showMessage(QStringLiteral("Help Topics is not available in this version yet.")); });
-    connect(mnuAbout, &QAction::triggered, this,
-            [this] { showMessage(QStringLiteral("About is not available in this version yet.")); });
+    connect(mnuHelpTopics, &QAction::triggered, this, [this] { HelpTopics().show(programFolder(), this); });
+    connect(mnuAbout, &QAction::triggered, this, [this] {
+        // OK only hides the box, so the box made the first time is shown again.
+        auto* about = findChild<AboutDialog*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!about)
+            about = new AboutDialog(this);
+        about->exec();
+    });
 }
 
 void MainWindow::buildFileMenu()
@@ -91,8 +99,13 @@ void MainWindow::buildFileMenu()
 
     connect(mnuNew, &QAction::triggered, this, [this] { fileNew(); });
     connect(mnuLoad, &QAction::triggered, this, [this] { fileLoad(); });
-    connect(mnuMakeExecutable, &QAction::triggered, this,
-            [this] { showMessage(QStringLiteral("Make Executable is not available in this version yet.")); });
+    connect(mnuMakeExecutable, &QAction::triggered, this, [this] {
+        // Created on first use and kept, so the flow typed last is still there.
+        auto* dialog = findChild<MakeExecutableDialog*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!dialog)
+            dialog = new MakeExecutableDialog(&m_context.messages, this);
+        dialog->exec();
+    });
     connect(mnuSave, &QAction::triggered, this, [this] { fileSave(); });
     connect(mnuSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
     connect(mnuExit, &QAction::triggered, this, [this] { close(); });

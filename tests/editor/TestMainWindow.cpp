@@ -46,7 +46,6 @@ private slots:
     void paletteInOrder();
     void enableEditingAroundRun();
     void selectorFollowsOnlyShownMode();
-    void placeholdersReport();
 
 private:
     MainWindow& w() { return *m_f->window; }
@@ -165,15 +164,6 @@ void TestMainWindow::selectorFollowsOnlyShownMode()
     w().chk_LOAD_GUI->setChecked(false);
     w().setSelector(m_f->blockAt(2));
     QCOMPARE(w().shp_Selector->geometry(), QRect(98, 38, 75, 35));
-}
-
-void TestMainWindow::placeholdersReport()
-{
-    // Commands whose windows come later say so instead of doing nothing.
-    w().mnuMakeExecutable->trigger();
-    w().mnuHelpTopics->trigger();
-    w().mnuAbout->trigger();
-    QCOMPARE(m_f->messages().size(), 3);
 }
 
 QTEST_MAIN(TestMainWindow)
