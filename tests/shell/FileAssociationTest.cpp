@@ -2,6 +2,7 @@
 #include "FileAssociation.h"
 #include "QStringPrinter.h"
 #include "RegistryStore.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,18 +16,8 @@ namespace {
 
 const QString kProgram = QStringLiteral("/opt/zentrel/zentrel");
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using TestFiles::readAll;
+using TestFiles::writeAll;
 
 // A user's configuration and data folders in a temporary folder, the
 // program's registry store in it, and the tools the association would run

@@ -1,5 +1,6 @@
 #include "QStringPrinter.h"
 #include "RegistryStore.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,17 +15,8 @@ namespace {
 const QString kTopKey = QStringLiteral("Unable to decode registry key or find .ini file.|fTopKey");
 const QString kWriteValue = QStringLiteral("Unable to write registry or .ini file value.|fWriteValue");
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using TestFiles::readAll;
+using TestFiles::writeAll;
 
 class Registry : public testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include "MakeExecutableDialog.h"
 #include "ModalDriver.h"
 #include "RecordingSink.h"
+#include "TestFiles.h"
 #include "ZentrelContext.h"
 
 #include <QAction>
@@ -20,17 +21,8 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using TestFiles::readAll;
+using TestFiles::writeAll;
 
 } // namespace
 
