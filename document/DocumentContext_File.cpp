@@ -90,22 +90,34 @@ bool DocumentContext::save_FILE(const QString& path)
 {
     // QSaveFile writes beside the target and renames over it only when every
     // byte is written, so a failed save leaves the old file as it was.
-    QSaveFile file(path);
-    QString why;
-    if (!file.open(QIODevice::WriteOnly)) {
-        why = file.errorString();
-    } else {
-        const QByteArray bytes = FlowFileWriter::serialize(*this);
-        if (file.write(bytes) != bytes.size())
-            why = file.errorString();
-        else if (!file.commit())
-            why = file.errorString();
-    }
-    if (!why.isEmpty()) {
-        file.cancelWriting();
+    const auto fail = [&](const QString& why) {
         ShowMessage(QStringLiteral("Error saving: ") + path + QLatin1String(kCrLf) + why);
         return false;
+    };
+    // A device or a pipe is not replaced by a flow: QSaveFile would rename
+    // its new file over /dev/null as readily as over a flow file.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return fail(QStringLiteral("This is not a plain file, so a flow cannot be saved over it."));
+
+    // Unbuffered, so that a write error shows at the write, with its reason.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    // A full disk first takes part of a write without an error; writing on
+    // makes the system say why it stopped ("No space left on device").
+    const QByteArray bytes = FlowFileWriter::serialize(*this);
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return fail(why);
+        }
+        written += qsizetype(n);
     }
+    if (!file.commit())
+        return fail(file.errorString());
     fileCache.invalidate(path);
     bModified = false;
     return true;

@@ -5,6 +5,41 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+// The whole file, which was `expected` bytes long when looked at. The buffer
+// is sized for what the file holds (QIODevice::read(max) would reserve the
+// full limit at every load) and grows only if the file grew meanwhile,
+// never beyond one byte past the limit.
+QByteArray readBounded(QFile& file, qint64 expected, QString* error)
+{
+    const qint64 limit = FlowFileReader::kMaxFileSize;
+    QByteArray bytes;
+    bytes.resize(qsizetype(qBound<qint64>(0, expected, limit) + 1));
+    qsizetype filled = 0;
+    for (;;) {
+        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            *error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
+            return QByteArray();
+        }
+        if (got == 0)
+            break;
+        filled += qsizetype(got);
+        if (filled < bytes.size())
+            continue;
+        if (filled > limit) {
+            *error = QStringLiteral("The file is more than %1 bytes long.").arg(limit);
+            return QByteArray();
+        }
+        bytes.resize(qsizetype(qMin<qint64>(2 * qint64(bytes.size()), limit + 1)));
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+} // namespace
+
 FlowFileCache::DataPtr FlowFileCache::read(const QString& path, QString* error)
 {
     const QFileInfo info(path);
@@ -22,17 +57,24 @@ FlowFileCache::DataPtr FlowFileCache::read(const QString& path, QString* error)
                          .arg(FlowFileReader::kMaxFileSize);
         return nullptr;
     }
+    // A pipe would block the program until someone writes to it, and a
+    // device such as /dev/zero never ends; only plain files are flows.
+    if (!info.isFile()) {
+        if (error)
+            *error = QStringLiteral("This is not a plain file, so it cannot be a flow.");
+        return nullptr;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
         return nullptr;
     }
-    // Read at most one byte past the limit, in case the file grew meanwhile.
-    const QByteArray bytes = file.read(FlowFileReader::kMaxFileSize + 1);
-    if (bytes.size() > FlowFileReader::kMaxFileSize) {
+    QString readError;
+    const QByteArray bytes = readBounded(file, size, &readError);
+    if (!readError.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The file is more than %1 bytes long.").arg(FlowFileReader::kMaxFileSize);
+            *error = readError;
         return nullptr;
     }
     auto data = std::make_shared<const FlowFileData>(FlowFileReader::parse(bytes));

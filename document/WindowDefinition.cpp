@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,12 +70,25 @@ QList<ObjectRecord> readObjects(QString text)
     return records;
 }
 
+namespace {
+
+// Single precision, as the size has always been kept. A size beyond its
+// range is written as the largest one, since an infinity would be written
+// as a word that reads back as 0.
+QString singleText(double value)
+{
+    constexpr double high = std::numeric_limits<float>::max();
+    if (std::isnan(value))
+        value = 0;
+    return NumberText::format(static_cast<float>(std::clamp(value, -high, high)), 7);
+}
+
+} // namespace
+
 QString writeSize(double width, double height)
 {
-    // Single precision, as the size has always been kept.
     const QLatin1Char bar('|');
-    return NumberText::format(static_cast<float>(width), 7) + bar + NumberText::format(static_cast<float>(height), 7)
-           + bar;
+    return singleText(width) + bar + singleText(height) + bar;
 }
 
 QString writeEvents(const WindowEvents& events)
