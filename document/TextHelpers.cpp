@@ -79,6 +79,19 @@ bool ReplaceFirst(QString& text, const QString& search, const QString& replaceme
     return true;
 }
 
+namespace {
+
+bool sharesCharacter(const QString& a, const QString& b)
+{
+    const QString foldedB = b.toCaseFolded();
+    for (const QChar c : a.toCaseFolded())
+        if (foldedB.contains(c))
+            return true;
+    return false;
+}
+
+} // namespace
+
 QString ReplaceAll(QString text, const QString& search, const QString& replacement)
 {
     if (search.isEmpty())
@@ -88,6 +101,13 @@ QString ReplaceAll(QString text, const QString& search, const QString& replaceme
     // search text would never end; for such pairs one left-to-right pass is
     // made instead.
     if (replacement.contains(search, Qt::CaseInsensitive))
+        return text.replace(search, replacement, Qt::CaseInsensitive);
+    // When the replacement holds no character of the search text, no new
+    // occurrence can form across a replacement, so one left-to-right pass
+    // does the work of all passes. It also stays linear: replacing one
+    // occurrence at a time moves the rest of the text each time, which took
+    // minutes for a parameter of a few hundred thousand lines.
+    if (!sharesCharacter(search, replacement))
         return text.replace(search, replacement, Qt::CaseInsensitive);
     qsizetype from = 0;
     for (;;) {

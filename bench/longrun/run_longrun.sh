@@ -15,7 +15,8 @@
 #                   (6 steps an iteration: every call and return reloads a
 #                   flow and pushes and pops a frame)
 #           both  – one after the other (default: loop)
-#   WORK    folder for the flows (default: a new temporary folder)
+#   WORK    folder for the flows, kept afterwards (default: a temporary
+#           folder, removed at the end)
 # Needs /usr/bin/time (Debian package "time").
 set -euo pipefail
 
@@ -24,8 +25,13 @@ zentrel="${1:-$here/build/app/zentrel}"
 steps_list="${STEPS:-1 1000000 50000000}"
 flows="${FLOW:-loop}"
 [ "$flows" = both ] && flows="loop calls"
-work="${WORK:-$(mktemp -d)}"
-mkdir -p "$work"
+if [ -n "${WORK:-}" ]; then
+  work="$WORK"
+  mkdir -p "$work"
+else
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT
+fi
 
 if [ ! -x "$zentrel" ]; then
   echo "no program at $zentrel (build it first or give its path)" >&2
