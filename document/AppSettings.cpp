@@ -1,12 +1,22 @@
 #include "AppSettings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
 #include <array>
 
 namespace {
+
+// Opening a named pipe waits for a peer for ever and a device may never end;
+// the save would even replace such a node with a file. Only a plain file (or
+// none yet) can be the settings file.
+bool isPlainOrMissing(const QString& path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
 
 const QString kKeyShouldAssociate = QStringLiteral("SHOULD_ASSOCIATE");
 const QString kKeyLanguage = QStringLiteral("LANGUAGE");
@@ -38,6 +48,8 @@ bool AppSettings::LoadSettings(const QString& programFolder, const QString& file
 
 bool AppSettings::readFrom(const QString& path)
 {
+    if (!isPlainOrMissing(path))
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -87,6 +99,8 @@ bool AppSettings::parse(const QByteArray& bytes)
 
 bool AppSettings::SaveSettings(const QString& path) const
 {
+    if (!isPlainOrMissing(path))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

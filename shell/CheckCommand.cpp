@@ -53,11 +53,14 @@ int runCheckCommand(const QString& path, QTextStream& err)
     LineSink sink(err);
     document.messages = &sink;
     document.currentFolder = GetFolder(found);
-    const bool loaded = document.load_FILE(found);
-    if (loaded) {
-        for (const QString& problem : FlowChecker::check(document))
-            sink.ShowMessage(problem);
+    // A flow that cannot be loaded is not one with problems to mend but one
+    // that cannot be checked at all, as with --run: the load message says why.
+    if (!document.load_FILE(found)) {
+        err.flush();
+        return 2;
     }
+    for (const QString& problem : FlowChecker::check(document))
+        sink.ShowMessage(problem);
     err.flush();
     return sink.count == 0 ? 0 : 1;
 }

@@ -63,7 +63,7 @@ QString CommandLine::usage()
         "                    loaded or the arguments are wrong.\n"
         "  --check FLOW.ztp  reports the problems of a flow without running it, one per\n"
         "                    line on standard error. Exit status 0 when it found none,\n"
-        "                    1 when it found some, 2 when the file cannot be read.\n"
+        "                    1 when it found some, 2 when the flow could not be loaded.\n"
         "  --help            shows this text.\n"
         "  --version         shows the program's version.\n");
 }

@@ -1,5 +1,6 @@
 #include "PictureBox.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
@@ -106,16 +107,28 @@ bool PictureBox::loadImage(const QString& path, QString* error) {
         setImage(QImage());
         return true;
     }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        if (error)
-            *error = reader.errorString();
+    const QImage image = readImage(path, error);
+    if (image.isNull())
         return false;
-    }
     setImage(image);
     return true;
+}
+
+QImage PictureBox::readImage(const QString& path, QString* error) {
+    // A named pipe would block the window until some other program wrote to
+    // it, and a device may never end.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        if (error)
+            *error = QStringLiteral("This is not a plain file, so it cannot be a picture");
+        return QImage();
+    }
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull() && error)
+        *error = reader.errorString();
+    return image;
 }
 
 QPoint PictureBox::toSurface(QPoint widgetPoint) const {

@@ -37,6 +37,9 @@ public:
     // "" clears the picture. False, with the reason in `error`, when the
     // file cannot be read as an image; the picture is then unchanged.
     bool loadImage(const QString& path, QString* error = nullptr);
+    // Reads a picture file, deciding its format by content. A null image
+    // means failure, with the reason in `error`.
+    static QImage readImage(const QString& path, QString* error = nullptr);
 
     // A copy of the surface, at least as large as the area inside the frame.
     QImage surface() const;

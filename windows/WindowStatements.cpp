@@ -11,7 +11,6 @@
 #include "WindowDefinition.h"
 #include "cGUI_obj.h"
 
-#include <QImageReader>
 #include <QLocale>
 #include <QWidget>
 #include <algorithm>
@@ -219,10 +218,9 @@ std::optional<QString> WindowStatements::writeImage(cGUI_obj& object, const QStr
     // A button takes the picture without showing it, but a file that is no
     // picture is refused there as well.
     if (!path.isEmpty()) {
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        if (reader.read().isNull())
-            return reader.errorString() + QStringLiteral(": ") + path;
+        QString error;
+        if (PictureBox::readImage(path, &error).isNull())
+            return error + QStringLiteral(": ") + path;
     }
     return std::nullopt;
 }

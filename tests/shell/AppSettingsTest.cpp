@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <optional>
 
@@ -144,6 +148,30 @@ TEST_F(SettingsFile, UnwritableFolderStillGivesTheDefaults)
     EXPECT_FALSE(s.LoadSettings(missing, "prog.ini"));
     EXPECT_EQ(s.sLanguage, "ENGLISH");
     EXPECT_FALSE(QDir(missing).exists());
+}
+
+TEST_F(SettingsFile, APipeOrAFolderInItsPlaceGivesTheDefaultsAndIsLeftAlone)
+{
+    // Opening a pipe would wait for a writer for ever and start-up would
+    // never finish; saving would put a plain file in the pipe's place.
+    const QString path = folder() + "prog.ini";
+    for (const bool pipe : {true, false}) {
+        if (pipe)
+            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QDir().mkdir(path));
+        AppSettings s;
+        s.sLanguage = "GERMAN";
+        EXPECT_FALSE(s.LoadSettings(folder(), "prog.ini"));
+        EXPECT_EQ(s.sLanguage, "ENGLISH");
+        EXPECT_FALSE(s.SaveSettings(path));
+        const QFileInfo after(path);
+        EXPECT_TRUE(after.exists() && !after.isFile()) << (pipe ? "pipe" : "folder") << " was replaced";
+        if (pipe)
+            ASSERT_TRUE(QFile::remove(path));
+        else
+            ASSERT_TRUE(QDir().rmdir(path));
+    }
 }
 
 TEST_F(SettingsFile, SaveWritesThreeCrLfLinesAndReadsBack)

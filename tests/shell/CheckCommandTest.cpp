@@ -65,14 +65,14 @@ TEST_F(Check, ABlockLeadingNowhereIsAProblem)
     EXPECT_EQ(r.lines, QStringList{"Block: id1 - NOT CONNECTED!"});
 }
 
-TEST_F(Check, ABrokenFileIsOneProblemOnOneLine)
+TEST_F(Check, ABrokenFileCannotBeCheckedAndSaysWhyOnOneLine)
 {
     QFile f(dir.path() + "/broken.ztp");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("1\r\n0\r\nid1\r\n");
     f.close();
     const auto r = check(f.fileName());
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 2);
     ASSERT_EQ(r.lines.size(), 1);
     EXPECT_TRUE(r.lines.front().startsWith("Error loading: " + f.fileName() + " Line 4:"))
         << r.lines.front().toStdString();

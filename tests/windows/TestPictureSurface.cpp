@@ -20,6 +20,9 @@
 #include <functional>
 #include <memory>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 namespace {
 
 constexpr double kFactor = 15;
@@ -302,15 +305,26 @@ void TestPictureSurface::imageByFullPathAndClearing() {
 
 void TestPictureSurface::fileThatIsNoImage_data() {
     QTest::addColumn<QString>("target");
-    QTest::newRow("picture") << "Pic1.IMAGE";
-    QTest::newRow("button") << "Button1.IMAGE";
+    QTest::addColumn<bool>("pipe");
+    // A named pipe would make the reader wait for a writer for ever.
+    for (const bool pipe : {false, true}) {
+        const char* what = pipe ? "pipe" : "text";
+        QTest::addRow("picture, %s", what) << "Pic1.IMAGE" << pipe;
+        QTest::addRow("button, %s", what) << "Button1.IMAGE" << pipe;
+    }
 }
 
 void TestPictureSurface::fileThatIsNoImage() {
     QFETCH(QString, target);
+    QFETCH(bool, pipe);
     QVERIFY(!saveImage(QStringLiteral("good.png"), "PNG").isEmpty());
     QVERIFY(run(QStringLiteral("Pic1.IMAGE"), QStringLiteral("\"good.png\"")));
-    QVERIFY(!write(QStringLiteral("notes.png"), "These are notes, not a picture.\r\n").isEmpty());
+    const QString notes = m_folder.path() + QStringLiteral("/notes.png");
+    QFile::remove(notes); // the folder is shared by the rows
+    if (pipe)
+        QCOMPARE(mkfifo(QFile::encodeName(notes).constData(), 0600), 0);
+    else
+        QVERIFY(!write(QStringLiteral("notes.png"), "These are notes, not a picture.\r\n").isEmpty());
 
     QVERIFY(!run(target, QStringLiteral("\"notes.png\"")));
     const QStringList messages = m_context->messages.messages();
@@ -319,6 +333,9 @@ void TestPictureSurface::fileThatIsNoImage() {
                           QStringLiteral(" = notes.png") + kLineBreak;
     QVERIFY2(messages[0].startsWith(start), qPrintable(messages[0]));
     QVERIFY(messages[0].size() > start.size());
+    if (pipe)
+        QCOMPARE(messages[0].mid(start.size()),
+                 QStringLiteral("This is not a plain file, so it cannot be a picture: ") + notes);
     // The picture keeps what it showed.
     QVERIFY(near(picture()->surface().pixel(5, 10), kLeft, 0));
 }
