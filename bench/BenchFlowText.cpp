@@ -86,3 +86,13 @@ QString BenchFlowText::writeTo(const QString& path) const
     file.close();
     return QString();
 }
+
+void BenchFlowText::chain(std::initializer_list<QString> blocks)
+{
+    const QString* previous = nullptr;
+    for (const QString& block : blocks) {
+        if (previous)
+            line(*previous, block);
+        previous = &block;
+    }
+}

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 // Builds the text of a .ztp flow file record by record, the way the editor
 // writes one: CR LF line ends, a block record of fifteen lines, a connection
 // record of three. Blocks are named "id1", "id2", … in the order they are
@@ -17,6 +19,8 @@ public:
     QString block(Figure figure, const QString& action, const QString& p1, const QString& p2,
                   const QString& p3, int left, int top);
     void line(const QString& from, const QString& to, const QString& caption = QString());
+    // Connects the blocks one after the other, without captions.
+    void chain(std::initializer_list<QString> blocks);
 
     int blockCount() const { return m_blockCount; }
     int lineCount() const { return m_lineCount; }

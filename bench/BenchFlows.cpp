@@ -131,11 +131,7 @@ BenchFlowText countingLoop(qint64 iterations, int fillerBlocks)
         junction(flow, QStringLiteral("i"), QStringLiteral("IF_LESS"), QString::number(iterations), m, 5);
     const QString show = output(flow, QStringLiteral("s ="), QStringLiteral("s"), side, 5);
     const QString end = stop(flow, side, 6);
-    flow.line(begin, i0);
-    flow.line(i0, s0);
-    flow.line(s0, countUp);
-    flow.line(countUp, sumUp);
-    flow.line(sumUp, test);
+    flow.chain({begin, i0, s0, countUp, sumUp, test});
     flow.line(test, countUp, QStringLiteral("YES"));
     flow.line(test, show, QStringLiteral("NO"));
     flow.line(show, end);
@@ -161,9 +157,7 @@ BenchFlowText recursionDriver(int depth, int repeats)
                                   QStringLiteral("1"), m, row++);
     const QString test =
         junction(flow, QStringLiteral("k"), QStringLiteral("IF_LESS"), QString::number(repeats), m, row);
-    flow.line(previous, call);
-    flow.line(call, count);
-    flow.line(count, test);
+    flow.chain({previous, call, count, test});
     flow.line(test, call, QStringLiteral("YES"));
     previous = test;
     QString caption = QStringLiteral("NO");
@@ -213,10 +207,7 @@ BenchFlowText recursiveFunction()
                                     QStringLiteral("ADD"), QStringLiteral("1"), m, 13);
     const QString end = stop(flow, m, 14);
 
-    flow.line(begin, take);
-    flow.line(take, calls);
-    flow.line(calls, deeper);
-    flow.line(deeper, deepestTest);
+    flow.chain({begin, take, calls, deeper, deepestTest});
     flow.line(deepestTest, newDeepest, QStringLiteral("YES"));
     flow.line(deepestTest, deepestJoin, QStringLiteral("NO"));
     flow.line(newDeepest, deepestCorner);
@@ -224,16 +215,8 @@ BenchFlowText recursiveFunction()
     flow.line(deepestJoin, baseTest);
     flow.line(baseTest, base, QStringLiteral("YES"));
     flow.line(baseTest, smaller, QStringLiteral("NO"));
-    flow.line(base, baseCorner);
-    flow.line(baseCorner, baseCorner2);
-    flow.line(baseCorner2, join);
-    flow.line(smaller, recurse);
-    flow.line(recurse, combine);
-    flow.line(combine, combineDot);
-    flow.line(combineDot, join);
-    flow.line(join, shallower);
-    flow.line(shallower, returns);
-    flow.line(returns, end);
+    flow.chain({base, baseCorner, baseCorner2, join});
+    flow.chain({smaller, recurse, combine, combineDot, join, shallower, returns, end});
     return flow;
 }
 

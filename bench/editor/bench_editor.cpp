@@ -99,6 +99,23 @@ bool runInEditor(BenchEditor& editor, const QString& path, const QStringList& ex
     return true;
 }
 
+// Runs in the terminal and in the editor alternate, so that both kinds see
+// the same load on the machine.
+bool runInTurn(BenchEditor& editor, const QString& path, const QStringList& expected, int repeat,
+               QList<BenchSample>& terminal, QList<BenchSample>& shown)
+{
+    for (int run = 0; run < repeat; ++run) {
+        BenchSample t;
+        if (!runInTerminal(path, expected, &t))
+            return false;
+        terminal << t;
+        if (!runInEditor(editor, path, expected, &t))
+            return false;
+        shown << t;
+    }
+    return true;
+}
+
 // (a): in turn, so that each kind of run sees the same load on the machine.
 bool timeLoop(const QString& folder, const BenchOptions& options, BenchReport& report)
 {
@@ -112,28 +129,14 @@ bool timeLoop(const QString& folder, const BenchOptions& options, BenchReport& r
         return fail("the editor window was not exposed");
     QList<BenchSample> terminal;
     QList<BenchSample> shown;
-    for (int run = 0; run < options.repeat; ++run) {
-        BenchSample t;
-        if (!runInTerminal(path, expected, &t))
-            return false;
-        terminal << t;
-        if (!runInEditor(editor, path, expected, &t))
-            return false;
-        shown << t;
-    }
+    if (!runInTurn(editor, path, expected, options.repeat, terminal, shown))
+        return false;
     // With the three run windows open too, as a user watching the run has them.
     QList<BenchSample> watched;
     QList<BenchSample> terminalAgain;
     editor.openRunWindows();
-    for (int run = 0; run < options.repeat; ++run) {
-        BenchSample t;
-        if (!runInTerminal(path, expected, &t))
-            return false;
-        terminalAgain << t;
-        if (!runInEditor(editor, path, expected, &t))
-            return false;
-        watched << t;
-    }
+    if (!runInTurn(editor, path, expected, options.repeat, terminalAgain, watched))
+        return false;
 
     const QString loop = QStringLiteral("counting loop, %1 iterations (%2 steps)")
                              .arg(BenchReport::thousands(iterations), BenchReport::thousands(qint64(steps)));
@@ -307,15 +310,8 @@ bool timeRecursion(const QString& folder, const BenchOptions& options, BenchRepo
         return fail("the editor window was not exposed");
     QList<BenchSample> terminal;
     QList<BenchSample> shown;
-    for (int run = 0; run < options.repeat; ++run) {
-        BenchSample t;
-        if (!runInTerminal(path, expected, &t))
-            return false;
-        terminal << t;
-        if (!runInEditor(editor, path, expected, &t))
-            return false;
-        shown << t;
-    }
+    if (!runInTurn(editor, path, expected, options.repeat, terminal, shown))
+        return false;
     const qint64 calls = qint64(sizes.recursionDepth) * sizes.recursionRepeats;
     const QString recursion = QStringLiteral("%1 × recursion %2 deep (%3 calls + %3 returns)")
                                   .arg(BenchReport::thousands(sizes.recursionRepeats))

@@ -91,12 +91,7 @@ QString writeFlows(const QString& folder)
     const QString test = loop.block(F::Diamond, QStringLiteral("IF_LESS"), QStringLiteral("i"),
                                     QStringLiteral("1000000000000"), {}, 244, 520);
     const QString end = loop.block(F::Oval, QStringLiteral("STOP"), {}, {}, {}, 500, 530);
-    loop.line(begin, zero);
-    loop.line(zero, count);
-    loop.line(count, join);
-    loop.line(join, print);
-    loop.line(print, call);
-    loop.line(call, test);
+    loop.chain({begin, zero, count, join, print, call, test});
     loop.line(test, count, QStringLiteral("YES"));
     loop.line(test, end, QStringLiteral("NO"));
 
@@ -105,8 +100,7 @@ QString writeFlows(const QString& folder)
     const QString m = square.block(F::Rectangle, QStringLiteral("MULTIPLY"), QStringLiteral("PARAM"),
                                    QStringLiteral("PARAM"), QStringLiteral("RETURN"), 255, 120);
     const QString e = square.block(F::Oval, QStringLiteral("STOP"), {}, {}, {}, 255, 200);
-    square.line(s, m);
-    square.line(m, e);
+    square.chain({s, m, e});
 
     const QString why = loop.writeTo(folder + QStringLiteral("/longrun.ztp"));
     return why.isEmpty() ? square.writeTo(folder + QStringLiteral("/square.ztp")) : why;
