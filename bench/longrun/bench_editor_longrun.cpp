@@ -140,11 +140,13 @@ int main(int argc, char* argv[])
     std::fflush(stdout);
 
     QElapsedTimer clock;
+    qint64 lastSample = -1;
     const auto sample = [&]() {
+        lastSample = clock.elapsed();
         // Looked up without getVar, which would report a variable not yet made.
         const int column = editor.context.vars.FindVar(QStringLiteral("i"));
         const QString i = column < 0 ? QStringLiteral("-") : editor.context.vars.valueAt(column);
-        std::printf("| %.0f s | %s | %ld KiB | %ld KiB |\n", clock.elapsed() / 1000.0, qPrintable(i),
+        std::printf("| %.0f s | %s | %ld KiB | %ld KiB |\n", lastSample / 1000.0, qPrintable(i),
                     statusKiB("VmRSS"), statusKiB("VmHWM"));
         std::fflush(stdout);
     };
@@ -158,7 +160,10 @@ int main(int argc, char* argv[])
     QTimer::singleShot(int(options.minutes * 60000), &loop, &QEventLoop::quit);
     sample();
     loop.exec();
-    sample();
+    sampler.stop();
+    // The sampler may have fired at the very end already.
+    if (clock.elapsed() - lastSample >= 500)
+        sample();
 
     const bool stillRunning = editor.runHost().engine().runInProgress();
     editor.runHost().engine().cmdStop_Click();
