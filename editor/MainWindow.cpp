@@ -9,6 +9,7 @@
 #include "QtEditorPrompts.h"
 #include "SelectionFrame.h"
 #include "TextHelpers.h"
+#include "WrappingRowLayout.h"
 #include "ZentrelContext.h"
 
 #include <QCheckBox>
@@ -19,8 +20,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 MainWindow::MainWindow(ZentrelContext& context, QWidget* parent)
     : QMainWindow(parent)
@@ -52,7 +56,17 @@ MainWindow::MainWindow(ZentrelContext& context, QWidget* parent)
     connect(canvas, &Canvas::titleChanged, this, &MainWindow::setWindowTitle);
     connect(canvas, &Canvas::widgetsDestroyed, this, [this] { dragIndex = -1; });
 
-    resize(1100, 760);
+    fitToScreen();
+}
+
+void MainWindow::fitToScreen()
+{
+    // The run bar may have been added since the layout last measured it.
+    fraDebug->updateGeometry();
+    QSize preferred(std::max(1100, m_topArea->sizeHint().width()), 760);
+    if (const QScreen* shownOn = screen())
+        preferred = preferred.boundedTo(shownOn->availableGeometry().size());
+    resize(preferred);
 }
 
 MainWindow::~MainWindow()
@@ -93,11 +107,15 @@ void MainWindow::buildLayout()
     outer->setSpacing(0);
 
     // Top: the edit bar with lblID below it, then the run bar's place.
+    // The run bar moves below the edit bar when the window is too narrow for
+    // both side by side.
     auto* top = new QWidget(central);
-    auto* topRow = new QHBoxLayout(top);
+    m_topArea = top;
+    auto* topRow = new WrappingRowLayout(top, 8, 2);
     topRow->setContentsMargins(4, 4, 4, 2);
-    topRow->setSpacing(8);
-    auto* editColumn = new QVBoxLayout;
+    auto* editArea = new QWidget(top);
+    auto* editColumn = new QVBoxLayout(editArea);
+    editColumn->setContentsMargins(0, 0, 0, 0);
     editColumn->setSpacing(2);
     buildEditBar();
     editColumn->addWidget(fraToolBar2);
@@ -110,11 +128,10 @@ void MainWindow::buildLayout()
     small.setPointSizeF(small.pointSizeF() * 0.85);
     lblID->setFont(small);
     editColumn->addWidget(lblID);
-    topRow->addLayout(editColumn);
+    topRow->addWidget(editArea);
     fraDebug = new QWidget(top);
     fraDebug->setObjectName(QStringLiteral("fraDebug"));
     topRow->addWidget(fraDebug);
-    topRow->addStretch(1);
     outer->addWidget(top);
 
     auto* line = new QFrame(central);

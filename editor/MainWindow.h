@@ -38,6 +38,10 @@ class MainWindow : public QMainWindow, public IProjectPrompts {
     Q_OBJECT
 public:
     explicit MainWindow(ZentrelContext& context, QWidget* parent = nullptr);
+    // Sizes the window as the editor likes it, wide enough for the edit bar
+    // and the run bar side by side, but never larger than the screen's free
+    // area (the run bar then wraps below the edit bar).
+    void fitToScreen();
     ~MainWindow() override;
 
     // Neither is owned; nullptr restores the built-in default (no block
@@ -152,6 +156,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QWidget* m_topArea = nullptr;
     QStringList connectionCaptions() const;
     // The previous and the current block of the selection pair; reports
     // "Two objects should be selected!" and returns false when one is missing.

@@ -58,6 +58,8 @@ int runEditor(int& argc, char** argv, const QString& commandLine)
     EditorBlockDialogs dialogs(context.doc, &window);
     window.setBlockDialogs(&dialogs);
     EditorRunHost runHost(window, context);
+    // Now that the run bar is in place.
+    window.fitToScreen();
 
     switch (decision.kind) {
     case StartUp::Decision::Kind::RunFlow:

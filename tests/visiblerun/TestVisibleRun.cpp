@@ -8,6 +8,7 @@
 #include "IShapeWidget.h"
 #include "MainWindow.h"
 #include "PaletteFrame.h"
+#include "RunBar.h"
 #include "ScreenWindow.h"
 #include "VisibleRunFixture.h"
 #include "cBlock.h"
@@ -18,9 +19,12 @@
 #include <QFrame>
 #include <QMenu>
 #include <QObject>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -127,6 +131,8 @@ private slots:
     void editingAndControlsDuringRun_data();
     void editingAndControlsDuringRun();
     void recursiveExampleReturnsToCaller();
+    void runBarFitsTheWindowWidth_data();
+    void runBarFitsTheWindowWidth();
 
 private:
     VisibleRunFixture& f() { return *m_f; }
@@ -393,6 +399,52 @@ void TestVisibleRun::editingAndControlsDuringRun()
     QVERIFY(w.mnuChangeShape->menuAction()->isEnabled());
     QVERIFY(w.mnuDelete->menuAction()->isEnabled());
     QVERIFY(w.mnuAddCaptionToLine->isEnabled());
+}
+
+void TestVisibleRun::runBarFitsTheWindowWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("oneRow");
+    QTest::newRow("wide: beside the edit bar") << 1300 << true;
+    // A classroom projector's width: the run bar goes below the edit bar
+    // instead of running off the window's edge.
+    QTest::newRow("1024 pixels: below the edit bar") << 1024 << false;
+    QTest::newRow("as narrow as the window goes") << 0 << false;
+}
+
+void TestVisibleRun::runBarFitsTheWindowWidth()
+{
+    QFETCH(int, width);
+    QFETCH(bool, oneRow);
+    MainWindow& window = *f().window;
+    const int target = std::max(width, window.minimumSizeHint().width());
+    window.resize(target, 700);
+    QTRY_COMPARE(window.width(), target);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    const QRect inside = window.rect();
+    const auto placeOf = [&](const QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    const QRect canvas = placeOf(window.canvasArea);
+    for (const char* name : {"cmdRun", "cmdStop", "chkPause", "cmdNextStep", "scroll_ExecutionDelay", "lblDelay",
+                             "cmdScreen", "cmdStack", "cmdVars"}) {
+        const auto* control = f().runHost->runBar()->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(control, name);
+        const QRect place = placeOf(control);
+        QVERIFY2(inside.contains(place), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a window %6 wide")
+                                                        .arg(QLatin1String(name))
+                                                        .arg(place.x())
+                                                        .arg(place.y())
+                                                        .arg(place.width())
+                                                        .arg(place.height())
+                                                        .arg(inside.width())));
+        QVERIFY2(place.bottom() < canvas.top(), name);
+    }
+    const QRect run = placeOf(f().button(QStringLiteral("cmdRun")));
+    const QRect edit = placeOf(window.cmdEdit);
+    if (oneRow)
+        QVERIFY(run.left() > edit.right() && run.top() < edit.bottom());
+    else
+        QVERIFY(run.top() > edit.bottom());
 }
 
 void TestVisibleRun::recursiveExampleReturnsToCaller()
