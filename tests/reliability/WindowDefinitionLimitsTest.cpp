@@ -3,6 +3,7 @@
 #include "WindowDefinition.h"
 
 #include <cmath>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,12 @@ struct SizeCase {
     const char* text;
     const char* written;
 };
+
+// The size text names the case in the test list.
+void PrintTo(const SizeCase& c, std::ostream* out)
+{
+    *out << c.text;
+}
 
 class OutOfRangeSizes : public testing::TestWithParam<SizeCase> {};
 
