@@ -91,7 +91,6 @@ void WrappingRowLayout::setGeometry(const QRect& rect)
 int WrappingRowLayout::arrange(const QRect& rect, bool apply) const
 {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    const int right = area.x() + std::max(area.width(), 1);
     int y = area.y();
     QList<std::pair<QLayoutItem*, QSize>> row;
     int rowWidth = 0;
@@ -120,8 +119,7 @@ int WrappingRowLayout::arrange(const QRect& rect, bool apply) const
         size.setWidth(std::max(std::min(size.width(), area.width()), item->minimumSize().width()));
         if (item->hasHeightForWidth())
             size.setHeight(item->heightForWidth(size.width()));
-        const int spacing = row.isEmpty() ? 0 : m_horizontalSpacing;
-        if (!row.isEmpty() && area.x() + rowWidth + spacing + size.width() > right)
+        if (!row.isEmpty() && rowWidth + m_horizontalSpacing + size.width() > area.width())
             placeRow();
         rowWidth += (row.isEmpty() ? 0 : m_horizontalSpacing) + size.width();
         rowHeight = std::max(rowHeight, size.height());
