@@ -1,5 +1,6 @@
 #include "CallStack.h"
 
+#include "CellText.h"
 #include "IMessageSink.h"
 #include "IRunControl.h"
 #include "VariableStore.h"
@@ -53,7 +54,7 @@ QVariant CallStack::data(const QModelIndex& index, int role) const
     case MarkerColumn:
         return marker(index.row());
     case ValueColumn:
-        return value(index.row());
+        return CellText(value(index.row()));
     default:
         return QVariant();
     }

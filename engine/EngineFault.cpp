@@ -26,3 +26,8 @@ EngineFault EngineFault::invalidOperation()
 {
     return EngineFault(kArithmetic, QStringLiteral("Invalid procedure call or argument"), 5);
 }
+
+EngineFault EngineFault::outOfStringSpace()
+{
+    return EngineFault(kArithmetic, QStringLiteral("Out of string space"), 14);
+}

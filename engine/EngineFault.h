@@ -19,6 +19,8 @@ public:
     static EngineFault divisionByZero();
     static EngineFault overflow();
     static EngineFault invalidOperation();
+    // A text longer than a value may be.
+    static EngineFault outOfStringSpace();
 
 private:
     QString m_component;

@@ -33,6 +33,9 @@ public:
     };
 
     static constexpr int kDelayMaximum = 2001;
+    // The longest text JOIN makes: 16,777,216 characters (32 MB), far beyond
+    // what a flow needs and well within a classroom computer's memory.
+    static constexpr qsizetype kMaxTextLength = qsizetype(16) * 1024 * 1024;
 
     ExecutionEngine(ZentrelContext& context, IRunHost& host, QObject* parent = nullptr);
     explicit ExecutionEngine(ZentrelContext& context, QObject* parent = nullptr);

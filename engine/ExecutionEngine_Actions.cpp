@@ -216,6 +216,11 @@ bool ExecutionEngine::actionJoin(const cBlock& block)
 {
     const QString a = StripQuotes(m_context.vars.ifVarGetValue(block.zParam1));
     const QString b = StripQuotes(m_context.vars.ifVarGetValue(block.zParam2));
+    // A loop that joins a text to itself doubles it at every step; without
+    // a bound it would take all the memory there is, and the system would
+    // end the program with the user's unsaved flow.
+    if (a.size() + b.size() > kMaxTextLength)
+        throw EngineFault::outOfStringSpace();
     m_context.vars.setVar(block.zParam3, a + b);
     advance();
     return true;

@@ -1,5 +1,6 @@
 #include "VariableStore.h"
 
+#include "CellText.h"
 #include "IMessageSink.h"
 
 namespace {
@@ -27,7 +28,7 @@ QVariant VariableStore::data(const QModelIndex& index, int role) const
     if (!index.isValid() || role != Qt::DisplayRole || index.column() >= m_columns.size())
         return QVariant();
     const Column& column = m_columns.at(index.column());
-    return index.row() == NameRow ? column.name : column.value;
+    return CellText(index.row() == NameRow ? column.name : column.value);
 }
 
 void VariableStore::clearVars()

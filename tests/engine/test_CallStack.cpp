@@ -1,4 +1,5 @@
 #include "CallStack.h"
+#include "CellText.h"
 #include "IRunControl.h"
 #include "MessageLog.h"
 #include "VariableStore.h"
@@ -52,6 +53,14 @@ TEST_F(CallStackTest, PushAndPopMoveTheMarkerAndKeepPoppedValues)
     EXPECT_EQ(stack.POP(), QStringLiteral("a"));
     EXPECT_EQ(stack.SP(), 249);
     EXPECT_TRUE(log.messages().isEmpty());
+}
+
+TEST_F(CallStackTest, TheGridShowsTheStartOfALongValueAndThePopGivesItWhole)
+{
+    const QString longValue = QString(3 * kCellTextLimit, QLatin1Char('v'));
+    stack.PUSH(longValue);
+    EXPECT_EQ(stack.data(stack.index(248, CallStack::ValueColumn)).toString(), CellText(longValue));
+    EXPECT_EQ(stack.POP(), longValue);
 }
 
 TEST_F(CallStackTest, TheTwoHundredFiftiethPushOverflowsAndEndsTheRun)

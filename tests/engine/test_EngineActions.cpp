@@ -113,6 +113,24 @@ TEST_F(EngineActions, ArithmeticFaultsGoToTheCatchAllAndEndTheRun)
     }
 }
 
+TEST_F(EngineActions, AJoinBeyondTheLongestTextEndsTheRunAndKeepsTheLastText)
+{
+    // A text joined to itself in a loop: 2, 4, ... 2^24 characters, and the
+    // next join would pass the limit.
+    FlowText flow;
+    flow.block("id1", S)
+        .block("id2", "DEFINITION", "s", "xy")
+        .block("id3", "JOIN", "s", "s", "s")
+        .block("id4", "IF_LESS", "1", "2")
+        .block("id5", E);
+    flow.line("id1", "id2").line("id2", "id3").line("id3", "id4").line("id4", "id3", "YES").line("id4", "id5", "NO");
+    ASSERT_TRUE(run(flow));
+    EXPECT_EQ(messages(), QStringList{caughtMessage("ExecutionEngine", "Out of string space", 14)});
+    EXPECT_EQ(var("s").size(), ExecutionEngine::kMaxTextLength);
+    EXPECT_FALSE(engine.lastRunCompleted());
+    EXPECT_TRUE(engine.controls().runEnabled);
+}
+
 TEST_F(EngineActions, ConditionsCompareNumbersAndFollowYesOrNo)
 {
     const Operation cases[] = {

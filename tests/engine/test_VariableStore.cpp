@@ -1,3 +1,4 @@
+#include "CellText.h"
 #include "MessageLog.h"
 #include "VariableStore.h"
 
@@ -82,6 +83,38 @@ TEST_F(VariableStoreTest, ManyVariablesKeepTheirOrderAndValues)
         EXPECT_EQ(vars.nameAt(2 + i), QStringLiteral("Var%1").arg(i));
         EXPECT_EQ(vars.ifVarGetValue(QStringLiteral("VAR%1").arg(i)), QString::number(i * 3));
     }
+}
+
+TEST(CellTextTest, LongValuesAreCutForTheGridWithoutSplittingACharacter)
+{
+    const QString atLimit(kCellTextLimit, QLatin1Char('x'));
+    const QChar ellipsis(0x2026);
+    // U+1F600 as a surrogate pair whose first half is the last character
+    // that would be kept.
+    const QString pair = QString(kCellTextLimit - 1, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80") + "tail";
+    struct Case {
+        const char* name;
+        QString value;
+        QString shown;
+    } const cases[] = {
+        {"short", QStringLiteral("abc"), QStringLiteral("abc")},
+        {"empty", QString(), QString()},
+        {"exactly at the limit", atLimit, atLimit},
+        {"one over", atLimit + "y", atLimit + ellipsis},
+        {"a million characters", QString(1000000, QLatin1Char('x')), atLimit + ellipsis},
+        {"surrogate pair at the cut", pair, QString(kCellTextLimit - 1, QLatin1Char('x')) + ellipsis},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CellText(c.value), c.shown) << c.name;
+}
+
+TEST_F(VariableStoreTest, TheGridShowsTheStartOfALongValueAndTheStoreKeepsItWhole)
+{
+    const QString longValue = QString(3 * kCellTextLimit, QLatin1Char('v'));
+    vars.setVar(QStringLiteral("text"), longValue);
+    const int column = vars.FindVar(QStringLiteral("text"));
+    EXPECT_EQ(vars.data(vars.index(VariableStore::ValueRow, column)).toString(), CellText(longValue));
+    EXPECT_EQ(vars.getVar(QStringLiteral("text")), longValue);
 }
 
 } // namespace
