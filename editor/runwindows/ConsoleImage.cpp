@@ -86,21 +86,37 @@ void ConsoleImage::flush() const
         return;
     QPainter painter(&m_image);
     painter.setFont(m_font);
+    const int imageWidth = logicalSize().width();
     for (const TextOp& op : m_pending) {
-        const QRect cells(op.origin, QSize(int(textWidth(op.text)), m_metrics.height()));
+        const QString text = visiblePart(op.text, imageWidth - op.origin.x());
+        const QRect cells(op.origin, QSize(int(textWidth(text)), m_metrics.height()));
         // Some glyphs (the caret "_" among them) reach a pixel beyond their
         // cell to the side; that is covered too, or erasing would leave it
         // behind. Lines above and below are never touched.
-        const QRect ink = m_metrics.boundingRect(op.text).translated(op.origin + QPoint(0, m_metrics.ascent()));
+        const QRect ink = m_metrics.boundingRect(text).translated(op.origin + QPoint(0, m_metrics.ascent()));
         painter.fillRect(QRect(QPoint(std::min(cells.left(), ink.left() - 1), cells.top()),
                                QPoint(std::max(cells.right(), ink.right() + 1), cells.bottom())),
                          black);
         if (op.colour != kBlack) {
             painter.setPen(BgrColor::toColor(qint32(op.colour)));
-            painter.drawText(QPoint(cells.left(), cells.top() + m_metrics.ascent()), op.text);
+            painter.drawText(QPoint(cells.left(), cells.top() + m_metrics.ascent()), text);
         }
     }
     m_pending.clear();
+}
+
+QString ConsoleImage::visiblePart(const QString& text, int room)
+{
+    // Every character that shows takes at least a pixel, so no more than
+    // `room` of them (and one more that may be cut by the edge) can be seen.
+    // A printed line of millions of characters would otherwise be laid out
+    // in full at every repaint while it is on the screen.
+    qsizetype keep = std::max(room, 0) + 1;
+    if (text.size() <= keep)
+        return text;
+    if (text.at(keep - 1).isHighSurrogate())
+        ++keep;
+    return text.left(keep);
 }
 
 double ConsoleImage::textWidth(const QString& text) const

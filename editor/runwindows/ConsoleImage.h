@@ -60,6 +60,10 @@ public:
     // The image's size in logical pixels.
     QSize logicalSize() const;
 
+    // The start of `text` that can show in `room` pixels; what lies beyond
+    // the image is never drawn.
+    static QString visiblePart(const QString& text, int room);
+
 private:
     struct TextOp {
         QPoint origin;

@@ -1,5 +1,6 @@
 #include "TestScreenWindow.h"
 
+#include "ConsoleImage.h"
 #include "ScreenWindow.h"
 #include "SurfaceProbe.h"
 #include "ZentrelContext.h"
@@ -52,6 +53,47 @@ void TestScreenWindow::printedLinesAppearOnSurface()
     QVERIFY(surface.lineShows(1, QStringLiteral("Result 5")));
     QVERIFY(surface.lineShows(2, QString()));
     QCOMPARE(window.surfaceImage().size(), window.size());
+}
+
+void TestScreenWindow::lineLongerThanTheWindowShowsItsStart()
+{
+    // Only the part that can show is drawn, so a line of a million
+    // characters does not cost a second at every repaint; what the window
+    // shows is the same.
+    ZentrelContext context;
+    ScreenWindow window(context);
+    QString digits;
+    for (int i = 0; i < 100000; ++i)
+        digits += QStringLiteral("0123456789");
+    context.console.printLine(digits);
+    context.console.printLine(QStringLiteral("next"));
+
+    const SurfaceProbe surface = probe(window);
+    QVERIFY(surface.lineShows(0, digits.left(4 * window.width())));
+    QVERIFY(surface.lineShows(1, QStringLiteral("next")));
+    QCOMPARE(context.console.line(0), digits);
+}
+
+void TestScreenWindow::visiblePartKeepsWhatCanShow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("kept");
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two UTF-16 units
+    QTest::newRow("fits") << QStringLiteral("abc") << 10 << QStringLiteral("abc");
+    QTest::newRow("one more than the pixels") << QStringLiteral("abcdef") << 3 << QStringLiteral("abcd");
+    QTest::newRow("no room left") << QStringLiteral("abc") << 0 << QStringLiteral("a");
+    QTest::newRow("starts past the edge") << QStringLiteral("abc") << -40 << QStringLiteral("a");
+    QTest::newRow("a pair at the cut stays whole") << (QStringLiteral("ab") + face + QStringLiteral("cd")) << 2
+                                                   << (QStringLiteral("ab") + face);
+}
+
+void TestScreenWindow::visiblePartKeepsWhatCanShow()
+{
+    QFETCH(QString, text);
+    QFETCH(int, room);
+    QFETCH(QString, kept);
+    QCOMPARE(ConsoleImage::visiblePart(text, room), kept);
 }
 
 void TestScreenWindow::fiveLineWindowScrollsFromSixthLine()

@@ -9,6 +9,9 @@ class TestScreenWindow : public QObject {
 
 private slots:
     void printedLinesAppearOnSurface();
+    void lineLongerThanTheWindowShowsItsStart();
+    void visiblePartKeepsWhatCanShow_data();
+    void visiblePartKeepsWhatCanShow();
     void fiveLineWindowScrollsFromSixthLine();
     void surfaceSurvivesResizeAndHiding();
     void paintShowsSurface();
