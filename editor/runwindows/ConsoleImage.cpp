@@ -107,10 +107,11 @@ void ConsoleImage::flush() const
 
 QString ConsoleImage::visiblePart(const QString& text, int room)
 {
-    // Every character that shows takes at least a pixel, so no more than
-    // `room` of them (and one more that may be cut by the edge) can be seen.
-    // A printed line of millions of characters would otherwise be laid out
-    // in full at every repaint while it is on the screen.
+    // A character advances the line by a pixel or more (only combining
+    // marks do not, and they ride on one that does), so no more than `room`
+    // of them, and one more cut by the edge, can be seen. A printed line of
+    // millions of characters would otherwise be laid out in full at every
+    // repaint while it is on the screen.
     qsizetype keep = std::max(room, 0) + 1;
     if (text.size() <= keep)
         return text;
