@@ -221,12 +221,17 @@ def chain(*keys):
     return [(a, b, "") for a, b in zip(keys, keys[1:])]
 
 
+def in_order(blocks):
+    """The blocks, each joined to the next in the order they are listed."""
+    return blocks, chain(*(block.key for block in blocks))
+
+
 def new_template():
     blocks = [
         start("start", 300, 0),
         stop("stop", 300, 1),
     ]
-    return blocks, chain("start", "stop")
+    return in_order(blocks)
 
 
 def hello():
@@ -235,7 +240,7 @@ def hello():
         output("hello", 300, 1, "Hello World"),
         stop("stop", 300, 2),
     ]
-    return blocks, chain("start", "hello", "stop")
+    return in_order(blocks)
 
 
 def string_compare():
@@ -295,7 +300,7 @@ def concatenation():
         output("show", m, 5, "Full name:", "full"),
         stop("stop", m, 6),
     ]
-    return blocks, chain("start", "first", "last", "space", "whole", "show", "stop")
+    return in_order(blocks)
 
 
 def counting_loop(count, text, final_text):
@@ -360,7 +365,7 @@ def function_call():
         output("after", m, 4, "square returned", "y"),
         stop("stop", m, 5),
     ]
-    return blocks, chain("start", "x", "before", "call", "after", "stop")
+    return in_order(blocks)
 
 
 def square():
@@ -372,7 +377,7 @@ def square():
         compute("square", m, 2, "RETURN", "PARAM", "MULTIPLY", "PARAM"),
         stop("stop", m, 3),
     ]
-    return blocks, chain("start", "show", "square", "stop")
+    return in_order(blocks)
 
 
 def sql_test():
@@ -384,7 +389,7 @@ def sql_test():
             ["SELECT ID, Name, Age, City", "FROM Names", "ORDER BY Name"]),
         stop("stop", m, 3),
     ]
-    return blocks, chain("start", "title", "query", "stop")
+    return in_order(blocks)
 
 
 def factorial_loop():
@@ -419,7 +424,7 @@ def factorial_main():
         output("show", m, 3, "n! =", "f"),
         stop("stop", m, 4),
     ]
-    return blocks, chain("start", "ask", "call", "show", "stop")
+    return in_order(blocks)
 
 
 def recursion(function, local, base_case, step_result):
@@ -465,7 +470,7 @@ def power_main():
         output("show", m, 4, "base ^ exponent =", "p"),
         stop("stop", m, 5),
     ]
-    return blocks, chain("start", "base", "exponent", "call", "show", "stop")
+    return in_order(blocks)
 
 
 def pow_():
@@ -498,7 +503,7 @@ def window_and_print():
         output("closed", m, 2, "The window was closed."),
         stop("stop", m, 3),
     ]
-    return blocks, chain("start", "window", "closed", "stop")
+    return in_order(blocks)
 
 
 def print_line():
@@ -510,7 +515,7 @@ def print_line():
         output("show", m, 2, "", "line"),
         stop("stop", m, 3),
     ]
-    return blocks, chain("start", "read", "show", "stop")
+    return in_order(blocks)
 
 
 MAP_TABS = [  # caption, page, colour
@@ -546,7 +551,7 @@ def image_map():
         output("closed", m, 4, "The window was closed."),
         stop("stop", m, 5),
     ]
-    return blocks, chain("start", "site", "hint", "window", "closed", "stop")
+    return in_order(blocks)
 
 
 def image_map_load():
@@ -557,7 +562,7 @@ def image_map_load():
         assign("picture", m, 1, "Map.IMAGE", '"d_map.png"'),
         stop("stop", m, 2),
     ]
-    return blocks, chain("start", "picture", "stop")
+    return in_order(blocks)
 
 
 def image_map_click():
@@ -622,7 +627,7 @@ def drawing_window():
         output("closed", m, 2, "The drawing window was closed."),
         stop("stop", m, 3),
     ]
-    return blocks, chain("start", "window", "closed", "stop")
+    return in_order(blocks)
 
 
 def drawing_load():
@@ -657,7 +662,7 @@ def drawing_click():
         assign("pen", m, 4, "last", "PARAM"),
         stop("stop", m, 5),
     ]
-    return blocks, chain("start", "from", "to", "draw", "pen", "stop")
+    return in_order(blocks)
 
 
 def drawing_move():
@@ -668,7 +673,7 @@ def drawing_move():
         assign("pen", m, 1, "last", "PARAM"),
         stop("stop", m, 2),
     ]
-    return blocks, chain("start", "pen", "stop")
+    return in_order(blocks)
 
 
 def drawing_mode(mode):
@@ -680,7 +685,7 @@ def drawing_mode(mode):
             assign("mode", m, 1, "Canvas.DRAWMODE", mode),
             stop("stop", m, 2),
         ]
-        return blocks, chain("start", "mode", "stop")
+        return in_order(blocks)
     return flow
 
 
@@ -692,7 +697,7 @@ def drawing_clear():
         assign("paper", m, 1, "Canvas.IMAGE", '"e_grid.png"'),
         stop("stop", m, 2),
     ]
-    return blocks, chain("start", "paper", "stop")
+    return in_order(blocks)
 
 
 FLOWS = [
