@@ -1,6 +1,7 @@
 #include "AboutDialog.h"
 
 #include "SystemInfoTool.h"
+#include "TextHelpers.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -21,7 +22,7 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Zentrel");
+const QString kTitle = ProgramTitle();
 const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
 const QString kDisclaimer = QStringLiteral(
@@ -200,9 +201,9 @@ void AboutDialog::StartSysInfo() {
     if (started)
         return;
     if (m_notice)
-        m_notice(kUnavailable);
+        m_notice(this, kUnavailable);
     else
-        QMessageBox::information(this, kTitle, kUnavailable, QMessageBox::Ok);
+        NoticeBox::show(this, kUnavailable);
 }
 
 bool AboutDialog::event(QEvent* event) {

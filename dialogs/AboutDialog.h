@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NoticeBox.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -24,7 +26,6 @@ class AboutDialog : public QDialog {
 public:
     using UrlOpener = std::function<bool(const QUrl&)>;
     using ProgramStarter = std::function<bool(const QString& program)>;
-    using Notice = std::function<void(const QString& text)>;
 
     explicit AboutDialog(QWidget* owner = nullptr);
 

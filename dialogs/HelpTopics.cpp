@@ -4,7 +4,6 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QUrl>
 
 HelpTopics::HelpTopics(UrlOpener opener, Notice notice)
@@ -34,6 +33,6 @@ bool HelpTopics::show(const QString& programFolder, QWidget* owner) const {
     if (m_notice)
         m_notice(owner, failureMessage());
     else
-        QMessageBox::information(owner, QStringLiteral("Zentrel"), failureMessage(), QMessageBox::Ok);
+        NoticeBox::show(owner, failureMessage());
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NoticeBox.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,7 +19,6 @@ class QWidget;
 class HelpTopics {
 public:
     using UrlOpener = std::function<bool(const QUrl&)>;
-    using Notice = std::function<void(QWidget* owner, const QString& text)>;
 
     HelpTopics() = default;
     HelpTopics(UrlOpener opener, Notice notice);

@@ -54,9 +54,7 @@ MakeExecutableDialog::Prompts MakeExecutableDialog::defaultPrompts()
     prompts.saveTarget = [](QWidget* owner, const QString& folder, const QString& presetName) {
         return runFileDialog(owner, folder, QFileDialog::AcceptSave, presetName);
     };
-    prompts.notice = [](QWidget* owner, const QString& text) {
-        QMessageBox::information(owner, QCoreApplication::applicationName(), text, QMessageBox::Ok);
-    };
+    prompts.notice = NoticeBox::standard();
     return prompts;
 }
 

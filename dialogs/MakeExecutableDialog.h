@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "NoticeBox.h"
+
 #include <functional>
 
 class IMessageSink;
@@ -25,7 +27,7 @@ public:
         // cancelled.
         std::function<QString(QWidget* owner, const QString& folder, const QString& presetName)> saveTarget;
         // A standard message box with OK.
-        std::function<void(QWidget* owner, const QString& text)> notice;
+        Notice notice;
     };
 
     static constexpr char kPresetName[] = "Program1";

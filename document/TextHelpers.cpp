@@ -140,3 +140,8 @@ QString StripQuotes(const QString& text)
         return text.mid(1, text.size() - 2);
     return text;
 }
+
+QString ProgramTitle()
+{
+    return QStringLiteral("Zentrel");
+}

@@ -6,6 +6,8 @@
 // as the folder separator; a path is absolute when it begins with "/".
 
 QString Translate(const QString& text);
+// The folder with a "/" appended unless it ends with one already (so ""
+// becomes "/"). Kept under its old name, which callers know it by.
 QString AddBackslash(const QString& folder);
 bool FileExists(const QString& path);
 QString GetFolder(const QString& path);
@@ -28,3 +30,6 @@ QString DecodeNewlines(const QString& text);
 QString StripQuotes(const QString& text);
 
 inline constexpr char kCrLf[] = "\r\n";
+
+// The program's name in window titles and message boxes.
+QString ProgramTitle();

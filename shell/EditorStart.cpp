@@ -5,9 +5,11 @@
 #include "EditorRunHost.h"
 #include "FileAssociation.h"
 #include "MainWindow.h"
+#include "NoticeBox.h"
 #include "ProgramStart.h"
 #include "RegistryStore.h"
 #include "StartUp.h"
+#include "TextHelpers.h"
 #include "XdgFolders.h"
 #include "ZentrelContext.h"
 
@@ -28,7 +30,7 @@ void warningBox(const QString& text, const QString& title)
 int runEditor(int& argc, char** argv, const QString& commandLine)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zentrel"));
+    QApplication::setApplicationName(ProgramTitle());
     QIcon icon;
     icon.addFile(QStringLiteral(":/zentrel/zentrel-48.png"));
     icon.addFile(QStringLiteral(":/zentrel/zentrel-256.png"));
@@ -44,9 +46,7 @@ int runEditor(int& argc, char** argv, const QString& commandLine)
                         [&association](const AppSettings& s) { association.AssociateFileType(s); });
     if (decision.kind == StartUp::Decision::Kind::NotFound) {
         // A label breaks lines at LF alone.
-        QMessageBox::information(nullptr, QApplication::applicationName(),
-                                 QString(decision.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                                 QMessageBox::Ok);
+        NoticeBox::show(nullptr, QString(decision.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         return 1;
     }
 

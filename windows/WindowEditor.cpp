@@ -117,11 +117,7 @@ WindowEditor::WindowEditor(DocumentContext& document, RecentValues& recent, QWid
     // must not be smaller than the program window's design size.
     setMinimumSize(minWidth, minHeight);
 
-    nameMessage = [](QWidget* parent, const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                        parent);
-        box.exec();
-    };
+    nameMessage = [](QWidget* parent, const QString& text) { NoticeBox::show(parent, text, QMessageBox::NoIcon); };
     openJavaExport = [this](QWidget* over) {
         JavaExportDialog dialog(m_document, m_programFolder, m_twipsPerPixelX, m_twipsPerPixelY, over);
         dialog.exec();

@@ -2,6 +2,7 @@
 
 #include "GUI_Collection.h"
 #include "IGuiForm.h"
+#include "NoticeBox.h"
 
 #include <QDialog>
 #include <QPointF>
@@ -83,7 +84,7 @@ public:
 
     // How the duplicate-name message reaches the user: a plain message box
     // with OK, unless replaced.
-    std::function<void(QWidget* parent, const QString& text)> nameMessage;
+    Notice nameMessage;
     // Opens the Java export dialog; the real one, modal, unless replaced.
     std::function<void(QWidget* over)> openJavaExport;
 

@@ -1,5 +1,6 @@
 #include "MessageWindow.h"
 
+#include "TextHelpers.h"
 #include "ZentrelContext.h"
 
 #include <QApplication>
@@ -220,7 +221,7 @@ void MessageWindow::showFallback(const QString& message, QWidget* modal)
         m_fallback->setText(m_fallback->text() + QLatin1Char('\n') + asLines(message));
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), asLines(message),
+    auto* box = new QMessageBox(QMessageBox::NoIcon, ProgramTitle(), asLines(message),
                                 QMessageBox::Ok, modal);
     // Messages quote what flows and files contain; never read them as markup.
     box->setTextFormat(Qt::PlainText);

@@ -239,7 +239,7 @@ void TestAboutDialog::clicksOpenTheirAddress() {
         return false;
     });
     QStringList notices;
-    about.setNotice([&](const QString& text) { notices << text; });
+    about.setNotice([&](QWidget*, const QString& text) { notices << text; });
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     auto* widget = about.findChild<QWidget*>(control);
@@ -291,7 +291,7 @@ void TestAboutDialog::sysInfoStartsTheFirstToolFound() {
         starts << program;
         return startWorks;
     });
-    about.setNotice([&](const QString& text) { shown << text; });
+    about.setNotice([&](QWidget*, const QString& text) { shown << text; });
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 

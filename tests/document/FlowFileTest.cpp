@@ -5,6 +5,7 @@
 #include "FlowText.h"
 #include "IProjectPrompts.h"
 #include "RecordingSink.h"
+#include "TestFiles.h"
 #include "TextHelpers.h"
 
 #include <QDir>
@@ -15,17 +16,11 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TestFiles::readAll;
 
 void writeAll(const QString& path, const QByteArray& bytes)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_TRUE(TestFiles::writeAll(path, bytes));
 }
 
 class FlowFile : public testing::Test {

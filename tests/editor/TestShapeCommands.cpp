@@ -9,7 +9,7 @@
 #include "GShape.h"
 #include "LineRouter.h"
 #include "MainWindow.h"
-#include "ModalAction.h"
+#include "ModalDriver.h"
 #include "SelectionFrame.h"
 #include "cBlock.h"
 
@@ -273,7 +273,7 @@ void TestShapeCommands::colourWithTheRealChooser()
 
     // The chooser starts from the block's border colour; red is picked.
     QColor offered;
-    ModalAction::whenShown([&](QWidget& shown) {
+    ModalDriver::whenShown([&](QWidget& shown) {
         auto* chooser = qobject_cast<QColorDialog*>(&shown);
         QVERIFY(chooser);
         offered = chooser->currentColor();
@@ -288,7 +288,7 @@ void TestShapeCommands::colourWithTheRealChooser()
 
     // Cancelled: the white background stays and the flow is not marked.
     m_f->doc().bModified = false;
-    ModalAction::whenShown([](QWidget& shown) {
+    ModalDriver::whenShown([](QWidget& shown) {
         auto* chooser = qobject_cast<QColorDialog*>(&shown);
         QVERIFY(chooser);
         chooser->setCurrentColor(QColor(0, 0, 255));
@@ -548,7 +548,7 @@ void TestShapeCommands::captionWithTheRealInputBox()
     useRealDialogs();
 
     QString prompt;
-    ModalAction::whenShown([&](QWidget& shown) {
+    ModalDriver::whenShown([&](QWidget& shown) {
         auto* box = qobject_cast<QInputDialog*>(&shown);
         QVERIFY(box);
         prompt = box->labelText();
@@ -560,7 +560,7 @@ void TestShapeCommands::captionWithTheRealInputBox()
     QCOMPARE(prompt, QStringLiteral("Enter the caption"));
     QCOMPARE(connections(), (QStringList{"id1>id2:again", "id2>id1:again", "id1>id3"}));
 
-    ModalAction::whenShown([](QWidget& shown) {
+    ModalDriver::whenShown([](QWidget& shown) {
         QLineEdit* edit = shown.findChild<QLineEdit*>();
         QTest::keyClicks(edit, QStringLiteral("never"));
         QTest::keyClick(edit, Qt::Key_Escape);
@@ -616,7 +616,7 @@ void TestShapeCommands::editOpensTheDialogOfTheAction()
 
     QString opened;
     QStringList seen;
-    ModalAction::whenShown([&](QWidget& shownDialog) {
+    ModalDriver::whenShown([&](QWidget& shownDialog) {
         opened = shownDialog.objectName();
         for (const QString& pair : shown) {
             const QString name = pair.section(QLatin1Char('='), 0, 0);
@@ -652,7 +652,7 @@ void TestShapeCommands::editWithOkWritesAndUnloads()
     EditorBlockDialogs& real = useRealDialogs();
     m_f->doc().bModified = false;
 
-    ModalAction::whenShown([](QWidget& shown) {
+    ModalDriver::whenShown([](QWidget& shown) {
         auto* operation = shown.findChild<QComboBox*>(QStringLiteral("cboxOperation"));
         operation->setCurrentIndex(operation->findText(QStringLiteral("*")));
         auto* result = shown.findChild<QComboBox*>(QStringLiteral("cboxResult"));
@@ -675,7 +675,7 @@ void TestShapeCommands::editWithOkWritesAndUnloads()
 
     // The next Edit starts from a freshly loaded dialog, filled again.
     QString operation;
-    ModalAction::whenShown([&](QWidget& shown) {
+    ModalDriver::whenShown([&](QWidget& shown) {
         operation = shown.findChild<QComboBox*>(QStringLiteral("cboxOperation"))->currentText();
         shown.close();
     });
@@ -693,7 +693,7 @@ void TestShapeCommands::doubleClickOutputAndClose()
     const QString before = snapshot();
 
     QStringList seen;
-    ModalAction::whenShown([&](QWidget& shown) {
+    ModalDriver::whenShown([&](QWidget& shown) {
         seen << shown.objectName() << shown.windowTitle()
              << shownText(shown.findChild<QWidget*>(QStringLiteral("txtText")))
              << shownText(shown.findChild<QWidget*>(QStringLiteral("cboxVarName")));

@@ -8,6 +8,7 @@
 #include "FlowFileReader.h"
 #include "FlowText.h"
 #include "RecordingSink.h"
+#include "TestFiles.h"
 #include "TextHelpers.h"
 
 #include <QDir>
@@ -40,16 +41,10 @@ protected:
 
     void writeFile(const QString& path, const QByteArray& bytes)
     {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(bytes), bytes.size());
+        ASSERT_TRUE(TestFiles::writeAll(path, bytes));
     }
 
-    static QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray read(const QString& path) { return TestFiles::readAll(path); }
 
     // An open flow with unsaved changes whose file is larger than `bytes`.
     void makeLargeFlow(int bytes)

@@ -2,6 +2,7 @@
 // on the offscreen platform, with the user's folders in a temporary folder.
 #include "ExecutableMaker.h"
 #include "FlowText.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,11 +21,7 @@ constexpr int kEndWaitMs = 60000;
 // How long a program that has windows to show is watched before it is ended.
 constexpr int kStaysOpenMs = 2000;
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using TestFiles::readAll;
 
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "EditorFixture.h"
 #include "JavaExportDialog.h"
 #include "MainWindow.h"
-#include "ModalAction.h"
+#include "ModalDriver.h"
 #include "RecentValues.h"
 #include "SelectionFrame.h"
 #include "WindowEditor.h"
@@ -86,7 +86,7 @@ void TestEditorWiring::cleanup()
 
 cBlock* TestEditorWiring::placeDefinedBlock()
 {
-    ModalAction::whenShown([](QWidget& shown) { QTest::mouseClick(editorOf(shown).cmdOK, Qt::LeftButton); });
+    ModalDriver::whenShown([](QWidget& shown) { QTest::mouseClick(editorOf(shown).cmdOK, Qt::LeftButton); });
     const int index = m_f->place(w().cmdWindow, QPoint(120, 80));
     cBlock* block = m_f->blockAt(index);
     if (!block)
@@ -106,7 +106,7 @@ void TestEditorWiring::placingOpensAnEmptyEditor_closingRemovesTheBlock()
     double height = 0;
     QString onLoad = QStringLiteral("unset");
     QString folder;
-    ModalAction::whenShown([&](QWidget& shown) {
+    ModalDriver::whenShown([&](QWidget& shown) {
         WindowEditor& editor = editorOf(shown);
         name = editor.objectName();
         objects = editor.theGUI.Count();
@@ -133,7 +133,7 @@ void TestEditorWiring::placingOpensAnEmptyEditor_closingRemovesTheBlock()
 
 void TestEditorWiring::placingWithOkWritesTheBlock()
 {
-    ModalAction::whenShown([](QWidget& shown) {
+    ModalDriver::whenShown([](QWidget& shown) {
         WindowEditor& editor = editorOf(shown);
         QTest::mouseClick(editor.cmdAdd[0], Qt::LeftButton);
         editor.txtName->selectAll();
@@ -167,7 +167,7 @@ void TestEditorWiring::editReadsTheDefinitionAndOkWritesItBackUnchanged()
     QString caption;
     double width = 0;
     QString onLoad;
-    ModalAction::whenShown([&](QWidget& shown) {
+    ModalDriver::whenShown([&](QWidget& shown) {
         WindowEditor& editor = editorOf(shown);
         for (const auto& object : editor.theGUI) {
             names << object->sID();
@@ -204,7 +204,7 @@ void TestEditorWiring::editClosedWithoutOkChangesNothing()
 {
     cBlock* block = placeDefinedBlock();
     QVERIFY(block);
-    ModalAction::whenShown([](QWidget& shown) {
+    ModalDriver::whenShown([](QWidget& shown) {
         WindowEditor& editor = editorOf(shown);
         editor.cmdAdd_Click(1);
         editor.txtName->setText(QStringLiteral("Changed"));
@@ -226,11 +226,11 @@ void TestEditorWiring::javaExportConfirmsTheEditorFirst()
     cBlock* block = placeDefinedBlock();
     QVERIFY(block);
     bool editorHiddenDuringExport = false;
-    ModalAction::whenShown([&](QWidget& shown) {
+    ModalDriver::whenShown([&](QWidget& shown) {
         WindowEditor& editor = editorOf(shown);
         QTest::mouseClick(editor.theGUI.Item(1)->objGUI, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
         editor.txtName->setText(QStringLiteral("Renamed"));
-        ModalAction::whenShown([&](QWidget& exporting) {
+        ModalDriver::whenShown([&](QWidget& exporting) {
             editorHiddenDuringExport = !editor.isVisible();
             QCOMPARE(exporting.objectName(), QStringLiteral("frmJavaTest"));
             QTest::mouseClick(exporting.findChild<QPushButton*>(QStringLiteral("cmdMake")), Qt::LeftButton);
@@ -255,12 +255,12 @@ void TestEditorWiring::javaExportAfterRefusedNamesExportsTheEarlierDefinition()
     QVERIFY(block);
     QStringList nameMessages;
     bool editorShownDuringExport = false;
-    ModalAction::whenShown([&](QWidget& shown) {
+    ModalDriver::whenShown([&](QWidget& shown) {
         WindowEditor& editor = editorOf(shown);
         editor.nameMessage = [&](QWidget*, const QString& text) { nameMessages << text; };
         editor.cmdAdd_Click(0);
         editor.txtName->setText(QStringLiteral("okbutton"));
-        ModalAction::whenShown([&](QWidget& exporting) {
+        ModalDriver::whenShown([&](QWidget& exporting) {
             editorShownDuringExport = editor.isVisible();
             QTest::mouseClick(exporting.findChild<QPushButton*>(QStringLiteral("cmdMake")), Qt::LeftButton);
         });

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 void ModalDriver::whenShown(std::function<void(QDialog&)> act) {
-    schedule(std::move(act), 100);
+    schedule(std::move(act), 200);
 }
 
 void ModalDriver::schedule(std::function<void(QDialog&)> act, int attemptsLeft) {
