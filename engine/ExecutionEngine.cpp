@@ -4,6 +4,7 @@
 #include "EngineFault.h"
 #include "IRunHost.h"
 #include "IShapeWidget.h"
+#include "IStepObserver.h"
 #include "TextHelpers.h"
 #include "ZentrelContext.h"
 #include "cBlock.h"
@@ -61,6 +62,8 @@ void ExecutionEngine::cmdRun_ClickP()
     m_context.stack.PUSH(QStringLiteral("CS-OS"));
     m_context.stack.PUSH(QStringLiteral("IP-OS"));
     m_context.bRunTerminated = false;
+    m_callDepth = 0;
+    m_observerPausedAt.reset();
     // The flow may have been edited since the last run.
     m_startKnown = false;
     m_currentBlock = startBlock();
@@ -118,6 +121,8 @@ void ExecutionEngine::TerminateExecution()
     else if (m_context.doc.bLoadGUI)
         m_context.doc.prevSelectedIndex = -1;
     m_currentBlock.reset();
+    m_observerPausedAt.reset();
+    m_callDepth = 0;
     m_context.console.cancelInput();
     setTimerEnabled(false);
     m_controls.runEnabled = true;
@@ -161,6 +166,8 @@ ExecutionEngine::StepResult ExecutionEngine::timerRunner_Timer()
         const BlockPtr block = m_currentBlock;
         m_host->setSelector(block.get());
         markSelection(block.get());
+        if (m_stepObserver && observerHolds(block))
+            return m_currentBlock ? StepResult::Suspended : StepResult::Ended;
         if (executeAction(actionCodeOf(block->zAction), block)) {
             m_host->setSelector(m_currentBlock.get());
             if (m_currentBlock && m_controls.sliderValue == kDelayMaximum)
@@ -185,6 +192,26 @@ ExecutionEngine::StepResult ExecutionEngine::timerRunner_Timer()
     if (!m_currentBlock)
         return StepResult::Ended;
     return m_timerEnabled ? StepResult::Continued : StepResult::Suspended;
+}
+
+bool ExecutionEngine::observerHolds(const BlockPtr& block)
+{
+    // Going on after the observer's pause executes the block it paused
+    // before; asking again would pause there for ever.
+    if (m_observerPausedAt) {
+        const bool answered = m_observerPausedAt == block;
+        m_observerPausedAt.reset();
+        if (answered)
+            return false;
+    }
+    const IStepObserver::Answer answer = m_stepObserver->beforeBlock(*block, m_callDepth);
+    if (m_currentBlock != block)
+        return true; // the observer ended the run
+    if (answer != IStepObserver::Answer::Pause)
+        return false;
+    m_observerPausedAt = block;
+    chkPause_Click(true);
+    return true;
 }
 
 void ExecutionEngine::reportFault(const QString& where, const QString& source, const QString& description,
@@ -245,6 +272,9 @@ void ExecutionEngine::chkPause_Click(bool checked)
     m_controls.stepEnabled = checked;
     setTimerEnabled(!checked);
     emit controlsChanged();
+    // Without a delay nothing ticks: the loop has to be entered again.
+    if (!checked && m_interval == 0 && m_currentBlock)
+        StartExecution();
 }
 
 void ExecutionEngine::cmdNextStep_Click()

@@ -14,6 +14,7 @@
 class cBlock;
 class EngineFault;
 class IRunHost;
+class IStepObserver;
 class ZentrelContext;
 
 // Runs the open flow one block per step. Steps come from `timerRunner`
@@ -72,7 +73,19 @@ public:
     // A call from an event of the program window.
     void load_function(const QString& name, const QString& argument);
 
-    // The delay slider, the Pause toggle, Step and Stop.
+    // Watches the run block by block, calls and returns included, and may
+    // pause it before a block; nullptr for none. Not owned: set nullptr
+    // before the observer goes. What it is told and when, and what it may
+    // do from its callbacks, is described in IStepObserver.h. Without one a
+    // step costs a single null test more.
+    void setStepObserver(IStepObserver* observer) { m_stepObserver = observer; }
+    IStepObserver* stepObserver() const { return m_stepObserver; }
+    // Calls between flows the run is inside: 0 in the flow it started with.
+    int callDepth() const { return m_callDepth; }
+
+    // The delay slider, the Pause toggle, Step and Stop. Switching Pause off
+    // goes on with the run: the timer starts again, and with no delay the
+    // run goes on at once (only the step observer pauses such a run).
     const RunControls& controls() const { return m_controls; }
     void scroll_ExecutionDelay_Change(int value);
     void chkPause_Click(bool checked);
@@ -112,6 +125,9 @@ private:
     void markSelection(const cBlock* block);
     void reportFault(const QString& where, const QString& source, const QString& description, int number);
     void onTimerTick();
+    // Asks the step observer about the block; true when the run paused
+    // before it or was stopped, so the block is not to be executed.
+    bool observerHolds(const BlockPtr& block);
 
     ZentrelContext& m_context;
     NullRunHost m_nullHost;
@@ -128,4 +144,9 @@ private:
     BlockPtr m_startBlock;
     quint64 m_startGeneration = 0;
     bool m_startKnown = false;
+    IStepObserver* m_stepObserver = nullptr;
+    // The block the observer paused the run before; it is not asked again
+    // when the run goes on with that block.
+    BlockPtr m_observerPausedAt;
+    int m_callDepth = 0;
 };

@@ -4,6 +4,7 @@
 #include "EngineFault.h"
 #include "ExecutionEngine.h"
 #include "IRunHost.h"
+#include "IStepObserver.h"
 #include "TextHelpers.h"
 #include "ZentrelContext.h"
 #include "cBlock.h"
@@ -44,6 +45,9 @@ bool ExecutionEngine::actionFunction(const BlockPtr& block)
         return false;
     if (c.doc.load_FILE(c.doc.currentFolder + block->zParam1 + kFlowSuffix)) {
         m_currentBlock = startBlock();
+        ++m_callDepth;
+        if (m_stepObserver)
+            m_stepObserver->flowCalled(block->zParam1, *block, m_callDepth);
         m_host->setSelector(m_currentBlock.get());
     } else {
         m_host->setSelector(block.get());
@@ -74,10 +78,14 @@ bool ExecutionEngine::actionStop()
         // Only a run still in progress returns: after an underflow the frame
         // read above is no frame at all.
         m_host->hideSelector();
+        const QString left = m_stepObserver ? GetFileName(c.doc.currentFile) : QString();
         if (!cs.isEmpty() && c.doc.load_FILE(c.doc.currentFolder + cs)) {
             const BlockPtr target = c.doc.theBlockCollection.Item(ip);
             if (target) {
                 m_currentBlock = target;
+                --m_callDepth;
+                if (m_stepObserver)
+                    m_stepObserver->flowReturned(left, *target, m_callDepth);
             } else {
                 c.messages.ShowMessage(QStringLiteral("Cannot return to calling function") + crlf +
                                        QStringLiteral("Stack contains wrong data for return IP: ") + ip);
@@ -112,7 +120,11 @@ void ExecutionEngine::load_function(const QString& name, const QString& argument
         if (!m_currentBlock)
             return;
         if (c.doc.load_FILE(c.doc.currentFolder + name + kFlowSuffix)) {
+            const BlockPtr from = m_currentBlock;
             m_currentBlock = startBlock();
+            ++m_callDepth;
+            if (m_stepObserver)
+                m_stepObserver->flowCalled(name, *from, m_callDepth);
             m_host->setSelector(m_currentBlock.get());
             StartExecution();
         } else {
