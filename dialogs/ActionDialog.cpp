@@ -1,5 +1,6 @@
 #include "ActionDialog.h"
 
+#include "ActionCode.h"
 #include "GShape.h"
 #include "MultiLineText.h"
 #include "OperatorTable.h"
@@ -20,10 +21,10 @@
 
 namespace {
 
-const QString kDefinition = QStringLiteral("DEFINITION");
+const QString kDefinition = actionText(ActionCode::Definition);
 const QString kArithmetic = QStringLiteral("ARITHMETIC");
 const QString kStrings = QStringLiteral("STRINGS");
-const QString kSql = QStringLiteral("SQL");
+const QString kSql = actionText(ActionCode::Sql);
 
 QLabel* centredLabel(const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text, buddy->parentWidget());

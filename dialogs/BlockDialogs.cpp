@@ -1,5 +1,6 @@
 #include "BlockDialogs.h"
 
+#include "ActionCode.h"
 #include "ActionDialog.h"
 #include "BgrColor.h"
 #include "CurrentBlock.h"
@@ -9,7 +10,6 @@
 #include "GeneralOptionsDialog.h"
 #include "IShapeWidget.h"
 #include "InputDialog.h"
-#include "OperatorTable.h"
 #include "OutputDialog.h"
 #include "SizeDialog.h"
 #include "cBlock.h"
@@ -20,8 +20,14 @@
 
 namespace {
 
+// The slot of a kind among the dialogs held here; None has none, and the
+// kinds from Window on are not held here either.
 std::size_t slot(BlockDialogs::Kind kind) {
-    return std::size_t(kind);
+    return std::size_t(kind) - std::size_t(BlockDialogs::Kind::Action);
+}
+
+bool heldHere(BlockDialogs::Kind kind) {
+    return kind >= BlockDialogs::Kind::Action && kind <= BlockDialogs::Kind::GeneralOptions;
 }
 
 } // namespace
@@ -38,21 +44,10 @@ BlockDialogs::~BlockDialogs() {
 }
 
 std::optional<BlockDialogs::Kind> BlockDialogs::dialogForAction(const QString& zAction) {
-    if (zAction == u"START")
-        return Kind::GeneralOptions;
-    if (zAction == u"DEFINITION" || zAction == u"SQL" ||
-        OperatorTable::arithmetic().positionOf(zAction) >= 0 ||
-        OperatorTable::strings().positionOf(zAction) >= 0)
-        return Kind::Action;
-    if (zAction == u"INPUT")
-        return Kind::Input;
-    if (zAction == u"OUTPUT")
-        return Kind::Output;
-    if (OperatorTable::comparisons().positionOf(zAction) >= 0)
-        return Kind::Equation;
-    if (zAction == u"FUNCTION")
-        return Kind::Function;
-    return std::nullopt;
+    const Kind kind = ActionInfo::of(zAction).dialog;
+    if (!heldHere(kind))
+        return std::nullopt;
+    return kind;
 }
 
 bool BlockDialogs::place(Kind kind, cBlock& block) {
@@ -94,10 +89,11 @@ BlockDialogs::EditResult BlockDialogs::editBlock(cBlock& block) {
 }
 
 bool BlockDialogs::isLoaded(Kind kind) const {
-    return !m_dialogs[slot(kind)].isNull();
+    return heldHere(kind) && !m_dialogs[slot(kind)].isNull();
 }
 
 BlockDialog& BlockDialogs::dialog(Kind kind) {
+    Q_ASSERT(heldHere(kind));
     QPointer<BlockDialog>& held = m_dialogs[slot(kind)];
     if (!held)
         held = create(kind);
@@ -105,6 +101,8 @@ BlockDialog& BlockDialogs::dialog(Kind kind) {
 }
 
 void BlockDialogs::unload(Kind kind) {
+    if (!heldHere(kind))
+        return;
     QPointer<BlockDialog>& held = m_dialogs[slot(kind)];
     delete held.data();
     held.clear();
@@ -112,6 +110,9 @@ void BlockDialogs::unload(Kind kind) {
 
 BlockDialog* BlockDialogs::create(Kind kind) {
     switch (kind) {
+    case Kind::None:
+    case Kind::Window:
+        break;
     case Kind::Action:
         return new ActionDialog(m_recent, m_owner);
     case Kind::Equation:

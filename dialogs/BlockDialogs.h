@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BlockDialogKind.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -21,14 +23,9 @@ class cBlock;
 class BlockDialogs : public QObject {
     Q_OBJECT
 public:
-    enum class Kind {
-        Action,
-        Equation,
-        Input,
-        Output,
-        Function,
-        GeneralOptions,
-    };
+    // The dialogs held here are Action to GeneralOptions; None and Window
+    // (the window editor's) have no dialog here.
+    using Kind = BlockDialogKind;
     enum class EditResult {
         Confirmed, // OK: the block was written, captioned and bModified set
         Closed,    // closed without OK: nothing changed
@@ -47,8 +44,9 @@ public:
     BlockDialogs(const BlockDialogs&) = delete;
     BlockDialogs& operator=(const BlockDialogs&) = delete;
 
-    // The dialog Edit opens for an action code (compared exactly); nullopt
-    // for STOP, INTERSECTION, WINDOW (the window editor's) and unknown codes.
+    // The dialog Edit opens for an action code (compared exactly), as the
+    // action table gives it; nullopt for STOP, INTERSECTION, WINDOW (the
+    // window editor's) and unknown codes.
     static std::optional<Kind> dialogForAction(const QString& zAction);
 
     // Placing a block: shows the dialog as it was left, modally. True when
@@ -67,8 +65,10 @@ public:
     // however it was left. The caller re-routes, re-frames and repaints.
     EditResult editBlock(cBlock& block);
 
+    // False for a kind with no dialog here.
     bool isLoaded(Kind kind) const;
-    // The dialog, loaded first if it is not.
+    // The dialog, loaded first if it is not. ASSUMPTION: the kind has a
+    // dialog here (Action to GeneralOptions).
     BlockDialog& dialog(Kind kind);
     void unload(Kind kind);
 

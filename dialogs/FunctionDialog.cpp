@@ -1,5 +1,6 @@
 #include "FunctionDialog.h"
 
+#include "ActionCode.h"
 #include "RecentValues.h"
 #include "cBlock.h"
 
@@ -38,7 +39,7 @@ void FunctionDialog::fillFrom(const cBlock& block) {
 }
 
 bool FunctionDialog::writeTo(cBlock& block) const {
-    block.zAction = QStringLiteral("FUNCTION");
+    block.zAction = actionText(ActionCode::Function);
     block.zParam1 = cboxFunctionName->currentText();
     block.zParam2 = cboxParam1->currentText();
     block.zParam3 = cboxResult->currentText();

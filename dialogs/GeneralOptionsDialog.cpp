@@ -1,5 +1,6 @@
 #include "GeneralOptionsDialog.h"
 
+#include "ActionCode.h"
 #include "cBlock.h"
 
 #include <QFormLayout>
@@ -44,7 +45,7 @@ void GeneralOptionsDialog::fillFrom(const cBlock& block) {
 }
 
 bool GeneralOptionsDialog::writeTo(cBlock& block) const {
-    if (block.zAction != u"START")
+    if (actionCodeOf(block.zAction) != ActionCode::Start)
         return false;
     block.zParam1 = txtLocalVars->text();
     return true;

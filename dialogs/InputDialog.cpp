@@ -1,7 +1,9 @@
 #include "InputDialog.h"
 
+#include "ActionCode.h"
+
 InputDialog::InputDialog(RecentValues& recent, QWidget* parent)
-    : MessageVariableDialog(QStringLiteral("INPUT"), recent, parent) {
+    : MessageVariableDialog(actionText(ActionCode::Input), recent, parent) {
     setObjectName(QStringLiteral("frmDlgInput"));
     setWindowTitle(QStringLiteral("Input"));
 }

@@ -1,9 +1,9 @@
 #include "OperatorTable.h"
 
-OperatorTable::OperatorTable(std::initializer_list<std::pair<const char*, const char*>> symbolToCode) {
-    for (const auto& [symbol, code] : symbolToCode) {
-        m_symbols << QString::fromLatin1(symbol);
-        m_codes << QString::fromLatin1(code);
+OperatorTable::OperatorTable(ActionGroup group) {
+    for (const ActionCode code : ActionInfo::members(group)) {
+        m_symbols << QString(ActionInfo::of(code).symbol);
+        m_codes << actionText(code);
     }
 }
 
@@ -17,27 +17,16 @@ int OperatorTable::positionOf(const QString& code) const {
 }
 
 const OperatorTable& OperatorTable::arithmetic() {
-    static const OperatorTable table{
-        {"+", "ADD"},
-        {"-", "SUBTRACT"},
-        {"*", "MULTIPLY"},
-        {"/", "DIVIDE"},
-    };
+    static const OperatorTable table(ActionGroup::Arithmetic);
     return table;
 }
 
 const OperatorTable& OperatorTable::strings() {
-    static const OperatorTable table{
-        {"&", "JOIN"},
-        {"COMP", "COMP"},
-    };
+    static const OperatorTable table(ActionGroup::Strings);
     return table;
 }
 
 const OperatorTable& OperatorTable::comparisons() {
-    static const OperatorTable table{
-        {"=", "IF_EQUAL"},          {"<", "IF_LESS"},        {">", "IF_GREATER"},
-        {">=", "IF_GREATER_EQUAL"}, {"<=", "IF_LESS_EQUAL"},
-    };
+    static const OperatorTable table(ActionGroup::Condition);
     return table;
 }

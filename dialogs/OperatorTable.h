@@ -1,16 +1,17 @@
 #pragma once
 
+#include "ActionCode.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
-#include <utility>
 
 // The entries of an operator drop-down list in list order, each with the
-// action code it stands for. Symbols and codes compare exactly.
+// action code it stands for, taken from the action table's rows of one
+// group. Symbols and codes compare exactly.
 class OperatorTable {
 public:
-    OperatorTable(std::initializer_list<std::pair<const char*, const char*>> symbolToCode);
+    explicit OperatorTable(ActionGroup group);
 
     QStringList symbols() const { return m_symbols; }
     // The code of a symbol; "" for a symbol not in the list.

@@ -1,10 +1,12 @@
 #include "OutputDialog.h"
 
+#include "ActionCode.h"
+
 #include <QFont>
 #include <QLineEdit>
 
 OutputDialog::OutputDialog(RecentValues& recent, QWidget* parent)
-    : MessageVariableDialog(QStringLiteral("OUTPUT"), recent, parent) {
+    : MessageVariableDialog(actionText(ActionCode::Output), recent, parent) {
     setObjectName(QStringLiteral("frmDlgOutput"));
     setWindowTitle(QStringLiteral("Output"));
     QFont font(QStringLiteral("Arial"), 9);

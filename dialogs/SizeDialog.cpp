@@ -3,6 +3,7 @@
 #include "CurrentBlock.h"
 #include "DocumentContext.h"
 #include "IShapeWidget.h"
+#include "ShapeCode.h"
 #include "cBlock.h"
 
 #include <QEvent>
@@ -25,9 +26,9 @@ QSpinBox* createSizeSpin(QWidget* parent, const QString& name) {
     return spin;
 }
 
-// Circles (and the square figure 1) keep their width and height equal.
+// Circles (and the square figure) keep their width and height equal.
 bool keepsSquare(const cBlock& block) {
-    return block.Shape() == 3 || block.Shape() == 1;
+    return block.Shape() == ShapeCode::Circle || block.Shape() == ShapeCode::Square;
 }
 
 } // namespace

@@ -1,24 +1,10 @@
 #include "FlowChecker.h"
 
+#include "ActionCode.h"
 #include "DocumentContext.h"
 #include "TextHelpers.h"
 
-#include <QSet>
-
 namespace {
-
-const QSet<QString>& knownActions()
-{
-    static const QSet<QString> codes = {
-        QStringLiteral("START"),         QStringLiteral("STOP"),         QStringLiteral("INPUT"),
-        QStringLiteral("OUTPUT"),        QStringLiteral("DEFINITION"),   QStringLiteral("ADD"),
-        QStringLiteral("SUBTRACT"),      QStringLiteral("MULTIPLY"),     QStringLiteral("DIVIDE"),
-        QStringLiteral("JOIN"),          QStringLiteral("COMP"),         QStringLiteral("SQL"),
-        QStringLiteral("IF_EQUAL"),      QStringLiteral("IF_LESS"),      QStringLiteral("IF_GREATER"),
-        QStringLiteral("IF_LESS_EQUAL"), QStringLiteral("IF_GREATER_EQUAL"), QStringLiteral("FUNCTION"),
-        QStringLiteral("WINDOW"),        QStringLiteral("INTERSECTION")};
-    return codes;
-}
 
 bool hasBranch(const QList<cLine*>& outgoing, const QString& caption)
 {
@@ -47,21 +33,22 @@ QStringList FlowChecker::check(const DocumentContext& context)
 
     bool hasStart = false;
     for (const auto& block : blocks)
-        hasStart = hasStart || block->zAction == u"START";
+        hasStart = hasStart || actionCodeOf(block->zAction) == ActionCode::Start;
     if (!hasStart)
         problems << QStringLiteral("Block: START - not found!");
 
     for (const auto& block : blocks) {
         const QString& action = block->zAction;
         const QString tag = block->TagID();
-        if (!knownActions().contains(action)) {
+        const ActionCode code = actionCodeOf(action);
+        if (code == ActionCode::Unknown) {
             problems << QStringLiteral("Block: %1 - UNKNOWN ACTION!: %2").arg(tag, action);
             continue;
         }
-        if (action == u"STOP")
+        if (code == ActionCode::Stop)
             continue;
         const QList<cLine*>& outgoing = lines.linesFrom(tag);
-        if (action.startsWith(u"IF_")) {
+        if (isCondition(code)) {
             for (const QString& branch : {Translate(QStringLiteral("YES")), Translate(QStringLiteral("NO"))})
                 if (!hasBranch(outgoing, branch))
                     problems << QStringLiteral("Block: %1 - no connection with: %2").arg(tag, branch);

@@ -1,73 +1,11 @@
 #include "cBlock.h"
 
+#include "ActionCode.h"
 #include "Block_Collection.h"
 #include "ICaptionMetrics.h"
 #include "IShapeWidget.h"
 #include "NumberText.h"
-#include "TextHelpers.h"
-
-namespace {
-
-QString quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-// The main caption an action shows, or a null string to leave it unchanged.
-QString captionFor(const cBlock& b)
-{
-    const QString& a = b.zAction;
-    const QString& p1 = b.zParam1;
-    const QString& p2 = b.zParam2;
-    const QString& p3 = b.zParam3;
-    if (a == u"START")
-        return Translate(QStringLiteral("start"));
-    if (a == u"STOP")
-        return Translate(QStringLiteral("stop"));
-    if (a == u"OUTPUT") {
-        if (p2.isEmpty())
-            return quoted(p1);
-        if (p1.isEmpty())
-            return p2;
-        return quoted(p1) + QStringLiteral(", ") + p2;
-    }
-    if (a == u"INPUT")
-        return p1.isEmpty() ? p2 : quoted(p1) + QStringLiteral(", ") + p2;
-    if (a == u"DEFINITION" || a == u"IF_EQUAL")
-        return p1 + QStringLiteral(" = ") + p2;
-    if (a == u"IF_GREATER")
-        return p1 + QStringLiteral(" > ") + p2;
-    if (a == u"IF_LESS")
-        return p1 + QStringLiteral(" < ") + p2;
-    if (a == u"IF_LESS_EQUAL")
-        return p1 + QStringLiteral(" <= ") + p2;
-    if (a == u"IF_GREATER_EQUAL")
-        return p1 + QStringLiteral(" >= ") + p2;
-    const auto assign = [&](const char* op) { return p3 + QStringLiteral(" = ") + p1 + QLatin1String(op) + p2; };
-    if (a == u"ADD")
-        return assign(" + ");
-    if (a == u"SUBTRACT")
-        return assign(" - ");
-    if (a == u"MULTIPLY")
-        return assign(" * ");
-    if (a == u"DIVIDE")
-        return assign(" / ");
-    if (a == u"JOIN")
-        return assign(" & ");
-    if (a == u"COMP")
-        return assign(" COMP ");
-    if (a == u"SQL")
-        return QStringLiteral("SQL");
-    if (a == u"FUNCTION") {
-        const QString call = p1 + QLatin1Char('(') + p2 + QLatin1Char(')');
-        return p3.isEmpty() ? call : p3 + QStringLiteral(" = ") + call;
-    }
-    if (a == u"WINDOW")
-        return Translate(QStringLiteral("window"));
-    return QString();
-}
-
-} // namespace
+#include "ShapeCode.h"
 
 void cBlock::setTagID(const QString& value)
 {
@@ -82,18 +20,17 @@ void cBlock::setCaptionToAction(const ICaptionMetrics* metrics)
 {
     if (!theObjectShape)
         return;
-    if (zAction == u"OUTPUT")
-        setSCaptionUp(Translate(QStringLiteral("output")));
-    else if (zAction == u"INPUT")
-        setSCaptionUp(Translate(QStringLiteral("input")));
-    const QString caption = captionFor(*this);
+    const ActionInfo& action = ActionInfo::of(zAction);
+    if (!action.upperCaption.isEmpty())
+        setSCaptionUp(action.upperCaptionText());
+    const QString caption = action.captionFor(zParam1, zParam2, zParam3);
     if (!caption.isNull())
         setSCaption(caption);
 
     const QString shown = sCaption();
     if (shown.isEmpty() || !metrics)
         return;
-    const double margin = Shape() == 92 ? 40 : 20;
+    const double margin = Shape() == ShapeCode::Diamond ? 40 : 20;
     const double needed = metrics->textWidth(shown) + margin;
     if (shapeWidth() < needed)
         setShapeWidth(qint16(qBound<double>(-32768, NumberText::roundHalfEven(needed), 32767)));

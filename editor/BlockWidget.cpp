@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "GShape.h"
+#include "ShapeCode.h"
 
 #include <QtMath>
 
@@ -34,7 +35,7 @@ void BlockWidget::resetToTemplate(int index)
     m_width = kTemplateWidth;
     m_height = kTemplateHeight;
     m_tag.clear();
-    m_control->setShape(0);
+    m_control->setShape(ShapeCode::Rectangle);
     m_control->setBGColor(kTemplateBackColor);
     m_control->setBorderColor(0);
     m_control->setTextColor(0);

@@ -1,5 +1,6 @@
 #include "EditorBlockDialogs.h"
 
+#include "ActionCode.h"
 #include "BlockDialogs.h"
 #include "DocumentContext.h"
 #include "MainWindow.h"
@@ -43,13 +44,13 @@ EditorBlockDialogs::EditorBlockDialogs(DocumentContext& document, QWidget* owner
 
 EditorBlockDialogs::~EditorBlockDialogs() = default;
 
-bool EditorBlockDialogs::editAction(cBlock& block) { return m_dialogs->placeAction(block); }
-bool EditorBlockDialogs::editInput(cBlock& block) { return m_dialogs->placeInput(block); }
-bool EditorBlockDialogs::editOutput(cBlock& block) { return m_dialogs->placeOutput(block); }
-bool EditorBlockDialogs::editEquation(cBlock& block) { return m_dialogs->placeEquation(block); }
-bool EditorBlockDialogs::editFunction(cBlock& block) { return m_dialogs->placeFunction(block); }
+bool EditorBlockDialogs::placeAction(cBlock& block) { return m_dialogs->placeAction(block); }
+bool EditorBlockDialogs::placeInput(cBlock& block) { return m_dialogs->placeInput(block); }
+bool EditorBlockDialogs::placeOutput(cBlock& block) { return m_dialogs->placeOutput(block); }
+bool EditorBlockDialogs::placeEquation(cBlock& block) { return m_dialogs->placeEquation(block); }
+bool EditorBlockDialogs::placeFunction(cBlock& block) { return m_dialogs->placeFunction(block); }
 
-bool EditorBlockDialogs::editWindow(cBlock& block)
+bool EditorBlockDialogs::placeWindow(cBlock& block)
 {
     // A block just placed: no definition yet, the editor starts empty.
     return runWindowEditor(block, false);
@@ -57,12 +58,13 @@ bool EditorBlockDialogs::editWindow(cBlock& block)
 
 bool EditorBlockDialogs::hasDialogFor(const cBlock& block) const
 {
-    return block.zAction == u"WINDOW" || BlockDialogs::dialogForAction(block.zAction).has_value();
+    return ActionInfo::of(block.zAction).dialog == BlockDialogKind::Window ||
+           BlockDialogs::dialogForAction(block.zAction).has_value();
 }
 
 void EditorBlockDialogs::editExisting(cBlock& block)
 {
-    if (block.zAction == u"WINDOW")
+    if (ActionInfo::of(block.zAction).dialog == BlockDialogKind::Window)
         runWindowEditor(block, true);
     else
         m_dialogs->editBlock(block);

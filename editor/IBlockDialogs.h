@@ -22,13 +22,14 @@ public:
 
     virtual ~IBlockDialogs() = default;
 
-    // Shown for a block just placed from the palette.
-    virtual bool editAction(cBlock& block) = 0;
-    virtual bool editInput(cBlock& block) = 0;
-    virtual bool editOutput(cBlock& block) = 0;
-    virtual bool editEquation(cBlock& block) = 0;
-    virtual bool editFunction(cBlock& block) = 0;
-    virtual bool editWindow(cBlock& block) = 0;
+    // Placing a block from the palette: the dialog that fills in the block
+    // just placed.
+    virtual bool placeAction(cBlock& block) = 0;
+    virtual bool placeInput(cBlock& block) = 0;
+    virtual bool placeOutput(cBlock& block) = 0;
+    virtual bool placeEquation(cBlock& block) = 0;
+    virtual bool placeFunction(cBlock& block) = 0;
+    virtual bool placeWindow(cBlock& block) = 0;
 
     // Edit of an existing block: whether a dialog belongs to the block's
     // action, and showing that dialog filled from the block (unloaded again

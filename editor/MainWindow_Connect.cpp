@@ -1,6 +1,7 @@
 // Connect and Edit: the commands of the edit bar.
 #include "MainWindow.h"
 
+#include "ActionCode.h"
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "IBlockDialogs.h"
@@ -43,7 +44,7 @@ void MainWindow::Connect()
     // Out of a conditional junction the first connection is its YES branch
     // and every later one a NO branch. The new connection has no caption
     // yet, so it does not count as the YES branch itself.
-    if (previous->zAction.left(3) == u"IF_") {
+    if (hasConditionPrefix(previous->zAction)) {
         line->setSCaption(hasYesBranch(*previous) ? Translate(QStringLiteral("NO"))
                                                   : Translate(QStringLiteral("YES")));
         line->updateLine();
@@ -73,7 +74,8 @@ void MainWindow::Edit()
     if (!block)
         return;
     const QString action = block->zAction;
-    if (action == u"INTERSECTION" || action == u"STOP")
+    const ActionCode code = actionCodeOf(action);
+    if (code == ActionCode::Intersection || code == ActionCode::Stop)
         showMessage(action + QStringLiteral(" can not be edited!"));
     else if (m_dialogs->hasDialogFor(*block))
         m_dialogs->editExisting(*block);

@@ -1,6 +1,7 @@
 // The File menu: New, Load, the examples, Save and Save As.
 #include "MainWindow.h"
 
+#include "ActionCode.h"
 #include "Canvas.h"
 #include "ExampleFlow.h"
 #include "IEditorPrompts.h"
@@ -37,7 +38,7 @@ void MainWindow::fileNew()
     // The template's Start block is the current block.
     doc.selectedIndex = -1;
     for (const auto& block : doc.theBlockCollection) {
-        if (block->zAction == u"START") {
+        if (actionCodeOf(block->zAction) == ActionCode::Start) {
             if (block->theObjectShape)
                 doc.selectedIndex = block->theObjectShape->index();
             break;

@@ -119,27 +119,35 @@ void MainWindow::placeBlock(QPointF at)
 
 void MainWindow::runPlacementStep(const PaletteTool& tool, cBlock& block)
 {
-    const QString kind = QLatin1String(tool.tool);
-    if (kind == u"START") {
-        block.zAction = QStringLiteral("START");
+    switch (tool.dialog) {
+    case BlockDialogKind::None:
+        block.zAction = actionText(tool.action);
+        // A new Start block declares no local variables.
         block.zParam1.clear();
-        block.setCaptionToAction(m_context.doc.metrics);
-    } else if (kind == u"ACTION") {
-        m_dialogs->editAction(block);
-    } else if (kind == u"INPUT") {
-        m_dialogs->editInput(block);
-    } else if (kind == u"OUTPUT") {
-        m_dialogs->editOutput(block);
-    } else if (kind == u"JUNCTION") {
-        m_dialogs->editEquation(block);
-    } else if (kind == u"INTERSECTION") {
-        block.zAction = QStringLiteral("INTERSECTION");
-    } else if (kind == u"FUNCTION") {
-        m_dialogs->editFunction(block);
-    } else if (kind == u"WINDOW") {
-        m_dialogs->editWindow(block);
-    } else if (kind == u"END") {
-        block.zAction = QStringLiteral("STOP");
-        block.setCaptionToAction(m_context.doc.metrics);
+        // Start and Stop show their word; an intersection keeps its caption.
+        if (ActionInfo::of(tool.action).caption != CaptionPattern::Unchanged)
+            block.setCaptionToAction(m_context.doc.metrics);
+        break;
+    case BlockDialogKind::Action:
+        m_dialogs->placeAction(block);
+        break;
+    case BlockDialogKind::Input:
+        m_dialogs->placeInput(block);
+        break;
+    case BlockDialogKind::Output:
+        m_dialogs->placeOutput(block);
+        break;
+    case BlockDialogKind::Equation:
+        m_dialogs->placeEquation(block);
+        break;
+    case BlockDialogKind::Function:
+        m_dialogs->placeFunction(block);
+        break;
+    case BlockDialogKind::Window:
+        m_dialogs->placeWindow(block);
+        break;
+    case BlockDialogKind::GeneralOptions:
+        // No palette tool opens the Start block's options.
+        break;
     }
 }

@@ -1,31 +1,31 @@
 #include "NoBlockDialogs.h"
 
-bool NoBlockDialogs::editAction(cBlock&)
+bool NoBlockDialogs::placeAction(cBlock&)
 {
     return false;
 }
 
-bool NoBlockDialogs::editInput(cBlock&)
+bool NoBlockDialogs::placeInput(cBlock&)
 {
     return false;
 }
 
-bool NoBlockDialogs::editOutput(cBlock&)
+bool NoBlockDialogs::placeOutput(cBlock&)
 {
     return false;
 }
 
-bool NoBlockDialogs::editEquation(cBlock&)
+bool NoBlockDialogs::placeEquation(cBlock&)
 {
     return false;
 }
 
-bool NoBlockDialogs::editFunction(cBlock&)
+bool NoBlockDialogs::placeFunction(cBlock&)
 {
     return false;
 }
 
-bool NoBlockDialogs::editWindow(cBlock&)
+bool NoBlockDialogs::placeWindow(cBlock&)
 {
     return false;
 }

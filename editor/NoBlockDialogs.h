@@ -9,12 +9,12 @@
 // comes back empty.
 class NoBlockDialogs : public IBlockDialogs {
 public:
-    bool editAction(cBlock& block) override;
-    bool editInput(cBlock& block) override;
-    bool editOutput(cBlock& block) override;
-    bool editEquation(cBlock& block) override;
-    bool editFunction(cBlock& block) override;
-    bool editWindow(cBlock& block) override;
+    bool placeAction(cBlock& block) override;
+    bool placeInput(cBlock& block) override;
+    bool placeOutput(cBlock& block) override;
+    bool placeEquation(cBlock& block) override;
+    bool placeFunction(cBlock& block) override;
+    bool placeWindow(cBlock& block) override;
     bool hasDialogFor(const cBlock& block) const override;
     void editExisting(cBlock& block) override;
     bool changeColor(cBlock& block, ColorRole role) override;

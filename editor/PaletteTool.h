@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ActionCode.h"
+#include "BlockDialogKind.h"
 #include "BlockPictures.h"
 
 #include <QString>
@@ -15,7 +17,11 @@ struct PaletteTool {
     const char* tool;     // the armed kind ("START", "ACTION", ...)
     const char* iconText; // short caption inside the button's picture
     BlockPicture picture;
-    qint16 shape;
+    // The dialog that fills in a placed block; None when the block gets
+    // `action` at once.
+    BlockDialogKind dialog;
+    ActionCode action; // Unknown where the dialog chooses the action
+    qint16 shape;      // a ShapeCode
     qint16 width;
     qint16 height;
 

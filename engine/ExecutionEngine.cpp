@@ -320,10 +320,10 @@ ExecutionEngine::BlockPtr ExecutionEngine::startBlock()
     // up the generation, which drops the remembered block.
     const DocumentContext& doc = m_context.doc;
     if (m_startKnown && m_startGeneration == doc.loadGeneration && m_startBlock &&
-        m_startBlock->zAction == QLatin1String("START") &&
+        actionCodeOf(m_startBlock->zAction) == ActionCode::Start &&
         doc.theBlockCollection.Item(m_startBlock->TagID()) == m_startBlock)
         return m_startBlock;
-    m_startBlock = FindBlockByAction(QStringLiteral("START"));
+    m_startBlock = FindBlockByAction(actionText(ActionCode::Start));
     m_startGeneration = doc.loadGeneration;
     m_startKnown = bool(m_startBlock);
     return m_startBlock;

@@ -2,6 +2,7 @@
 // the block, and the Java export that follows an OK.
 #include "WindowEditor.h"
 
+#include "ActionCode.h"
 #include "CurrentBlock.h"
 #include "DocumentContext.h"
 #include "RecentValues.h"
@@ -68,7 +69,7 @@ bool WindowEditor::cmdOK_Click()
         record.function2 = object->sFunction2();
         objects += WindowDefinition::writeObject(record);
     }
-    block->zAction = QStringLiteral("WINDOW");
+    block->zAction = actionText(ActionCode::Window);
     block->zParam1 = WindowDefinition::writeSize(canvasWidthTwips(), canvasHeightTwips());
     block->zParam2 = objects;
     block->zParam3 =

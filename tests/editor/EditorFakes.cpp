@@ -20,36 +20,36 @@ bool FakeBlockDialogs::fill(cBlock& block, const QString& dialog, const QString&
     return true;
 }
 
-bool FakeBlockDialogs::editAction(cBlock& block)
+bool FakeBlockDialogs::placeAction(cBlock& block)
 {
     return fill(block, QStringLiteral("Action"), QStringLiteral("DEFINITION"), QStringLiteral("x"),
                 QStringLiteral("1"));
 }
 
-bool FakeBlockDialogs::editInput(cBlock& block)
+bool FakeBlockDialogs::placeInput(cBlock& block)
 {
     return fill(block, QStringLiteral("Input"), QStringLiteral("INPUT"), QStringLiteral("Name?"),
                 QStringLiteral("name"));
 }
 
-bool FakeBlockDialogs::editOutput(cBlock& block)
+bool FakeBlockDialogs::placeOutput(cBlock& block)
 {
     return fill(block, QStringLiteral("Output"), QStringLiteral("OUTPUT"), QStringLiteral("Hi"));
 }
 
-bool FakeBlockDialogs::editEquation(cBlock& block)
+bool FakeBlockDialogs::placeEquation(cBlock& block)
 {
     return fill(block, QStringLiteral("Equation"), QStringLiteral("IF_EQUAL"), QStringLiteral("a"),
                 QStringLiteral("b"));
 }
 
-bool FakeBlockDialogs::editFunction(cBlock& block)
+bool FakeBlockDialogs::placeFunction(cBlock& block)
 {
     return fill(block, QStringLiteral("Function"), QStringLiteral("FUNCTION"), QStringLiteral("fact"),
                 QStringLiteral("n"), QStringLiteral("r"));
 }
 
-bool FakeBlockDialogs::editWindow(cBlock& block)
+bool FakeBlockDialogs::placeWindow(cBlock& block)
 {
     return fill(block, QStringLiteral("Window"), QStringLiteral("WINDOW"),
                 QStringLiteral("100,100,4000,3000"));
