@@ -8,7 +8,7 @@
 
 namespace {
 
-// Control sizes are whole pixels; a size below one pixel shows nothing.
+// Drawn sizes are whole units; a size below one unit shows nothing.
 int pixels(float value)
 {
     return qBound(0, qRound(value), 32767);
@@ -49,9 +49,19 @@ BlockRect BlockWidget::rect() const
     return BlockRect{m_left, m_top, m_width, m_height};
 }
 
+QRect BlockWidget::drawnRect() const
+{
+    return QRect(qRound(m_left), qRound(m_top), pixels(m_width), pixels(m_height));
+}
+
+BlockLook BlockWidget::look() const
+{
+    return m_control->look();
+}
+
 void BlockWidget::placeControl()
 {
-    m_control->setGeometry(qRound(m_left), qRound(m_top), pixels(m_width), pixels(m_height));
+    m_control->setGeometry(m_canvas.toWidget(drawnRect()));
     if (!m_control->isHidden())
         m_canvas.noteBlockExtent(*this);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "BlockLook.h"
 #include "IShapeWidget.h"
 #include "LineRouter.h"
 
+#include <QRect>
 #include <QString>
 
 class Canvas;
@@ -10,9 +12,10 @@ class GShape;
 
 // One element of the canvas's block array: the GShape control that draws a
 // block, seen by the document as an IShapeWidget. Place and size are kept in
-// single precision, as the document stores them; the control itself sits at
-// the nearest whole pixel. The canvas owns both this object and the control
-// and reuses them from one load to the next.
+// document coordinates in single precision, as the document stores them; the
+// block is drawn at the nearest whole unit, and the control sits where the
+// canvas maps that rectangle. The canvas owns both this object and the
+// control and reuses them from one load to the next.
 class BlockWidget : public IShapeWidget {
 public:
     // Template look of a new element: white fill, black outline and text.
@@ -27,6 +30,13 @@ public:
 
     GShape* control() const { return m_control; }
     BlockRect rect() const;
+    // Where the block is drawn, in document coordinates: place and size
+    // snapped to whole units, the size never below 0.
+    QRect drawnRect() const;
+    BlockLook look() const;
+    // Moves the control to where the canvas shows drawnRect(); called on
+    // every change of place or size and when the canvas's scale changes.
+    void placeControl();
 
     int index() const override { return m_index; }
     float left() const override { return m_left; }
@@ -61,8 +71,6 @@ public:
     void repaintBlock() override;
 
 private:
-    void placeControl();
-
     Canvas& m_canvas;
     GShape* m_control;
     bool m_shown = false;

@@ -2,12 +2,14 @@
 
 #include "BlockWidget.h"
 #include "Block_Collection.h"
+#include "ChartPainter.h"
 #include "ConnectionView.h"
 #include "DocumentContext.h"
 #include "GShape.h"
 #include "SelectionFrame.h"
 #include "cLine.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -45,7 +47,7 @@ Canvas::Canvas(DocumentContext& document, QWidget* parent)
     QPalette look = palette();
     look.setColor(QPalette::Window, Qt::white);
     setPalette(look);
-    setMinimumSize(m_extent);
+    applyExtent();
 
     // Element 0 of each array is the template and never a block or line.
     m_blocks.push_back(makeBlockWidget(0));
@@ -76,12 +78,18 @@ std::unique_ptr<BlockWidget> Canvas::makeBlockWidget(int index)
     BlockWidget* w = widget.get();
     // The index is read at the time of the event: a reused control serves
     // a different index after each load.
-    connect(control, &GShape::MouseDown, this,
-            [this, w](short, short, float x, float y) { emit blockMouseDown(w->index(), x, y); });
-    connect(control, &GShape::MouseMove, this,
-            [this, w](short, short, float x, float y) { emit blockMouseMove(w->index(), x, y); });
-    connect(control, &GShape::MouseUp, this,
-            [this, w](short, short, float x, float y) { emit blockMouseUp(w->index(), x, y); });
+    connect(control, &GShape::MouseDown, this, [this, w](short, short, float x, float y) {
+        const QPointF at = blockPoint(*w, x, y);
+        emit blockMouseDown(w->index(), float(at.x()), float(at.y()));
+    });
+    connect(control, &GShape::MouseMove, this, [this, w](short, short, float x, float y) {
+        const QPointF at = blockPoint(*w, x, y);
+        emit blockMouseMove(w->index(), float(at.x()), float(at.y()));
+    });
+    connect(control, &GShape::MouseUp, this, [this, w](short, short, float x, float y) {
+        const QPointF at = blockPoint(*w, x, y);
+        emit blockMouseUp(w->index(), float(at.x()), float(at.y()));
+    });
     connect(control, &GShape::DblClick, this, [this, w] { emit blockDoubleClicked(w->index()); });
     connect(control, &GShape::shapeError, this,
             [this](const QString& text) { m_document.ShowMessage(text); });
@@ -155,7 +163,7 @@ void Canvas::destroyWidgets()
     }
     m_connections.resize(1);
     m_extent = QSize(kMinimumWidth, kMinimumHeight);
-    setMinimumSize(m_extent);
+    applyExtent();
     update();
     m_fullRepaintPending = true;
     // Controls that the next load does not take up again leave the screen
@@ -222,7 +230,7 @@ void Canvas::invalidateArea(const QRectF& area)
         update();
         return;
     }
-    update(area.toAlignedRect());
+    update(toWidget(area).toAlignedRect());
 }
 
 void Canvas::noteBlockExtent(const BlockWidget& block)
@@ -237,36 +245,99 @@ void Canvas::growTo(int right, int bottom)
 {
     const auto stepUp = [](int value) { return (value + kGrowStep - 1) / kGrowStep * kGrowStep; };
     m_extent = QSize(qMax(m_extent.width(), stepUp(right)), qMax(m_extent.height(), stepUp(bottom)));
-    setMinimumSize(m_extent);
+    applyExtent();
+}
+
+void Canvas::applyExtent()
+{
+    setMinimumSize(toWidget(QRect(QPoint(0, 0), m_extent)).size());
+}
+
+void Canvas::setScale(double scale)
+{
+    if (!(scale > 0) || scale == m_scale)
+        return;
+    m_scale = scale;
+    for (const auto& block : m_blocks)
+        if (block)
+            block->placeControl();
+    applyExtent();
+    m_fullRepaintPending = true;
+    update();
+}
+
+QPointF Canvas::toDocument(QPointF widgetPos) const
+{
+    return widgetPos / m_scale;
+}
+
+QRegion Canvas::toDocument(const QRegion& widgetRegion) const
+{
+    if (m_scale == 1.0)
+        return widgetRegion;
+    QRegion region;
+    for (const QRect& r : widgetRegion) {
+        const QRectF documentRect(toDocument(QPointF(r.topLeft())), QSizeF(r.size()) / m_scale);
+        region += documentRect.toAlignedRect();
+    }
+    return region;
+}
+
+QRectF Canvas::toWidget(const QRectF& documentRect) const
+{
+    return QRectF(documentRect.topLeft() * m_scale, documentRect.size() * m_scale);
+}
+
+QRect Canvas::toWidget(const QRect& documentRect) const
+{
+    return toWidget(QRectF(documentRect)).toRect();
+}
+
+QPointF Canvas::blockPoint(const BlockWidget& block, float x, float y) const
+{
+    // From the control's pixels to the document and back to the block's
+    // corner: at scale 1 this is (x, y) itself, to the last bit.
+    const QPointF widgetPos = QPointF(block.control()->pos()) + QPointF(x, y);
+    return toDocument(widgetPos) - QPointF(block.drawnRect().topLeft());
+}
+
+QVector<const BlockWidget*> Canvas::blocksInStackingOrder() const
+{
+    QHash<const QObject*, const BlockWidget*> byControl;
+    for (std::size_t i = 1; i < m_blocks.size(); ++i)
+        if (m_blocks[i] && m_blocks[i]->isShown())
+            byControl.insert(m_blocks[i]->control(), m_blocks[i].get());
+    // Child widgets are stacked in the order of the children list, the
+    // lowest first; raising one moves it to the end.
+    QVector<const BlockWidget*> stacked;
+    stacked.reserve(byControl.size());
+    for (const QObject* child : children())
+        if (const BlockWidget* block = byControl.value(child))
+            stacked.append(block);
+    return stacked;
+}
+
+QColor Canvas::background() const
+{
+    return palette().color(QPalette::Window);
 }
 
 void Canvas::paintEvent(QPaintEvent* event)
 {
     m_pendingAreas = 0;
     m_fullRepaintPending = false;
-    const QRegion& exposed = event->region();
     QPainter painter(this);
-    // Lines first, arrow heads over them, captions over both. Long lines are
-    // drawn aliased: smoothing them costs many times more than the rest of
-    // a repaint while a block with many connections is dragged.
-    for (const auto& view : m_connections)
-        if (view)
-            view->paintLine(painter, exposed);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const auto& view : m_connections)
-        if (view)
-            view->paintArrow(painter, exposed);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(m_labelFont);
-    for (const auto& view : m_connections)
-        if (view)
-            view->paintLabel(painter, exposed);
+    if (m_scale != 1.0)
+        painter.scale(m_scale, m_scale);
+    // The background is filled already and the blocks are child controls
+    // that paint over this, so only the connections are left.
+    ChartPainter(*this).paintConnections(painter, toDocument(event->region()));
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    emit emptyPressed(event->position());
+    emit emptyPressed(toDocument(event->position()));
 }
 
 void Canvas::hideFreeBlocks()

@@ -2,10 +2,13 @@
 
 #include "IDocumentHost.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QSize>
 #include <QVector>
 #include <QWidget>
@@ -22,9 +25,14 @@ class QMouseEvent;
 class QPaintEvent;
 
 // The drawing area of the editor: the block controls (the shp array, element
-// 0 a hidden template), the connections it paints itself, and the selection
-// frame. It is the document's host; what the mouse does on it is reported by
-// signals and decided by the main window.
+// 0 a hidden template), the connections it paints through ChartPainter, and
+// the selection frame. It is the document's host; what the mouse does on it
+// is reported by signals, in document coordinates, and decided by the main
+// window.
+//
+// Blocks and connections are placed in document coordinates; the canvas
+// shows them scaled by scale(), and toDocument / toWidget are the one place
+// where the two meet.
 //
 // Loads reuse the block controls and connection parts of earlier loads rather
 // than destroying them: a flow call reloads the editor many times a second,
@@ -33,8 +41,8 @@ class QPaintEvent;
 class Canvas : public QWidget, public IDocumentHost {
     Q_OBJECT
 public:
-    // The logical area is never smaller than this and grows, in steps, to
-    // hold every block shown since the last load.
+    // The logical area, in document units, is never smaller than this and
+    // grows, in steps, to hold every block shown since the last load.
     static constexpr int kMinimumWidth = 2000;
     static constexpr int kMinimumHeight = 1500;
 
@@ -49,12 +57,35 @@ public:
     void hideSelector() override;
     void setTitle(const QString& title) override;
 
+    // Widget pixels per document unit; 1 unless set otherwise.
+    double scale() const { return m_scale; }
+    // Shows the chart at another scale: every control is placed anew and the
+    // whole canvas repainted. Non-positive values are ignored.
+    void setScale(double scale);
+    QPointF toDocument(QPointF widgetPos) const;
+    // Covers at least every document point of the widget region.
+    QRegion toDocument(const QRegion& widgetRegion) const;
+    QRectF toWidget(const QRectF& documentRect) const;
+    // Edges rounded to whole pixels.
+    QRect toWidget(const QRect& documentRect) const;
+
     // The block controls by index; element 0 is the hidden template.
     const QVector<GShape*>& shp() const { return m_shp; }
     BlockWidget* block(int index) const;
     // Connection parts by line index; nullptr for 0 and unknown indices.
     ConnectionView* connection(int index) const;
     SelectionFrame* selector() const { return m_selector; }
+    // Every connection part by line index, element 0 the template; an
+    // element may be empty.
+    const std::vector<std::unique_ptr<ConnectionView>>& connections() const { return m_connections; }
+    // The shown blocks, the lowest first, as their controls are stacked.
+    QVector<const BlockWidget*> blocksInStackingOrder() const;
+
+    // What shows where no block or connection is, also outside a block's
+    // figure.
+    QColor background() const;
+    // The font of connection captions.
+    const QFont& labelFont() const { return m_labelFont; }
 
     // Frames the block: 2 px of margin at the left and top, 3 at the right
     // and bottom, so the frame is 5 px larger than the block.
@@ -63,13 +94,16 @@ public:
     // Size of a caption label holding the text, in the label font.
     QSizeF labelSizeFor(const QString& text) const;
 
-    // Called by the connection parts and block widgets when they change.
+    // Called by the connection parts and block widgets when they change;
+    // areas are in document coordinates.
     void invalidateArea(const QRectF& area);
     void noteBlockExtent(const BlockWidget& block);
 
 signals:
-    // A press on the canvas where no block is, in canvas pixels.
+    // A press on the canvas where no block is, in document coordinates.
     void emptyPressed(QPointF pos);
+    // x and y are document units from the top-left corner of the block's
+    // drawn rectangle.
     void blockMouseDown(int index, float x, float y);
     void blockMouseMove(int index, float x, float y);
     void blockMouseUp(int index, float x, float y);
@@ -86,6 +120,8 @@ private:
     void hideFreeBlocks();
     std::unique_ptr<BlockWidget> makeBlockWidget(int index);
     void growTo(int right, int bottom);
+    void applyExtent();
+    QPointF blockPoint(const BlockWidget& block, float x, float y) const;
 
     DocumentContext& m_document;
     QVector<GShape*> m_shp;
@@ -97,7 +133,8 @@ private:
     SelectionFrame* m_selector = nullptr;
     QFont m_labelFont;
     QFontMetrics m_labelMetrics;
-    QSize m_extent;
+    QSize m_extent; // in document units
+    double m_scale = 1.0;
     // Many small repaint requests (a load routes thousands of lines) are
     // cheaper as one repaint of everything.
     int m_pendingAreas = 0;

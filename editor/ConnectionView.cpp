@@ -119,6 +119,18 @@ QRectF ConnectionView::arrowArea() const
     return spanOf(m_head.up).united(spanOf(m_head.down)).united(m_head.dot.adjusted(-1, -1, 1, 1));
 }
 
+QRectF ConnectionView::paintedArea() const
+{
+    QRectF area;
+    if (m_lineShown && m_routed)
+        area |= lineArea();
+    if (m_decorationsShown)
+        area |= arrowArea();
+    if (m_labelShown && !m_labelText.isEmpty())
+        area |= labelRect();
+    return area;
+}
+
 void ConnectionView::invalidateLine() const
 {
     if (!m_lineShown || !m_routed)

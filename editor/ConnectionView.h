@@ -14,8 +14,9 @@ class QPainter;
 class QRegion;
 
 // The five parts that draw one connection (line, dot, two wings, caption
-// label), kept as geometry that the canvas paints; nothing here is a widget.
-// Every change tells the canvas which area to repaint.
+// label), kept as geometry in document coordinates that ChartPainter paints;
+// nothing here is a widget. Every change tells the canvas which area to
+// repaint.
 class ConnectionView : public ILineWidgets {
 public:
     static constexpr double kDotSize = 5.0;
@@ -48,8 +49,12 @@ public:
     bool areDecorationsShown() const { return m_decorationsShown; }
     const ArrowHead& arrowHead() const { return m_head; }
     QRectF labelRect() const { return QRectF(m_labelPos, m_labelSize); }
+    // The area the shown parts cover when painted, pen width and smoothing
+    // included; empty when nothing is shown.
+    QRectF paintedArea() const;
 
-    // Each draws its part if it is shown and meets the exposed region.
+    // Each draws its part if it is shown and meets the exposed region, with
+    // the painter's pen, brush and hints as ChartPainter sets them.
     void paintLine(QPainter& painter, const QRegion& exposed) const;
     void paintArrow(QPainter& painter, const QRegion& exposed) const;
     void paintLabel(QPainter& painter, const QRegion& exposed) const;

@@ -170,7 +170,8 @@ private:
     void showMessage(const QString& text) const;
     void setDocumentTitle(const QString& title);
 
-    // Palette and canvas mouse handling.
+    // Palette and canvas mouse handling. Points come from the canvas in
+    // document coordinates; block points from the block's drawn corner.
     void armTool(const PaletteTool& tool);
     void disarmTool();
     void syncPaletteButtons();

@@ -1,17 +1,12 @@
 #include "GShape.h"
 
-#include "BgrColor.h"
-#include "CaptionLayout.h"
-#include "ShapeGeometry.h"
+#include "BlockPainter.h"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QPen>
 #include <QTimer>
 #include <limits>
 
@@ -118,88 +113,29 @@ void GShape::readProperties(const QVariantMap& bag) {
 }
 
 QFont GShape::captionFont() {
-    const QString fixedsys = QStringLiteral("Fixedsys");
-    const QString family = QFontDatabase::families().contains(fixedsys, Qt::CaseSensitive)
-                               ? fixedsys
-                               : QStringLiteral("DejaVu Sans Mono");
-    QFont font(family, 9, QFont::Normal);
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
-    // Full hinting snaps the advance to whole pixels, so every character
-    // cell has the same integral width, as in a bitmap font: captions
-    // measure as characters times cell width and the console keeps a grid.
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
+    return BlockPainter::captionFont();
+}
+
+BlockLook GShape::look() const {
+    BlockLook look;
+    look.shape = m_Shape;
+    look.bgColor = m_BGColor;
+    look.borderColor = m_BorderColor;
+    look.textColor = m_TextColor;
+    look.caption = m_sCaption;
+    look.captionUp = m_sCaptionUp;
+    return look;
 }
 
 void GShape::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event)
-    QPainter painter(this);
-    try {
-        paintBlock(painter);
-    } catch (...) {
-        // A failed paint ends quietly with what was drawn so far; drawing
-        // errors are never the host's concern.
-    }
-}
-
-void GShape::paintBlock(QPainter& painter) {
     // The outside of the figure shows the host's background, read afresh at
     // every paint so that it follows the canvas.
     const QWidget* host = parentWidget();
-    painter.fillRect(rect(), (host ? host->palette() : palette()).color(QPalette::Window));
-
-    const QColor outline = BgrColor::toColor(m_BorderColor);
-    const QColor fill = BgrColor::toColor(m_BGColor);
-    const ShapeGeometry figure = ShapeGeometry::compute(m_Shape, size());
-
-    QPen pen(outline);
-    pen.setCosmetic(true);
-    pen.setWidth(1);
-    painter.setPen(pen);
-    painter.setBrush(fill);
-    switch (figure.kind()) {
-    case ShapeGeometry::Kind::Box:
-        painter.fillRect(figure.outlineBox(), outline);
-        if (!figure.fillBox().isEmpty())
-            painter.fillRect(figure.fillBox(), fill);
-        break;
-    case ShapeGeometry::Kind::Ellipse:
-        painter.drawEllipse(figure.ellipseRect());
-        break;
-    case ShapeGeometry::Kind::Polygon:
-        // The aliased outline can leave out the pixel where a segment ends,
-        // so every vertex pixel is set explicitly.
-        painter.drawPolygon(figure.polygon());
-        painter.drawPoints(figure.polygon());
-        break;
-    case ShapeGeometry::Kind::None:
+    const QColor background = (host ? host->palette() : palette()).color(QPalette::Window);
+    QPainter painter(this);
+    if (!BlockPainter::paint(painter, size(), look(), background))
         noteUnknownShape(m_Shape);
-        break;
-    }
-
-    drawCaptions(painter);
-}
-
-void GShape::drawCaptions(QPainter& painter) const {
-    const QFont font = captionFont();
-    const QFontMetrics metrics(font, this);
-    const auto textSize = [&metrics](const QString& text) {
-        return QSize(metrics.horizontalAdvance(text), metrics.height());
-    };
-    const auto drawAt = [&painter, &metrics](QPoint topLeft, const QString& text) {
-        painter.drawText(topLeft + QPoint(0, metrics.ascent()), text);
-    };
-
-    painter.setFont(font);
-    painter.setPen(BgrColor::toColor(m_TextColor));
-    painter.setBrush(Qt::NoBrush);
-    if (m_sCaptionUp.isEmpty()) {
-        drawAt(CaptionLayout::centred(size(), textSize(m_sCaption)), m_sCaption);
-    } else {
-        drawAt(CaptionLayout::aboveMiddle(size(), textSize(m_sCaptionUp)), m_sCaptionUp);
-        drawAt(CaptionLayout::belowMiddle(size(), textSize(m_sCaption)), m_sCaption);
-    }
 }
 
 void GShape::noteUnknownShape(qint16 value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockLook.h"
 #include "formlet_export.h"
 
 #include <QFont>
@@ -11,7 +12,6 @@
 
 class QMouseEvent;
 class QPaintEvent;
-class QPainter;
 
 // Draws one flowchart block: a figure (Shape) filled with BGColor and
 // outlined with BorderColor, and one or two captions in TextColor, and passes
@@ -60,6 +60,9 @@ public:
     // the platform has it, "DejaVu Sans Mono" 9 pt otherwise.
     static QFont captionFont();
 
+    // The six display properties as one value, as BlockPainter paints them.
+    BlockLook look() const;
+
 signals:
     void propertyChanged(const QString& name);
     void DblClick();
@@ -82,8 +85,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void paintBlock(QPainter& painter);
-    void drawCaptions(QPainter& painter) const;
     void noteUnknownShape(qint16 value);
     void reportUnknownShape(qint16 value);
 

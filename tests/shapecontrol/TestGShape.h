@@ -3,7 +3,8 @@
 #include <QObject>
 
 // Qt Test cases of the GShape control, split over files by concern:
-// figures, properties, captions, mouse, persistence.
+// figures, the painter apart from the control, properties, captions,
+// mouse, persistence.
 class TestGShape : public QObject {
     Q_OBJECT
 
@@ -17,6 +18,9 @@ private slots:
     void rectangleHasOnePixelBorder();
     void newControlPaintsBlackRectangleWithoutText();
     void backgroundFollowsHostAtEveryPaint();
+    void painterMatchesControl_data();
+    void painterMatchesControl();
+    void painterScalesFigure();
 
     void unknownShapeDrawsOnlyTexts();
     void unknownShapeReportedAfterPaintOncePerValue();

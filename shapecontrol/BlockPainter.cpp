@@ -1,0 +1,100 @@
+#include "BlockPainter.h"
+
+#include "BgrColor.h"
+#include "CaptionLayout.h"
+#include "ShapeGeometry.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+bool BlockPainter::paint(QPainter& painter, QSize size, const BlockLook& look,
+                         const QColor& background) noexcept {
+    const bool known = ShapeGeometry::isKnown(look.shape);
+    painter.save();
+    try {
+        const QRect whole(QPoint(0, 0), size);
+        // Captions wider than the block are cut at its edges, as a control
+        // cuts what it paints.
+        painter.setClipRect(whole, Qt::IntersectClip);
+        if (background.isValid())
+            painter.fillRect(whole, background);
+        drawFigure(painter, size, look);
+        drawCaptions(painter, size, look);
+    } catch (...) {
+        // Drawing errors are never the caller's concern; what was drawn so
+        // far stays.
+    }
+    painter.restore();
+    return known;
+}
+
+QFont BlockPainter::captionFont() {
+    const QString fixedsys = QStringLiteral("Fixedsys");
+    const QString family = QFontDatabase::families().contains(fixedsys, Qt::CaseSensitive)
+                               ? fixedsys
+                               : QStringLiteral("DejaVu Sans Mono");
+    QFont font(family, 9, QFont::Normal);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    // Full hinting snaps the advance to whole pixels, so every character
+    // cell has the same integral width, as in a bitmap font: captions
+    // measure as characters times cell width and the console keeps a grid.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+void BlockPainter::drawFigure(QPainter& painter, QSize size, const BlockLook& look) {
+    const QColor outline = BgrColor::toColor(look.borderColor);
+    const QColor fill = BgrColor::toColor(look.bgColor);
+    const ShapeGeometry figure = ShapeGeometry::compute(look.shape, size);
+
+    // Figures sit on whole pixels and are never smoothed.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(outline);
+    pen.setCosmetic(true);
+    pen.setWidth(1);
+    painter.setPen(pen);
+    painter.setBrush(fill);
+    switch (figure.kind()) {
+    case ShapeGeometry::Kind::Box:
+        painter.fillRect(figure.outlineBox(), outline);
+        if (!figure.fillBox().isEmpty())
+            painter.fillRect(figure.fillBox(), fill);
+        break;
+    case ShapeGeometry::Kind::Ellipse:
+        painter.drawEllipse(figure.ellipseRect());
+        break;
+    case ShapeGeometry::Kind::Polygon:
+        // The aliased outline can leave out the pixel where a segment ends,
+        // so every vertex pixel is set explicitly.
+        painter.drawPolygon(figure.polygon());
+        painter.drawPoints(figure.polygon());
+        break;
+    case ShapeGeometry::Kind::None:
+        break;
+    }
+}
+
+void BlockPainter::drawCaptions(QPainter& painter, QSize size, const BlockLook& look) {
+    const QFont font = captionFont();
+    // Measured for the device drawn on, as the painter will draw the font.
+    const QFontMetrics metrics(font, painter.device());
+    const auto textSize = [&metrics](const QString& text) {
+        return QSize(metrics.horizontalAdvance(text), metrics.height());
+    };
+    const auto drawAt = [&painter, &metrics](QPoint topLeft, const QString& text) {
+        painter.drawText(topLeft + QPoint(0, metrics.ascent()), text);
+    };
+
+    painter.setFont(font);
+    painter.setPen(BgrColor::toColor(look.textColor));
+    painter.setBrush(Qt::NoBrush);
+    if (look.captionUp.isEmpty()) {
+        drawAt(CaptionLayout::centred(size, textSize(look.caption)), look.caption);
+    } else {
+        drawAt(CaptionLayout::aboveMiddle(size, textSize(look.captionUp)), look.captionUp);
+        drawAt(CaptionLayout::belowMiddle(size, textSize(look.caption)), look.caption);
+    }
+}
