@@ -43,11 +43,12 @@ void GeneralOptionsDialog::fillFrom(const cBlock& block) {
     txtLocalVars->setText(block.zParam1);
 }
 
-bool GeneralOptionsDialog::writeTo(cBlock& block) const {
-    if (block.zAction != u"START")
-        return false;
-    block.zParam1 = txtLocalVars->text();
-    return true;
+std::optional<BlockAction> GeneralOptionsDialog::actionValue(const cBlock& current) const {
+    if (current.zAction != u"START")
+        return std::nullopt;
+    BlockAction action = BlockAction::of(current);
+    action.zParam1 = txtLocalVars->text();
+    return action;
 }
 
 void GeneralOptionsDialog::fillRecentLists() {}

@@ -69,22 +69,6 @@ void MainWindow::syncPaletteButtons()
         button->setChecked(!pendingTool.isEmpty() && button->property("tool").toString() == pendingTool);
 }
 
-QString MainWindow::freeBlockKey() const
-{
-    const Block_Collection& blocks = m_context.doc.theBlockCollection;
-    const QString key = blocks.getFreeTagID();
-    if (!blocks.objectNameExists(key))
-        return key;
-    // A hand-edited flow may hold "ID2" where "id2" would be generated. The
-    // collection's keys ignore case, so such a key could not be added: take
-    // the lowest number that is free in both senses.
-    for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("id") + QString::number(n);
-        if (!blocks.objectNameExists(candidate))
-            return candidate;
-    }
-}
-
 void MainWindow::placeBlock(QPointF at)
 {
     const PaletteTool* tool = PaletteTool::find(pendingTool);
@@ -96,14 +80,12 @@ void MainWindow::placeBlock(QPointF at)
         return;
     }
     const Block_Collection::BlockPtr block =
-        doc.theBlockCollection.AddShape(tool->shape, freeBlockKey(), float(at.x()), float(at.y()));
+        doc.edits.addBlock(tool->shape, float(at.x()), float(at.y()), tool->width, tool->height);
     if (!block || !block->theObjectShape) {
         // The canvas holds as many blocks as it can.
         disarmTool();
         return;
     }
-    block->setShapeWidth(tool->width);
-    block->setShapeHeight(tool->height);
     runPlacementStep(*tool, *block);
     disarmTool();
 
@@ -111,7 +93,7 @@ void MainWindow::placeBlock(QPointF at)
         block->theObjectShape->repaintBlock();
         setSelector(block.get());
     } else {
-        doc.theBlockCollection.removeShape(block->theObjectShape->index());
+        doc.edits.deleteBlock(block->theObjectShape->index());
     }
     if (chkCONTINUED_CONNECTION->isChecked())
         autoConnect();
@@ -120,10 +102,12 @@ void MainWindow::placeBlock(QPointF at)
 void MainWindow::runPlacementStep(const PaletteTool& tool, cBlock& block)
 {
     const QString kind = QLatin1String(tool.tool);
+    DocumentEdits& edits = m_context.doc.edits;
+    BlockAction action = BlockAction::of(block);
     if (kind == u"START") {
-        block.zAction = QStringLiteral("START");
-        block.zParam1.clear();
-        block.setCaptionToAction(m_context.doc.metrics);
+        action.zAction = QStringLiteral("START");
+        action.zParam1.clear();
+        edits.setBlockAction(block, action);
     } else if (kind == u"ACTION") {
         m_dialogs->editAction(block);
     } else if (kind == u"INPUT") {
@@ -133,13 +117,14 @@ void MainWindow::runPlacementStep(const PaletteTool& tool, cBlock& block)
     } else if (kind == u"JUNCTION") {
         m_dialogs->editEquation(block);
     } else if (kind == u"INTERSECTION") {
-        block.zAction = QStringLiteral("INTERSECTION");
+        action.zAction = QStringLiteral("INTERSECTION");
+        edits.setBlockAction(block, action);
     } else if (kind == u"FUNCTION") {
         m_dialogs->editFunction(block);
     } else if (kind == u"WINDOW") {
         m_dialogs->editWindow(block);
     } else if (kind == u"END") {
-        block.zAction = QStringLiteral("STOP");
-        block.setCaptionToAction(m_context.doc.metrics);
+        action.zAction = QStringLiteral("STOP");
+        edits.setBlockAction(block, action);
     }
 }
