@@ -190,30 +190,31 @@ void ActionDialog::fillFrom(const cBlock& block) {
     }
 }
 
-bool ActionDialog::writeTo(cBlock& block) const {
+std::optional<BlockAction> ActionDialog::actionValue(const cBlock& current) const {
+    BlockAction action = BlockAction::of(current);
     const QString key = currentPageKey();
     if (key == kDefinition) {
-        block.zAction = kDefinition;
-        block.zParam1 = cboxVarName->currentText();
-        block.zParam2 = txtVarValue->text();
+        action.zAction = kDefinition;
+        action.zParam1 = cboxVarName->currentText();
+        action.zParam2 = txtVarValue->text();
     } else if (key == kArithmetic) {
-        block.zAction = OperatorTable::arithmetic().codeFor(cboxOperation->currentText());
-        block.zParam1 = cboxOperand1->currentText();
-        block.zParam2 = cboxOperand2->currentText();
-        block.zParam3 = cboxResult->currentText();
+        action.zAction = OperatorTable::arithmetic().codeFor(cboxOperation->currentText());
+        action.zParam1 = cboxOperand1->currentText();
+        action.zParam2 = cboxOperand2->currentText();
+        action.zParam3 = cboxResult->currentText();
     } else if (key == kStrings) {
-        block.zAction = OperatorTable::strings().codeFor(cboxStringOperation->currentText());
-        block.zParam1 = cboxString1->currentText();
-        block.zParam2 = cboxString2->currentText();
-        block.zParam3 = cboxStringResult->currentText();
+        action.zAction = OperatorTable::strings().codeFor(cboxStringOperation->currentText());
+        action.zParam1 = cboxString1->currentText();
+        action.zParam2 = cboxString2->currentText();
+        action.zParam3 = cboxStringResult->currentText();
     } else if (key == kSql) {
-        block.zAction = kSql;
-        block.zParam1 = cboxDatabase->currentText();
-        block.zParam2 = MultiLineText::get(*txtSQL);
+        action.zAction = kSql;
+        action.zParam1 = cboxDatabase->currentText();
+        action.zParam2 = MultiLineText::get(*txtSQL);
     } else {
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return action;
 }
 
 void ActionDialog::showEvent(QShowEvent* event) {

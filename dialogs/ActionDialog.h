@@ -24,7 +24,7 @@ public:
     QString currentPageKey() const;
 
     void fillFrom(const cBlock& block) override;
-    bool writeTo(cBlock& block) const override;
+    std::optional<BlockAction> actionValue(const cBlock& current) const override;
 
 protected:
     void fillRecentLists() override;

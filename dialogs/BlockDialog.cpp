@@ -1,6 +1,5 @@
 #include "BlockDialog.h"
 
-#include "DocumentContext.h"
 #include "RecentValues.h"
 #include "cBlock.h"
 
@@ -13,11 +12,10 @@ BlockDialog::BlockDialog(RecentValues& recent, QWidget* parent) : QDialog(parent
     setSizeGripEnabled(true);
 }
 
-void BlockDialog::commit(cBlock& block, DocumentContext& context) {
-    if (writeTo(block))
-        block.setCaptionToAction(context.metrics);
+std::optional<BlockAction> BlockDialog::confirm(const cBlock& block) {
+    std::optional<BlockAction> action = actionValue(block);
     saveRecentValues();
-    context.bModified = true;
+    return action;
 }
 
 void BlockDialog::showEvent(QShowEvent* event) {

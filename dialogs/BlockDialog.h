@@ -4,17 +4,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+#include "BlockAction.h"
+
 class QComboBox;
 class QHBoxLayout;
 class QPushButton;
 class QShowEvent;
-class DocumentContext;
 class RecentValues;
 class cBlock;
 
 // The common part of the block property dialogs. OK only accepts the dialog;
-// whoever showed it then calls commit, so a dialog closed any other way
-// leaves the block exactly as it was. The combo boxes take the recent-value
+// whoever showed it then calls confirm and applies the action it gives, so a
+// dialog closed any other way leaves the block exactly as it was. The combo boxes take the recent-value
 // lists each time the dialog is shown.
 class BlockDialog : public QDialog {
     Q_OBJECT
@@ -24,14 +27,15 @@ public:
     // Controls the action does not use keep their entries.
     virtual void fillFrom(const cBlock& block) = 0;
 
-    // Writes the entries into the block's action fields exactly as typed.
-    // Returns false when the dialog leaves this block alone.
-    virtual bool writeTo(cBlock& block) const = 0;
+    // The block's action with the entries written in exactly as typed;
+    // fields the dialog does not show keep the block's present values. No
+    // value when the dialog leaves this block alone.
+    virtual std::optional<BlockAction> actionValue(const cBlock& current) const = 0;
 
-    // What OK amounts to: writeTo, the block's captions refreshed (which may
-    // widen it), the entered names offered to the recent lists, and the
-    // document marked modified. The widget is not repainted here.
-    void commit(cBlock& block, DocumentContext& context);
+    // What OK amounts to for the dialog itself: the entered names are offered
+    // to the recent lists, and the action the entries give is returned for
+    // the caller to apply.
+    std::optional<BlockAction> confirm(const cBlock& block);
 
 protected:
     BlockDialog(RecentValues& recent, QWidget* parent);

@@ -3,7 +3,6 @@
 #include "ActionCode.h"
 #include "ActionDialog.h"
 #include "BgrColor.h"
-#include "CurrentBlock.h"
 #include "DocumentContext.h"
 #include "EquationDialog.h"
 #include "FunctionDialog.h"
@@ -132,12 +131,15 @@ BlockDialog* BlockDialogs::create(Kind kind) {
 bool BlockDialogs::runModal(BlockDialog& dialog, cBlock& block) {
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    dialog.commit(block, m_context);
+    if (const std::optional<BlockAction> action = dialog.confirm(block))
+        m_context.edits.setBlockAction(block, *action);
+    // OK is a change to save even when the entries were the block's own.
+    m_context.edits.markConfirmed();
     return true;
 }
 
 bool BlockDialogs::showSizeWindow() {
-    if (!CurrentBlock::find(m_context))
+    if (!m_context.currentBlock())
         return false;
     if (!m_sizeWindow) {
         m_sizeWindow = new SizeDialog(m_context, m_owner);
@@ -170,21 +172,10 @@ bool BlockDialogs::changeBlockColor(cBlock& block, ColorRole role) {
                                                  QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return false;
-    const qint32 bgr = BgrColor::fromColor(chosen);
-    switch (role) {
-    case ColorRole::Back:
-        block.setBGColor(bgr);
-        break;
-    case ColorRole::Text:
-        block.setTextColor(bgr);
-        break;
-    case ColorRole::Border:
-        block.setBorderColor(bgr);
-        break;
-    }
+    m_context.edits.setBlockColor(block, role, BgrColor::fromColor(chosen));
     if (block.theObjectShape)
         block.theObjectShape->repaintBlock();
-    m_context.bModified = true;
+    m_context.edits.markConfirmed();
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+#include "ColorRole.h"
+
 class QWidget;
 class BlockDialog;
 class DocumentContext;
@@ -27,15 +29,11 @@ public:
     // (the window editor's) have no dialog here.
     using Kind = BlockDialogKind;
     enum class EditResult {
-        Confirmed, // OK: the block was written, captioned and bModified set
+        Confirmed, // OK: the block was written and captioned, a change to save
         Closed,    // closed without OK: nothing changed
         NoDialog,  // no dialog here edits this action; nothing was shown
     };
-    enum class ColorRole {
-        Back,
-        Text,
-        Border,
-    };
+    using ColorRole = ::ColorRole;
 
     // The recent lists must outlive this object; they are usually kept for
     // the program's whole run.
@@ -51,8 +49,9 @@ public:
 
     // Placing a block: shows the dialog as it was left, modally. True when
     // it was left with OK, which wrote into the block, refreshed its captions
-    // and set bModified; false when it was closed, which writes nothing and
-    // unloads the dialog. The caller repaints the block (or removes it).
+    // and counts as a change to save; false when it was closed, which writes
+    // nothing and unloads the dialog. The caller repaints the block (or
+    // removes it).
     bool place(Kind kind, cBlock& block);
     bool placeAction(cBlock& block);
     bool placeEquation(cBlock& block);
@@ -79,11 +78,13 @@ public:
     SizeDialog* sizeWindow() const;
 
     // The colour commands: the colour chooser starts from the block's colour;
-    // a chosen colour is stored, the block repainted and bModified set.
+    // a chosen colour is stored and the block repainted, and the choice counts
+    // as a change to save even when it is the colour the block had.
     // Cancelling changes nothing and returns false.
     bool changeBlockColor(cBlock& block, ColorRole role);
 
-    // Add Caption To Line's prompt; "" when cancelled.
+    // Add Caption To Line's prompt: the text as typed, or no value when
+    // cancelled.
     std::optional<QString> askLineCaption();
 
     RecentValues& recentValues() const { return m_recent; }

@@ -43,11 +43,12 @@ void EquationDialog::fillFrom(const cBlock& block) {
         cboxOperation->setCurrentIndex(position);
 }
 
-bool EquationDialog::writeTo(cBlock& block) const {
-    block.zAction = OperatorTable::comparisons().codeFor(cboxOperation->currentText());
-    block.zParam1 = cboxOperand1->currentText();
-    block.zParam2 = cboxOperand2->currentText();
-    return true;
+std::optional<BlockAction> EquationDialog::actionValue(const cBlock& current) const {
+    BlockAction action = BlockAction::of(current);
+    action.zAction = OperatorTable::comparisons().codeFor(cboxOperation->currentText());
+    action.zParam1 = cboxOperand1->currentText();
+    action.zParam2 = cboxOperand2->currentText();
+    return action;
 }
 
 void EquationDialog::fillRecentLists() {

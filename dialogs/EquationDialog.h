@@ -14,7 +14,7 @@ public:
     explicit EquationDialog(RecentValues& recent, QWidget* parent = nullptr);
 
     void fillFrom(const cBlock& block) override;
-    bool writeTo(cBlock& block) const override;
+    std::optional<BlockAction> actionValue(const cBlock& current) const override;
 
 protected:
     void fillRecentLists() override;

@@ -38,12 +38,13 @@ void FunctionDialog::fillFrom(const cBlock& block) {
     cboxResult->setEditText(block.zParam3);
 }
 
-bool FunctionDialog::writeTo(cBlock& block) const {
-    block.zAction = actionText(ActionCode::Function);
-    block.zParam1 = cboxFunctionName->currentText();
-    block.zParam2 = cboxParam1->currentText();
-    block.zParam3 = cboxResult->currentText();
-    return true;
+std::optional<BlockAction> FunctionDialog::actionValue(const cBlock&) const {
+    BlockAction action;
+    action.zAction = actionText(ActionCode::Function);
+    action.zParam1 = cboxFunctionName->currentText();
+    action.zParam2 = cboxParam1->currentText();
+    action.zParam3 = cboxResult->currentText();
+    return action;
 }
 
 void FunctionDialog::fillRecentLists() {

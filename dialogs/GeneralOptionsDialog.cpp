@@ -44,11 +44,12 @@ void GeneralOptionsDialog::fillFrom(const cBlock& block) {
     txtLocalVars->setText(block.zParam1);
 }
 
-bool GeneralOptionsDialog::writeTo(cBlock& block) const {
-    if (actionCodeOf(block.zAction) != ActionCode::Start)
-        return false;
-    block.zParam1 = txtLocalVars->text();
-    return true;
+std::optional<BlockAction> GeneralOptionsDialog::actionValue(const cBlock& current) const {
+    if (actionCodeOf(current.zAction) != ActionCode::Start)
+        return std::nullopt;
+    BlockAction action = BlockAction::of(current);
+    action.zParam1 = txtLocalVars->text();
+    return action;
 }
 
 void GeneralOptionsDialog::fillRecentLists() {}

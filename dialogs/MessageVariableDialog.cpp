@@ -34,11 +34,12 @@ void MessageVariableDialog::fillFrom(const cBlock& block) {
     cboxVarName->setEditText(block.zParam2);
 }
 
-bool MessageVariableDialog::writeTo(cBlock& block) const {
-    block.zAction = m_action;
-    block.zParam1 = txtText->text();
-    block.zParam2 = cboxVarName->currentText();
-    return true;
+std::optional<BlockAction> MessageVariableDialog::actionValue(const cBlock& current) const {
+    BlockAction action = BlockAction::of(current);
+    action.zAction = m_action;
+    action.zParam1 = txtText->text();
+    action.zParam2 = cboxVarName->currentText();
+    return action;
 }
 
 void MessageVariableDialog::fillRecentLists() {

@@ -13,7 +13,7 @@ class MessageVariableDialog : public BlockDialog {
     Q_OBJECT
 public:
     void fillFrom(const cBlock& block) override;
-    bool writeTo(cBlock& block) const override;
+    std::optional<BlockAction> actionValue(const cBlock& current) const override;
 
 protected:
     MessageVariableDialog(const QString& action, RecentValues& recent, QWidget* parent);

@@ -1,6 +1,5 @@
 #include "SizeDialog.h"
 
-#include "CurrentBlock.h"
 #include "DocumentContext.h"
 #include "IShapeWidget.h"
 #include "ShapeCode.h"
@@ -64,7 +63,7 @@ void SizeDialog::showEvent(QShowEvent* event) {
 }
 
 void SizeDialog::takeBlockSize() {
-    const auto block = CurrentBlock::find(m_context);
+    const auto block = m_context.currentBlock();
     if (!block)
         return;
     const QSignalBlocker blockWidth(UpDownWidth);
@@ -74,36 +73,42 @@ void SizeDialog::takeBlockSize() {
 }
 
 void SizeDialog::applyWidth(int width) {
-    const auto block = CurrentBlock::find(m_context);
+    const auto block = m_context.currentBlock();
     if (!block)
         return;
-    block->setShapeWidth(qint16(width));
     if (keepsSquare(*block)) {
-        block->setShapeHeight(qint16(width));
-        const QSignalBlocker blocker(UpDownHeight);
-        UpDownHeight->setValue(width);
+        {
+            const QSignalBlocker blocker(UpDownHeight);
+            UpDownHeight->setValue(width);
+        }
+        resizeBlock(*block, width, width);
+    } else {
+        resizeBlock(*block, width, block->shapeHeight());
     }
-    finishResize(*block);
 }
 
 void SizeDialog::applyHeight(int height) {
-    const auto block = CurrentBlock::find(m_context);
+    const auto block = m_context.currentBlock();
     if (!block)
         return;
-    block->setShapeHeight(qint16(height));
     if (keepsSquare(*block)) {
-        block->setShapeWidth(qint16(height));
-        const QSignalBlocker blocker(UpDownWidth);
-        UpDownWidth->setValue(height);
+        {
+            const QSignalBlocker blocker(UpDownWidth);
+            UpDownWidth->setValue(height);
+        }
+        resizeBlock(*block, height, height);
+    } else {
+        resizeBlock(*block, block->shapeWidth(), height);
     }
-    finishResize(*block);
 }
 
-void SizeDialog::finishResize(cBlock& block) {
+void SizeDialog::resizeBlock(cBlock& block, int width, int height) {
+    m_context.edits.setBlockSize(block, qint16(width), qint16(height));
     IShapeWidget* widget = block.theObjectShape;
     if (!widget)
         return;
     widget->repaintBlock();
-    m_context.bModified = true;
+    // Each step of a spin is a change to save, even onto the present size.
+    m_context.edits.markConfirmed();
     emit blockResized(widget->index());
 }

@@ -29,7 +29,8 @@ private:
     void takeBlockSize();
     void applyWidth(int width);
     void applyHeight(int height);
-    void finishResize(cBlock& block);
+    // Resizes through the document's edits, then repaints and reports.
+    void resizeBlock(cBlock& block, int width, int height);
 
     DocumentContext& m_context;
     QSpinBox* UpDownWidth = nullptr;

@@ -105,31 +105,32 @@ void Block_Collection::clear()
     m_tagIndexValid = true;
 }
 
-void Block_Collection::removeShape(int Index)
+bool Block_Collection::removeShape(int Index)
 {
     if (Index == -1 || !m_context.host)
-        return;
+        return false;
     IShapeWidget* widget = m_context.host->shapeWidget(Index);
     if (!widget)
-        return;
+        return false;
     const QString key = widget->tag();
     for (const auto& line : m_context.theLineCollection) {
         if (line->sFrom() == key || line->sTo() == key) {
             emit linkError(Translate(QStringLiteral("Cannot delete connected object.")));
-            return;
+            return false;
         }
     }
     widget->setShown(false);
-    Remove(key);
+    const bool removed = Remove(key);
     m_context.host->hideSelector();
     m_context.selectedIndex = -1;
+    return removed;
 }
 
 QString Block_Collection::getFreeTagID() const
 {
     for (int n = 1;; ++n) {
         const QString candidate = QStringLiteral("id") + QString::number(n);
-        if (!findByTag(candidate))
+        if (!objectNameExists(candidate))
             return candidate;
     }
 }

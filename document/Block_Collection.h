@@ -40,13 +40,21 @@ public:
     QList<BlockPtr>::const_iterator begin() const { return m_blocks.cbegin(); }
     QList<BlockPtr>::const_iterator end() const { return m_blocks.cend(); }
 
-    void removeShape(int Index);
+    // Removes the block of widget Index and unselects it; a block with
+    // connections stays ("Cannot delete connected object."). True when a
+    // block was removed.
+    bool removeShape(int Index);
+    // The lowest "id<n>" that is neither a TagID nor, without regard to
+    // case, a key: a hand-edited flow may hold "ID2" where "id2" would be
+    // generated, and AddShape would refuse that key.
     QString getFreeTagID() const;
     int getIndexFromTag(const QString& sTag) const;
     // The block whose TagID equals sTag exactly, or nullptr.
     BlockPtr findByTag(const QString& sTag) const;
     void checkLinks();
     bool objectNameExists(const QString& sName) const;
+    // Whether the block is one of this collection's (not removed).
+    bool holds(const cBlock& block) const { return block.m_owner == this; }
 
 signals:
     void linkError(const QString& sERROR);

@@ -10,6 +10,7 @@
 DocumentContext::DocumentContext()
     : theBlockCollection(*this)
     , theLineCollection(*this)
+    , edits(*this)
 {
     // Both collections report through the message window, in the editor and
     // in the no-GUI mode alike.
@@ -31,6 +32,21 @@ void DocumentContext::ShowMessage(const QString& text) const
 {
     if (messages)
         messages->ShowMessage(text);
+}
+
+Block_Collection::BlockPtr DocumentContext::blockAtWidget(int index) const
+{
+    if (index < 0 || !host)
+        return nullptr;
+    const IShapeWidget* widget = host->shapeWidget(index);
+    if (!widget)
+        return nullptr;
+    return theBlockCollection.Item(widget->tag());
+}
+
+Block_Collection::BlockPtr DocumentContext::currentBlock() const
+{
+    return blockAtWidget(selectedIndex);
 }
 
 void DocumentContext::setTitle(const QString& text)

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "Block_Collection.h"
+#include "DocumentEdits.h"
 #include "FlowFileCache.h"
 #include "IProjectPrompts.h"
 #include "Line_Collection.h"
@@ -23,6 +24,8 @@ public:
 
     Block_Collection theBlockCollection;
     Line_Collection theLineCollection;
+    // Every change the editor makes goes through here.
+    DocumentEdits edits;
 
     QString currentFile;   // "" while the flow is untitled
     QString currentFolder; // with a trailing "/"
@@ -46,6 +49,13 @@ public:
     void setHost(IDocumentHost* newHost);
 
     void ShowMessage(const QString& text) const;
+
+    // The block keyed by the Tag of the canvas's widget `index`; nullptr
+    // when there is no canvas (the no-GUI mode), no such widget, or the
+    // widget names no block.
+    Block_Collection::BlockPtr blockAtWidget(int index) const;
+    // The editor's current block: the block of widget selectedIndex.
+    Block_Collection::BlockPtr currentBlock() const;
 
     // Replaces the open flow with the file. False when the file does not
     // exist (nothing changes, nothing is reported) or could not be read

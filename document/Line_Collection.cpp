@@ -7,6 +7,7 @@
 #include "IShapeWidget.h"
 #include "TextHelpers.h"
 
+#include <algorithm>
 #include <limits>
 
 Line_Collection::Line_Collection(DocumentContext& context)
@@ -24,11 +25,18 @@ bool Line_Collection::joins(const cLine& line, const QString& a, const QString& 
     return (line.sFrom() == a && line.sTo() == b) || (line.sFrom() == b && line.sTo() == a);
 }
 
-void Line_Collection::AddCaptionToLine(const QString& sFrom, const QString& sTo, const QString& sCaption)
+bool Line_Collection::connects(const QString& a, const QString& b) const
 {
+    return std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const LinePtr& line) { return joins(*line, a, b); });
+}
+
+bool Line_Collection::AddCaptionToLine(const QString& sFrom, const QString& sTo, const QString& sCaption)
+{
+    bool changed = false;
     for (const auto& line : m_lines) {
         if (!joins(*line, sFrom, sTo))
             continue;
+        changed = changed || line->sCaption() != sCaption;
         line->setSCaption(sCaption);
         if (ILineWidgets* w = line->theObjectLine) {
             const QLineF l = w->line();
@@ -37,6 +45,7 @@ void Line_Collection::AddCaptionToLine(const QString& sFrom, const QString& sTo,
                          l.y1() + (l.y2() - l.y1()) / 2 - label.height() / 2);
         }
     }
+    return changed;
 }
 
 Line_Collection::LinePtr Line_Collection::AddLine(const QString& sFrom, const QString& sTo, const QString& sCaption,
@@ -103,18 +112,19 @@ void Line_Collection::clear()
     m_indexValid = true;
 }
 
-void Line_Collection::deleteLine(int xFrom, int xTo)
+bool Line_Collection::deleteLine(int xFrom, int xTo)
 {
     if (xFrom == -1 || xTo == -1 || !m_context.host) {
         emit linkError(Translate(QStringLiteral("Cannot determine which arrow to delete.")));
-        return;
+        return false;
     }
     IShapeWidget* from = m_context.host->shapeWidget(xFrom);
     IShapeWidget* to = m_context.host->shapeWidget(xTo);
     if (!from || !to) {
         emit linkError(Translate(QStringLiteral("Cannot determine which arrow to delete.")));
-        return;
+        return false;
     }
+    bool deleted = false;
     const QString p = from->tag();
     const QString q = to->tag();
     for (int i = Count(); i >= 1; --i) {
@@ -127,8 +137,9 @@ void Line_Collection::deleteLine(int xFrom, int xTo)
         }
         line.setSFrom(QString());
         line.setSTo(QString());
-        Remove(i);
+        deleted = Remove(i) || deleted;
     }
+    return deleted;
 }
 
 void Line_Collection::updateAllLines()

@@ -22,7 +22,9 @@ public:
     explicit Line_Collection(DocumentContext& context);
     ~Line_Collection() override;
 
-    void AddCaptionToLine(const QString& sFrom, const QString& sTo, const QString& sCaption);
+    // Captions every connection between the two, either way round, and
+    // centres its label. True when a caption differed from the new one.
+    bool AddCaptionToLine(const QString& sFrom, const QString& sTo, const QString& sCaption);
     // Returns nullptr when an end is empty ("Cannot make a link!!!!"). In the
     // editor, routingFailed tells whether an end named no block.
     LinePtr AddLine(const QString& sFrom, const QString& sTo, const QString& sCaption,
@@ -36,7 +38,11 @@ public:
     QList<LinePtr>::const_iterator begin() const { return m_lines.cbegin(); }
     QList<LinePtr>::const_iterator end() const { return m_lines.cend(); }
 
-    void deleteLine(int xFrom, int xTo);
+    // Whether a connection joins the two, either way round.
+    bool connects(const QString& a, const QString& b) const;
+    // Deletes every connection between the blocks of the two widgets, either
+    // way round. True when one was deleted.
+    bool deleteLine(int xFrom, int xTo);
     void updateAllLines();
     void updateConntectedLines(const QString& sTag);
 

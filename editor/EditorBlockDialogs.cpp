@@ -11,23 +11,6 @@
 #include <QCoreApplication>
 #include <QObject>
 
-namespace {
-
-BlockDialogs::ColorRole libraryRole(IBlockDialogs::ColorRole role)
-{
-    switch (role) {
-    case IBlockDialogs::ColorRole::Back:
-        return BlockDialogs::ColorRole::Back;
-    case IBlockDialogs::ColorRole::Text:
-        return BlockDialogs::ColorRole::Text;
-    case IBlockDialogs::ColorRole::Border:
-        return BlockDialogs::ColorRole::Border;
-    }
-    Q_UNREACHABLE();
-}
-
-} // namespace
-
 EditorBlockDialogs::EditorBlockDialogs(DocumentContext& document, QWidget* owner)
     : m_document(document)
     , m_owner(owner)
@@ -93,7 +76,7 @@ bool EditorBlockDialogs::runWindowEditor(cBlock& block, bool readDefinition)
 
 bool EditorBlockDialogs::changeColor(cBlock& block, ColorRole role)
 {
-    return m_dialogs->changeBlockColor(block, libraryRole(role));
+    return m_dialogs->changeBlockColor(block, role);
 }
 
 void EditorBlockDialogs::showSizeWindow(ResizeHandler resized)

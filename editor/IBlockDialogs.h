@@ -5,18 +5,16 @@
 #include <functional>
 #include <optional>
 
+#include "ColorRole.h"
+
 class cBlock;
 
-// The block dialogs as the editor uses them. A dialog left with OK writes
-// the block's action fields and caption, sets bModified and returns true;
-// left any other way it changes nothing and returns false.
+// The block dialogs as the editor uses them. A dialog left with OK stores
+// the block's action through the document's edits (which refresh its
+// captions), counts as a change to save and returns true; left any other
+// way it changes nothing and returns false.
 class IBlockDialogs {
 public:
-    enum class ColorRole {
-        Back,
-        Text,
-        Border,
-    };
     // Told the widget index of a block the Size window has just resized.
     using ResizeHandler = std::function<void(int widgetIndex)>;
 
@@ -39,7 +37,8 @@ public:
 
     // The colour chooser, starting from the block's colour in that role. A
     // chosen colour is stored in the block and true returned; cancelling
-    // leaves the block as it was and returns false.
+    // leaves the block as it was and returns false. The caller repaints the
+    // block and counts the choice as a change.
     virtual bool changeColor(cBlock& block, ColorRole role) = 0;
 
     // Opens the Size window, not modal, on whatever block is current. It
@@ -47,6 +46,7 @@ public:
     // `resized`, which replaces any handler given before.
     virtual void showSizeWindow(ResizeHandler resized) = 0;
 
-    // The "Enter the caption" box; "" when cancelled, as for an empty entry.
+    // The "Enter the caption" box: the text as typed ("" for an empty
+    // entry), or no value when cancelled.
     virtual std::optional<QString> askLineCaption() = 0;
 };

@@ -200,10 +200,7 @@ void MainWindow::setDocumentTitle(const QString& title)
 
 cBlock* MainWindow::blockAt(int index) const
 {
-    const BlockWidget* widget = canvas->block(index);
-    if (!widget)
-        return nullptr;
-    return m_context.doc.theBlockCollection.Item(widget->tag()).get();
+    return m_context.doc.blockAtWidget(index).get();
 }
 
 void MainWindow::setSelector(cBlock* block)

@@ -61,7 +61,7 @@ public:
     // the editing menus around a run.
     void EnableEditing(bool enabled);
 
-    // The block of widget `index`, found through the widget's tag; nullptr
+    // The block of widget `index` (the document's blockAtWidget); nullptr
     // when there is none.
     cBlock* blockAt(int index) const;
 
@@ -157,7 +157,6 @@ protected:
 
 private:
     QWidget* m_topArea = nullptr;
-    QStringList connectionCaptions() const;
     // The previous and the current block of the selection pair; reports
     // "Two objects should be selected!" and returns false when one is missing.
     bool selectedPair(cBlock*& previous, cBlock*& current);
@@ -177,13 +176,12 @@ private:
     void syncPaletteButtons();
     void placeBlock(QPointF at);
     void runPlacementStep(const PaletteTool& tool, cBlock& block);
-    QString freeBlockKey() const;
     void pressBlock(int index, float x, float y);
     void dragBlock(float x, float y);
     void releaseBlock();
     void autoConnect();
 
-    void changeColor(IBlockDialogs::ColorRole role);
+    void changeColor(ColorRole role);
     void blockResized(int widgetIndex);
 
     ZentrelContext& m_context;

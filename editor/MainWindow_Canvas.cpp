@@ -30,18 +30,19 @@ void MainWindow::dragBlock(float x, float y)
 {
     if (dragIndex == -1)
         return;
-    BlockWidget* widget = canvas->block(dragIndex);
-    if (!widget) {
+    cBlock* const block = blockAt(dragIndex);
+    if (!block) {
         dragIndex = -1;
         return;
     }
     // x and y are relative to the block, which follows the pointer, so the
     // grabbed point stays under it. No snapping, no clamping.
-    widget->setLeft(widget->left() + (x - grabX));
-    widget->setTop(widget->top() + (y - grabY));
     DocumentContext& doc = m_context.doc;
-    doc.theLineCollection.updateConntectedLines(widget->tag());
-    doc.bModified = true;
+    doc.edits.setBlockPosition(*block, block->shapeLeft() + (x - grabX), block->shapeTop() + (y - grabY));
+    doc.theLineCollection.updateConntectedLines(block->TagID());
+    // Every step of a drag is a change to save, even one that ends where it
+    // began.
+    doc.edits.markConfirmed();
 }
 
 void MainWindow::releaseBlock()

@@ -30,26 +30,20 @@ void MainWindow::Connect()
     const QString to = current->TagID();
     const QString from = previous->TagID();
     // Either direction counts as connected.
-    for (const auto& line : doc.theLineCollection) {
-        if ((line->sFrom() == to && line->sTo() == from) || (line->sTo() == to && line->sFrom() == from)) {
-            if (bWarnConnected)
-                showMessage(Translate(QStringLiteral("Already connected!")));
-            return;
-        }
+    if (doc.theLineCollection.connects(from, to)) {
+        if (bWarnConnected)
+            showMessage(Translate(QStringLiteral("Already connected!")));
+        return;
     }
 
-    const Line_Collection::LinePtr line = doc.theLineCollection.AddLine(from, to, QString());
-    if (!line)
-        return;
     // Out of a conditional junction the first connection is its YES branch
-    // and every later one a NO branch. The new connection has no caption
-    // yet, so it does not count as the YES branch itself.
+    // and every later one a NO branch.
+    QString caption;
     if (hasConditionPrefix(previous->zAction)) {
-        line->setSCaption(hasYesBranch(*previous) ? Translate(QStringLiteral("NO"))
-                                                  : Translate(QStringLiteral("YES")));
-        line->updateLine();
+        caption = hasYesBranch(*previous) ? Translate(QStringLiteral("NO"))
+                                          : Translate(QStringLiteral("YES"));
     }
-    doc.bModified = true;
+    doc.edits.connect(from, to, caption);
 }
 
 bool MainWindow::hasYesBranch(const cBlock& block) const

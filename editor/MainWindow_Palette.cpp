@@ -69,22 +69,6 @@ void MainWindow::syncPaletteButtons()
         button->setChecked(!pendingTool.isEmpty() && button->property("tool").toString() == pendingTool);
 }
 
-QString MainWindow::freeBlockKey() const
-{
-    const Block_Collection& blocks = m_context.doc.theBlockCollection;
-    const QString key = blocks.getFreeTagID();
-    if (!blocks.objectNameExists(key))
-        return key;
-    // A hand-edited flow may hold "ID2" where "id2" would be generated. The
-    // collection's keys ignore case, so such a key could not be added: take
-    // the lowest number that is free in both senses.
-    for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("id") + QString::number(n);
-        if (!blocks.objectNameExists(candidate))
-            return candidate;
-    }
-}
-
 void MainWindow::placeBlock(QPointF at)
 {
     const PaletteTool* tool = PaletteTool::find(pendingTool);
@@ -96,14 +80,12 @@ void MainWindow::placeBlock(QPointF at)
         return;
     }
     const Block_Collection::BlockPtr block =
-        doc.theBlockCollection.AddShape(tool->shape, freeBlockKey(), float(at.x()), float(at.y()));
+        doc.edits.addBlock(tool->shape, float(at.x()), float(at.y()), tool->width, tool->height);
     if (!block || !block->theObjectShape) {
         // The canvas holds as many blocks as it can.
         disarmTool();
         return;
     }
-    block->setShapeWidth(tool->width);
-    block->setShapeHeight(tool->height);
     runPlacementStep(*tool, *block);
     disarmTool();
 
@@ -111,7 +93,7 @@ void MainWindow::placeBlock(QPointF at)
         block->theObjectShape->repaintBlock();
         setSelector(block.get());
     } else {
-        doc.theBlockCollection.removeShape(block->theObjectShape->index());
+        doc.edits.deleteBlock(block->theObjectShape->index());
     }
     if (chkCONTINUED_CONNECTION->isChecked())
         autoConnect();
@@ -120,14 +102,15 @@ void MainWindow::placeBlock(QPointF at)
 void MainWindow::runPlacementStep(const PaletteTool& tool, cBlock& block)
 {
     switch (tool.dialog) {
-    case BlockDialogKind::None:
-        block.zAction = actionText(tool.action);
-        // A new Start block declares no local variables.
-        block.zParam1.clear();
-        // Start and Stop show their word; an intersection keeps its caption.
-        if (ActionInfo::of(tool.action).caption != CaptionPattern::Unchanged)
-            block.setCaptionToAction(m_context.doc.metrics);
+    case BlockDialogKind::None: {
+        // Start, Stop and Intersection need no dialog; a new Start block
+        // declares no local variables.
+        BlockAction action = BlockAction::of(block);
+        action.zAction = actionText(tool.action);
+        action.zParam1.clear();
+        m_context.doc.edits.setBlockAction(block, action);
         break;
+    }
     case BlockDialogKind::Action:
         m_dialogs->placeAction(block);
         break;

@@ -8,20 +8,20 @@
 
 void MainWindow::changeBackColor()
 {
-    changeColor(IBlockDialogs::ColorRole::Back);
+    changeColor(ColorRole::Back);
 }
 
 void MainWindow::changeTextColor()
 {
-    changeColor(IBlockDialogs::ColorRole::Text);
+    changeColor(ColorRole::Text);
 }
 
 void MainWindow::changeBorderColor()
 {
-    changeColor(IBlockDialogs::ColorRole::Border);
+    changeColor(ColorRole::Border);
 }
 
-void MainWindow::changeColor(IBlockDialogs::ColorRole role)
+void MainWindow::changeColor(ColorRole role)
 {
     DocumentContext& doc = m_context.doc;
     if (doc.selectedIndex == -1)
@@ -34,7 +34,9 @@ void MainWindow::changeColor(IBlockDialogs::ColorRole role)
         return;
     if (block->theObjectShape)
         block->theObjectShape->repaintBlock();
-    doc.bModified = true;
+    // The chooser has stored the colour; its OK is a change to save even
+    // when the colour is the one the block had.
+    doc.edits.markConfirmed();
 }
 
 void MainWindow::changeSize()
@@ -67,38 +69,19 @@ void MainWindow::addCaptionToLine()
     const std::optional<QString> caption = m_dialogs->askLineCaption();
     if (!caption)
         return;
-    const QStringList before = connectionCaptions();
     // Every connection between the two, either way round; none is no error.
-    doc.theLineCollection.AddCaptionToLine(previous->TagID(), current->TagID(), *caption);
-    if (connectionCaptions() != before)
-        doc.bModified = true;
-}
-
-// Deleting and captioning change what is saved, so they count as unsaved
-// changes; otherwise closing right after them would lose them without asking.
-QStringList MainWindow::connectionCaptions() const
-{
-    QStringList captions;
-    for (const auto& line : m_context.doc.theLineCollection)
-        captions << line->sCaption();
-    return captions;
+    doc.edits.captionConnection(previous->TagID(), current->TagID(), *caption);
 }
 
 void MainWindow::deleteLine()
 {
     DocumentContext& doc = m_context.doc;
-    const int before = doc.theLineCollection.Count();
-    doc.theLineCollection.deleteLine(doc.selectedIndex, doc.prevSelectedIndex);
-    if (doc.theLineCollection.Count() != before)
-        doc.bModified = true;
+    doc.edits.deleteConnection(doc.selectedIndex, doc.prevSelectedIndex);
 }
 
 void MainWindow::deleteBlock()
 {
-    // A connected block stays, and the collection says why.
+    // A connected block stays, and the document says why.
     DocumentContext& doc = m_context.doc;
-    const int before = doc.theBlockCollection.Count();
-    doc.theBlockCollection.removeShape(doc.selectedIndex);
-    if (doc.theBlockCollection.Count() != before)
-        doc.bModified = true;
+    doc.edits.deleteBlock(doc.selectedIndex);
 }

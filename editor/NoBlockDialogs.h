@@ -5,8 +5,8 @@
 // The editor's dialogs while none are installed: nothing is ever confirmed,
 // so a placed Action, Input, Output, Junction, Function or Window block is
 // removed again, Edit says that the block's action cannot be edited yet, no
-// colour is ever chosen, no Size window opens and every caption asked for
-// comes back empty.
+// colour is ever chosen, no Size window opens and every caption prompt
+// reads as cancelled (no value).
 class NoBlockDialogs : public IBlockDialogs {
 public:
     bool placeAction(cBlock& block) override;

@@ -1,6 +1,5 @@
 #include "JavaExportDialog.h"
 
-#include "CurrentBlock.h"
 #include "DocumentContext.h"
 #include "JavaExport.h"
 #include "TextHelpers.h"
@@ -85,7 +84,7 @@ double JavaExportDialog::frameHeightPixels() const
 
 bool JavaExportDialog::cmdMake_Click()
 {
-    const Block_Collection::BlockPtr block = CurrentBlock::find(m_document);
+    const Block_Collection::BlockPtr block = m_document.currentBlock();
     if (!block) {
         m_document.ShowMessage(QStringLiteral("Block not selected!"));
         return false;

@@ -3,7 +3,6 @@
 #include "WindowEditor.h"
 
 #include "ActionCode.h"
-#include "CurrentBlock.h"
 #include "DocumentContext.h"
 #include "RecentValues.h"
 #include "WindowDefinition.h"
@@ -40,7 +39,7 @@ bool WindowEditor::checkUniqueNames()
 
 cBlock* WindowEditor::targetBlock() const
 {
-    return m_block ? m_block : CurrentBlock::find(m_document).get();
+    return m_block ? m_block : m_document.currentBlock().get();
 }
 
 bool WindowEditor::cmdOK_Click()
@@ -69,16 +68,18 @@ bool WindowEditor::cmdOK_Click()
         record.function2 = object->sFunction2();
         objects += WindowDefinition::writeObject(record);
     }
-    block->zAction = actionText(ActionCode::Window);
-    block->zParam1 = WindowDefinition::writeSize(canvasWidthTwips(), canvasHeightTwips());
-    block->zParam2 = objects;
-    block->zParam3 =
+    BlockAction action;
+    action.zAction = actionText(ActionCode::Window);
+    action.zParam1 = WindowDefinition::writeSize(canvasWidthTwips(), canvasHeightTwips());
+    action.zParam2 = objects;
+    action.zParam3 =
         WindowDefinition::writeEvents({cmbFuncOnLoad->currentText(), cmbFuncOnResize->currentText()});
-    block->setCaptionToAction(m_document.metrics);
+    m_document.edits.setBlockAction(*block, action);
 
     accept();
     addRecentFunctions();
-    m_document.bModified = true;
+    // OK is a change to save even when the definition is the block's own.
+    m_document.edits.markConfirmed();
     return true;
 }
 

@@ -1,0 +1,133 @@
+#include "DocumentEdits.h"
+
+#include "DocumentContext.h"
+#include "IShapeWidget.h"
+#include "cBlock.h"
+
+DocumentEdits::DocumentEdits(DocumentContext& context)
+    : m_context(context)
+{
+}
+
+bool DocumentEdits::report(bool changed)
+{
+    if (changed)
+        m_context.bModified = true;
+    return changed;
+}
+
+void DocumentEdits::markConfirmed()
+{
+    m_context.bModified = true;
+}
+
+bool DocumentEdits::holds(const cBlock& block) const
+{
+    return m_context.theBlockCollection.holds(block);
+}
+
+bool DocumentEdits::setBlockAction(cBlock& block, const BlockAction& action)
+{
+    if (!holds(block))
+        return false;
+    const bool fieldsChanged = BlockAction::of(block) != action;
+    const QString caption = block.sCaption();
+    const QString captionUp = block.sCaptionUp();
+    const qint16 width = block.shapeWidth();
+    block.zAction = action.zAction;
+    block.zParam1 = action.zParam1;
+    block.zParam2 = action.zParam2;
+    block.zParam3 = action.zParam3;
+    block.setCaptionToAction(m_context.metrics);
+    return report(fieldsChanged || block.sCaption() != caption || block.sCaptionUp() != captionUp
+                  || block.shapeWidth() != width);
+}
+
+bool DocumentEdits::setBlockColor(cBlock& block, ColorRole role, qint32 bgr)
+{
+    if (!holds(block) || !block.theObjectShape)
+        return false;
+    switch (role) {
+    case ColorRole::Back:
+        if (block.BGColor() == bgr)
+            return false;
+        block.setBGColor(bgr);
+        break;
+    case ColorRole::Text:
+        if (block.TextColor() == bgr)
+            return false;
+        block.setTextColor(bgr);
+        break;
+    case ColorRole::Border:
+        if (block.BorderColor() == bgr)
+            return false;
+        block.setBorderColor(bgr);
+        break;
+    }
+    return report(true);
+}
+
+bool DocumentEdits::setBlockSize(cBlock& block, qint16 width, qint16 height)
+{
+    if (!holds(block) || !block.theObjectShape)
+        return false;
+    bool changed = false;
+    if (block.shapeWidth() != width) {
+        block.setShapeWidth(width);
+        changed = true;
+    }
+    if (block.shapeHeight() != height) {
+        block.setShapeHeight(height);
+        changed = true;
+    }
+    return report(changed);
+}
+
+bool DocumentEdits::setBlockPosition(cBlock& block, float left, float top)
+{
+    if (!holds(block) || !block.theObjectShape)
+        return false;
+    // Compared exactly: a drag moves by fractions of a pixel, and the
+    // widget keeps them.
+    if (block.shapeLeft() == left && block.shapeTop() == top)
+        return false;
+    block.setShapeLeft(left);
+    block.setShapeTop(top);
+    return report(true);
+}
+
+std::shared_ptr<cBlock> DocumentEdits::addBlock(qint16 shape, float left, float top, qint16 width, qint16 height)
+{
+    Block_Collection& blocks = m_context.theBlockCollection;
+    const Block_Collection::BlockPtr block = blocks.AddShape(shape, blocks.getFreeTagID(), left, top);
+    if (!block)
+        return nullptr;
+    block->setShapeWidth(width);
+    block->setShapeHeight(height);
+    report(true);
+    return block;
+}
+
+bool DocumentEdits::deleteBlock(int widgetIndex)
+{
+    return report(m_context.theBlockCollection.removeShape(widgetIndex));
+}
+
+bool DocumentEdits::connect(const QString& from, const QString& to, const QString& caption)
+{
+    const Block_Collection& blocks = m_context.theBlockCollection;
+    Line_Collection& lines = m_context.theLineCollection;
+    if (!blocks.findByTag(from) || !blocks.findByTag(to) || lines.connects(from, to))
+        return false;
+    return report(lines.AddLine(from, to, caption) != nullptr);
+}
+
+bool DocumentEdits::captionConnection(const QString& a, const QString& b, const QString& caption)
+{
+    return report(m_context.theLineCollection.AddCaptionToLine(a, b, caption));
+}
+
+bool DocumentEdits::deleteConnection(int widgetA, int widgetB)
+{
+    return report(m_context.theLineCollection.deleteLine(widgetA, widgetB));
+}
