@@ -25,32 +25,35 @@ namespace {
 const QString kTitle = ProgramTitle();
 const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
-const QString kDisclaimer = QStringLiteral(
-    "Warning: this software is provided \"as is\", without any express or implied "
-    "warranty, including but not limited to the implied warranties of merchantability "
-    "and fitness for a particular purpose.\n\n"
-    "In no event shall the author be held liable for any damage, loss of data or other "
-    "harm arising from the use or misuse of this software, even if advised of the "
-    "possibility of such damage. You use it at your own risk.");
+const QString kDisclaimer =
+    QStringLiteral("Warning: this software is provided \"as is\", without any express or implied "
+                   "warranty, including but not limited to the implied warranties of merchantability "
+                   "and fitness for a particular purpose.\n\n"
+                   "In no event shall the author be held liable for any damage, loss of data or other "
+                   "harm arising from the use or misuse of this software, even if advised of the "
+                   "possibility of such damage. You use it at your own risk.");
 
 constexpr int kIconSize = 48;
 const QColor kLinkText(0, 0, 255);
 const QColor kLinkBackground(255, 255, 128);
 
-QIcon programIcon(const QWidget* owner) {
+QIcon programIcon(const QWidget* owner)
+{
     QIcon icon = owner ? owner->windowIcon() : QApplication::windowIcon();
     if (icon.isNull())
         icon = QIcon(QStringLiteral(":/zentrel/zentrel-256.png"));
     return icon;
 }
 
-QLabel* createLabel(QWidget* parent, const QString& name, const QString& text) {
+QLabel* createLabel(QWidget* parent, const QString& name, const QString& text)
+{
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
 }
 
-QPushButton* createButton(QWidget* parent, const QString& name, const QString& caption) {
+QPushButton* createButton(QWidget* parent, const QString& name, const QString& caption)
+{
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
@@ -60,7 +63,8 @@ QPushButton* createButton(QWidget* parent, const QString& name, const QString& c
 } // namespace
 
 AboutDialog::AboutDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About ") + kTitle);
     setWindowIcon(programIcon(owner));
@@ -82,8 +86,8 @@ AboutDialog::AboutDialog(QWidget* owner)
     lblURL = createLink(QStringLiteral("lblURL"), homepage());
     lblEmail = createLink(QStringLiteral("lblEmail"), email());
 
-    cmdCheckForUpdate = createButton(this, QStringLiteral("cmdCheckForUpdate"),
-                                     QStringLiteral("Check for an update!"));
+    cmdCheckForUpdate =
+        createButton(this, QStringLiteral("cmdCheckForUpdate"), QStringLiteral("Check for an update!"));
     cmdOK = createButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setDefault(true);
     cmdSysInfo = createButton(this, QStringLiteral("cmdSysInfo"), QStringLiteral("System Info..."));
@@ -161,39 +165,48 @@ AboutDialog::AboutDialog(QWidget* owner)
     cmdOK->setFocus();
 }
 
-QString AboutDialog::versionText(int major, int minor, int revision) {
+QString AboutDialog::versionText(int major, int minor, int revision)
+{
     return QStringLiteral("version %1.%2%3").arg(major).arg(minor).arg(revision);
 }
 
-QString AboutDialog::buildVersionText() {
+QString AboutDialog::buildVersionText()
+{
     return versionText(ZENTREL_VERSION_MAJOR, ZENTREL_VERSION_MINOR, ZENTREL_VERSION_PATCH);
 }
 
-QString AboutDialog::homepage() {
+QString AboutDialog::homepage()
+{
     return QStringLiteral(ZENTREL_HOMEPAGE);
 }
 
-QString AboutDialog::email() {
+QString AboutDialog::email()
+{
     return QStringLiteral(ZENTREL_EMAIL);
 }
 
-void AboutDialog::setUrlOpener(UrlOpener opener) {
+void AboutDialog::setUrlOpener(UrlOpener opener)
+{
     m_opener = std::move(opener);
 }
 
-void AboutDialog::setProgramStarter(ProgramStarter starter) {
+void AboutDialog::setProgramStarter(ProgramStarter starter)
+{
     m_starter = std::move(starter);
 }
 
-void AboutDialog::setNotice(Notice notice) {
+void AboutDialog::setNotice(Notice notice)
+{
     m_notice = std::move(notice);
 }
 
-void AboutDialog::setToolFolders(const QStringList& folders) {
+void AboutDialog::setToolFolders(const QStringList& folders)
+{
     m_toolFolders = folders;
 }
 
-void AboutDialog::StartSysInfo() {
+void AboutDialog::StartSysInfo()
+{
     const QString program = SystemInfoTool::find(m_toolFolders);
     bool started = false;
     if (!program.isEmpty())
@@ -206,7 +219,8 @@ void AboutDialog::StartSysInfo() {
         NoticeBox::show(this, kUnavailable);
 }
 
-bool AboutDialog::event(QEvent* event) {
+bool AboutDialog::event(QEvent* event)
+{
     if (event->type() == QEvent::WindowActivate) {
         underline(lblURL, false);
         underline(lblEmail, false);
@@ -214,7 +228,8 @@ bool AboutDialog::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
+{
     auto* link = qobject_cast<QLabel*>(watched);
     if (link != lblURL && link != lblEmail) {
         if (event->type() == QEvent::MouseMove) {
@@ -240,7 +255,8 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void AboutDialog::keyPressEvent(QKeyEvent* event) {
+void AboutDialog::keyPressEvent(QKeyEvent* event)
+{
     // Escape presses OK rather than cancelling: both only hide the box.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         cmdOK->click();
@@ -249,13 +265,15 @@ void AboutDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void AboutDialog::mouseMoveEvent(QMouseEvent* event) {
+void AboutDialog::mouseMoveEvent(QMouseEvent* event)
+{
     underline(lblURL, false);
     underline(lblEmail, false);
     QDialog::mouseMoveEvent(event);
 }
 
-QLabel* AboutDialog::createLink(const QString& name, const QString& address) {
+QLabel* AboutDialog::createLink(const QString& name, const QString& address)
+{
     // One blank either side, so the coloured field is wider than the text.
     QLabel* link = createLabel(this, name, QLatin1Char(' ') + address + QLatin1Char(' '));
     link->setTextFormat(Qt::PlainText);
@@ -268,7 +286,8 @@ QLabel* AboutDialog::createLink(const QString& name, const QString& address) {
     return link;
 }
 
-void AboutDialog::underline(QLabel* link, bool on) {
+void AboutDialog::underline(QLabel* link, bool on)
+{
     QFont font = link->font();
     if (font.underline() == on)
         return;
@@ -276,7 +295,8 @@ void AboutDialog::underline(QLabel* link, bool on) {
     link->setFont(font);
 }
 
-void AboutDialog::openAddress(const QUrl& url) {
+void AboutDialog::openAddress(const QUrl& url)
+{
     // The result is of no interest: there is nothing to tell the user that
     // the desktop has not told already.
     if (m_opener)

@@ -26,7 +26,8 @@ const QString kArithmetic = QStringLiteral("ARITHMETIC");
 const QString kStrings = QStringLiteral("STRINGS");
 const QString kSql = actionText(ActionCode::Sql);
 
-QLabel* centredLabel(const QString& text, QWidget* buddy) {
+QLabel* centredLabel(const QString& text, QWidget* buddy)
+{
     auto* label = new QLabel(text, buddy->parentWidget());
     label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     label->setBuddy(buddy);
@@ -35,7 +36,8 @@ QLabel* centredLabel(const QString& text, QWidget* buddy) {
 
 } // namespace
 
-ActionDialog::ActionDialog(RecentValues& recent, QWidget* parent) : BlockDialog(recent, parent) {
+ActionDialog::ActionDialog(RecentValues& recent, QWidget* parent) : BlockDialog(recent, parent)
+{
     setObjectName(QStringLiteral("frmDlgAction"));
     setWindowTitle(QStringLiteral("Action"));
 
@@ -58,14 +60,16 @@ ActionDialog::ActionDialog(RecentValues& recent, QWidget* parent) : BlockDialog(
     resize(sizeHint().expandedTo(QSize(540, 260)));
 }
 
-QWidget* ActionDialog::addPage(const QString& caption, const QString& key) {
+QWidget* ActionDialog::addPage(const QString& caption, const QString& key)
+{
     auto* page = new QWidget;
     const int index = m_tabs->addTab(page, caption);
     m_tabs->tabBar()->setTabData(index, key);
     return page;
 }
 
-void ActionDialog::createDefinitionPage() {
+void ActionDialog::createDefinitionPage()
+{
     QWidget* page = addPage(QStringLiteral("Definition"), kDefinition);
     cboxVarName = createEditableCombo(page, QStringLiteral("cboxVarName"));
     txtVarValue = new QLineEdit(page);
@@ -77,7 +81,8 @@ void ActionDialog::createDefinitionPage() {
     form->addRow(QStringLiteral("Value:"), txtVarValue);
 }
 
-void ActionDialog::createArithmeticPage() {
+void ActionDialog::createArithmeticPage()
+{
     QWidget* page = addPage(QStringLiteral("Arithmetic Operation"), kArithmetic);
     cboxOperand1 = createEditableCombo(page, QStringLiteral("cboxOperand1"));
     cboxOperation =
@@ -89,7 +94,8 @@ void ActionDialog::createArithmeticPage() {
                         QStringLiteral("Operand 2"), cboxOperand2, cboxResult);
 }
 
-void ActionDialog::createStringsPage() {
+void ActionDialog::createStringsPage()
+{
     QWidget* page = addPage(QStringLiteral("String Operations"), kStrings);
     cboxString1 = createEditableCombo(page, QStringLiteral("cboxString1"));
     cboxStringOperation =
@@ -102,7 +108,8 @@ void ActionDialog::createStringsPage() {
 
 void ActionDialog::layOutOperationPage(QWidget* page, const QString& leftCaption, QComboBox* left,
                                        QComboBox* operation, const QString& rightCaption, QComboBox* right,
-                                       QComboBox* result) {
+                                       QComboBox* result)
+{
     operation->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto* grid = new QGridLayout(page);
@@ -126,7 +133,8 @@ void ActionDialog::layOutOperationPage(QWidget* page, const QString& leftCaption
     grid->setRowStretch(4, 1);
 }
 
-void ActionDialog::createSqlPage() {
+void ActionDialog::createSqlPage()
+{
     QWidget* page = addPage(QStringLiteral("SQL operation"), kSql);
     cboxDatabase = createEditableCombo(page, QStringLiteral("cboxDatabase"));
     cboxDatabase->addItem(QStringLiteral("Project1.db"));
@@ -152,7 +160,8 @@ void ActionDialog::createSqlPage() {
     layout->addWidget(txtSQL, 1);
 }
 
-void ActionDialog::selectPage(const QString& key) {
+void ActionDialog::selectPage(const QString& key)
+{
     for (int i = 0; i < m_tabs->count(); ++i) {
         if (m_tabs->tabBar()->tabData(i).toString() == key) {
             m_tabs->setCurrentIndex(i);
@@ -161,11 +170,13 @@ void ActionDialog::selectPage(const QString& key) {
     }
 }
 
-QString ActionDialog::currentPageKey() const {
+QString ActionDialog::currentPageKey() const
+{
     return m_tabs->tabBar()->tabData(m_tabs->currentIndex()).toString();
 }
 
-void ActionDialog::fillFrom(const cBlock& block) {
+void ActionDialog::fillFrom(const cBlock& block)
+{
     const QString& action = block.zAction;
     if (action == kDefinition) {
         selectPage(kDefinition);
@@ -190,7 +201,8 @@ void ActionDialog::fillFrom(const cBlock& block) {
     }
 }
 
-std::optional<BlockAction> ActionDialog::actionValue(const cBlock& current) const {
+std::optional<BlockAction> ActionDialog::actionValue(const cBlock& current) const
+{
     BlockAction action = BlockAction::of(current);
     const QString key = currentPageKey();
     if (key == kDefinition) {
@@ -217,23 +229,27 @@ std::optional<BlockAction> ActionDialog::actionValue(const cBlock& current) cons
     return action;
 }
 
-void ActionDialog::showEvent(QShowEvent* event) {
+void ActionDialog::showEvent(QShowEvent* event)
+{
     BlockDialog::showEvent(event);
     const QList<QWidget*> firstFields{cboxVarName, cboxOperand1, cboxString1, cboxDatabase};
     if (QWidget* first = firstFields.value(m_tabs->currentIndex()))
         first->setFocus(Qt::OtherFocusReason);
 }
 
-QList<QComboBox*> ActionDialog::nameAndValueBoxes() const {
+QList<QComboBox*> ActionDialog::nameAndValueBoxes() const
+{
     return {cboxVarName, cboxOperand1, cboxOperand2, cboxResult, cboxString1, cboxString2, cboxStringResult};
 }
 
-void ActionDialog::fillRecentLists() {
+void ActionDialog::fillRecentLists()
+{
     for (QComboBox* box : nameAndValueBoxes())
         recent().fillCombo_var_val(*box);
 }
 
-void ActionDialog::saveRecentValues() {
+void ActionDialog::saveRecentValues()
+{
     // The boxes of the pages not chosen are offered too.
     for (QComboBox* box : nameAndValueBoxes())
         recent().addRecentVarVal(box->currentText());

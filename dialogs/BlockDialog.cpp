@@ -8,22 +8,26 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-BlockDialog::BlockDialog(RecentValues& recent, QWidget* parent) : QDialog(parent), m_recent(recent) {
+BlockDialog::BlockDialog(RecentValues& recent, QWidget* parent) : QDialog(parent), m_recent(recent)
+{
     setSizeGripEnabled(true);
 }
 
-std::optional<BlockAction> BlockDialog::confirm(const cBlock& block) {
+std::optional<BlockAction> BlockDialog::confirm(const cBlock& block)
+{
     std::optional<BlockAction> action = actionValue(block);
     saveRecentValues();
     return action;
 }
 
-void BlockDialog::showEvent(QShowEvent* event) {
+void BlockDialog::showEvent(QShowEvent* event)
+{
     fillRecentLists();
     QDialog::showEvent(event);
 }
 
-QPushButton* BlockDialog::createOkButton(bool isDefault) {
+QPushButton* BlockDialog::createOkButton(bool isDefault)
+{
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     // autoDefault would make the button the default whenever it has focus,
@@ -34,14 +38,16 @@ QPushButton* BlockDialog::createOkButton(bool isDefault) {
     return ok;
 }
 
-QHBoxLayout* BlockDialog::createOkRow(QPushButton* ok) {
+QHBoxLayout* BlockDialog::createOkRow(QPushButton* ok)
+{
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(ok);
     return row;
 }
 
-QComboBox* BlockDialog::createEditableCombo(QWidget* parent, const QString& name) {
+QComboBox* BlockDialog::createEditableCombo(QWidget* parent, const QString& name)
+{
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(true);
@@ -55,7 +61,8 @@ QComboBox* BlockDialog::createEditableCombo(QWidget* parent, const QString& name
     return box;
 }
 
-QComboBox* BlockDialog::createDropDownList(QWidget* parent, const QString& name, const QStringList& entries) {
+QComboBox* BlockDialog::createDropDownList(QWidget* parent, const QString& name, const QStringList& entries)
+{
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->addItems(entries);

@@ -21,20 +21,25 @@ namespace {
 
 // The slot of a kind among the dialogs held here; None has none, and the
 // kinds from Window on are not held here either.
-std::size_t slot(BlockDialogs::Kind kind) {
+std::size_t slot(BlockDialogs::Kind kind)
+{
     return std::size_t(kind) - std::size_t(BlockDialogs::Kind::Action);
 }
 
-bool heldHere(BlockDialogs::Kind kind) {
+bool heldHere(BlockDialogs::Kind kind)
+{
     return kind >= BlockDialogs::Kind::Action && kind <= BlockDialogs::Kind::GeneralOptions;
 }
 
 } // namespace
 
 BlockDialogs::BlockDialogs(DocumentContext& context, RecentValues& recent, QWidget* owner)
-    : m_context(context), m_recent(recent), m_owner(owner) {}
+    : m_context(context), m_recent(recent), m_owner(owner)
+{
+}
 
-BlockDialogs::~BlockDialogs() {
+BlockDialogs::~BlockDialogs()
+{
     // The owner window may have destroyed them already; the guards then
     // read null.
     for (QPointer<BlockDialog>& dialog : m_dialogs)
@@ -42,41 +47,49 @@ BlockDialogs::~BlockDialogs() {
     delete m_sizeWindow.data();
 }
 
-std::optional<BlockDialogs::Kind> BlockDialogs::dialogForAction(const QString& zAction) {
+std::optional<BlockDialogs::Kind> BlockDialogs::dialogForAction(const QString& zAction)
+{
     const Kind kind = ActionInfo::of(zAction).dialog;
     if (!heldHere(kind))
         return std::nullopt;
     return kind;
 }
 
-bool BlockDialogs::place(Kind kind, cBlock& block) {
+bool BlockDialogs::place(Kind kind, cBlock& block)
+{
     const bool confirmed = runModal(dialog(kind), block);
     if (!confirmed)
         unload(kind);
     return confirmed;
 }
 
-bool BlockDialogs::placeAction(cBlock& block) {
+bool BlockDialogs::placeAction(cBlock& block)
+{
     return place(Kind::Action, block);
 }
 
-bool BlockDialogs::placeEquation(cBlock& block) {
+bool BlockDialogs::placeEquation(cBlock& block)
+{
     return place(Kind::Equation, block);
 }
 
-bool BlockDialogs::placeInput(cBlock& block) {
+bool BlockDialogs::placeInput(cBlock& block)
+{
     return place(Kind::Input, block);
 }
 
-bool BlockDialogs::placeOutput(cBlock& block) {
+bool BlockDialogs::placeOutput(cBlock& block)
+{
     return place(Kind::Output, block);
 }
 
-bool BlockDialogs::placeFunction(cBlock& block) {
+bool BlockDialogs::placeFunction(cBlock& block)
+{
     return place(Kind::Function, block);
 }
 
-BlockDialogs::EditResult BlockDialogs::editBlock(cBlock& block) {
+BlockDialogs::EditResult BlockDialogs::editBlock(cBlock& block)
+{
     const std::optional<Kind> kind = dialogForAction(block.zAction);
     if (!kind)
         return EditResult::NoDialog;
@@ -87,11 +100,13 @@ BlockDialogs::EditResult BlockDialogs::editBlock(cBlock& block) {
     return confirmed ? EditResult::Confirmed : EditResult::Closed;
 }
 
-bool BlockDialogs::isLoaded(Kind kind) const {
+bool BlockDialogs::isLoaded(Kind kind) const
+{
     return heldHere(kind) && !m_dialogs[slot(kind)].isNull();
 }
 
-BlockDialog& BlockDialogs::dialog(Kind kind) {
+BlockDialog& BlockDialogs::dialog(Kind kind)
+{
     Q_ASSERT(heldHere(kind));
     QPointer<BlockDialog>& held = m_dialogs[slot(kind)];
     if (!held)
@@ -99,7 +114,8 @@ BlockDialog& BlockDialogs::dialog(Kind kind) {
     return *held;
 }
 
-void BlockDialogs::unload(Kind kind) {
+void BlockDialogs::unload(Kind kind)
+{
     if (!heldHere(kind))
         return;
     QPointer<BlockDialog>& held = m_dialogs[slot(kind)];
@@ -107,7 +123,8 @@ void BlockDialogs::unload(Kind kind) {
     held.clear();
 }
 
-BlockDialog* BlockDialogs::create(Kind kind) {
+BlockDialog* BlockDialogs::create(Kind kind)
+{
     switch (kind) {
     case Kind::None:
     case Kind::Window:
@@ -128,7 +145,8 @@ BlockDialog* BlockDialogs::create(Kind kind) {
     Q_UNREACHABLE();
 }
 
-bool BlockDialogs::runModal(BlockDialog& dialog, cBlock& block) {
+bool BlockDialogs::runModal(BlockDialog& dialog, cBlock& block)
+{
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (const std::optional<BlockAction> action = dialog.confirm(block))
@@ -138,7 +156,8 @@ bool BlockDialogs::runModal(BlockDialog& dialog, cBlock& block) {
     return true;
 }
 
-bool BlockDialogs::showSizeWindow() {
+bool BlockDialogs::showSizeWindow()
+{
     if (!m_context.currentBlock())
         return false;
     if (!m_sizeWindow) {
@@ -151,11 +170,13 @@ bool BlockDialogs::showSizeWindow() {
     return true;
 }
 
-SizeDialog* BlockDialogs::sizeWindow() const {
+SizeDialog* BlockDialogs::sizeWindow() const
+{
     return m_sizeWindow;
 }
 
-bool BlockDialogs::changeBlockColor(cBlock& block, ColorRole role) {
+bool BlockDialogs::changeBlockColor(cBlock& block, ColorRole role)
+{
     qint32 current = 0;
     switch (role) {
     case ColorRole::Back:
@@ -179,7 +200,8 @@ bool BlockDialogs::changeBlockColor(cBlock& block, ColorRole role) {
     return true;
 }
 
-std::optional<QString> BlockDialogs::askLineCaption() {
+std::optional<QString> BlockDialogs::askLineCaption()
+{
     bool ok = false;
     const QString text =
         QInputDialog::getText(m_owner, QGuiApplication::applicationDisplayName(),

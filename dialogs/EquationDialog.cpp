@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-EquationDialog::EquationDialog(RecentValues& recent, QWidget* parent) : BlockDialog(recent, parent) {
+EquationDialog::EquationDialog(RecentValues& recent, QWidget* parent) : BlockDialog(recent, parent)
+{
     setObjectName(QStringLiteral("frmDlgIf"));
     setWindowTitle(QStringLiteral("Equation"));
 
@@ -35,7 +36,8 @@ EquationDialog::EquationDialog(RecentValues& recent, QWidget* parent) : BlockDia
     resize(sizeHint().expandedTo(QSize(420, 110)));
 }
 
-void EquationDialog::fillFrom(const cBlock& block) {
+void EquationDialog::fillFrom(const cBlock& block)
+{
     cboxOperand1->setEditText(block.zParam1);
     cboxOperand2->setEditText(block.zParam2);
     const int position = OperatorTable::comparisons().positionOf(block.zAction);
@@ -43,7 +45,8 @@ void EquationDialog::fillFrom(const cBlock& block) {
         cboxOperation->setCurrentIndex(position);
 }
 
-std::optional<BlockAction> EquationDialog::actionValue(const cBlock& current) const {
+std::optional<BlockAction> EquationDialog::actionValue(const cBlock& current) const
+{
     BlockAction action = BlockAction::of(current);
     action.zAction = OperatorTable::comparisons().codeFor(cboxOperation->currentText());
     action.zParam1 = cboxOperand1->currentText();
@@ -51,7 +54,8 @@ std::optional<BlockAction> EquationDialog::actionValue(const cBlock& current) co
     return action;
 }
 
-void EquationDialog::fillRecentLists() {
+void EquationDialog::fillRecentLists()
+{
     recent().fillCombo_var_val(*cboxOperand1);
     recent().fillCombo_var_val(*cboxOperand2);
 }

@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FunctionDialog::FunctionDialog(RecentValues& recent, QWidget* parent) : BlockDialog(recent, parent) {
+FunctionDialog::FunctionDialog(RecentValues& recent, QWidget* parent) : BlockDialog(recent, parent)
+{
     setObjectName(QStringLiteral("frmDlgFunction"));
     setWindowTitle(QStringLiteral("Function"));
 
@@ -32,13 +33,15 @@ FunctionDialog::FunctionDialog(RecentValues& recent, QWidget* parent) : BlockDia
     resize(sizeHint().expandedTo(QSize(400, 160)));
 }
 
-void FunctionDialog::fillFrom(const cBlock& block) {
+void FunctionDialog::fillFrom(const cBlock& block)
+{
     cboxFunctionName->setEditText(block.zParam1);
     cboxParam1->setEditText(block.zParam2);
     cboxResult->setEditText(block.zParam3);
 }
 
-std::optional<BlockAction> FunctionDialog::actionValue(const cBlock&) const {
+std::optional<BlockAction> FunctionDialog::actionValue(const cBlock&) const
+{
     BlockAction action;
     action.zAction = actionText(ActionCode::Function);
     action.zParam1 = cboxFunctionName->currentText();
@@ -47,12 +50,14 @@ std::optional<BlockAction> FunctionDialog::actionValue(const cBlock&) const {
     return action;
 }
 
-void FunctionDialog::fillRecentLists() {
+void FunctionDialog::fillRecentLists()
+{
     recent().fillCombo_func(*cboxFunctionName);
     recent().fillCombo_var_val(*cboxParam1);
     recent().fillCombo_var_val(*cboxResult);
 }
 
-void FunctionDialog::saveRecentValues() {
+void FunctionDialog::saveRecentValues()
+{
     recent().addRecentFunc(cboxFunctionName->currentText());
 }

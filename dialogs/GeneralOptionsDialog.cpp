@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 GeneralOptionsDialog::GeneralOptionsDialog(RecentValues& recent, QWidget* parent)
-    : BlockDialog(recent, parent) {
+    : BlockDialog(recent, parent)
+{
     setObjectName(QStringLiteral("frmDlgGeneral"));
     setWindowTitle(QStringLiteral("General Options"));
 
@@ -40,11 +41,13 @@ GeneralOptionsDialog::GeneralOptionsDialog(RecentValues& recent, QWidget* parent
     resize(sizeHint().expandedTo(QSize(440, 170)));
 }
 
-void GeneralOptionsDialog::fillFrom(const cBlock& block) {
+void GeneralOptionsDialog::fillFrom(const cBlock& block)
+{
     txtLocalVars->setText(block.zParam1);
 }
 
-std::optional<BlockAction> GeneralOptionsDialog::actionValue(const cBlock& current) const {
+std::optional<BlockAction> GeneralOptionsDialog::actionValue(const cBlock& current) const
+{
     if (actionCodeOf(current.zAction) != ActionCode::Start)
         return std::nullopt;
     BlockAction action = BlockAction::of(current);

@@ -3,7 +3,8 @@
 #include "ActionCode.h"
 
 InputDialog::InputDialog(RecentValues& recent, QWidget* parent)
-    : MessageVariableDialog(actionText(ActionCode::Input), recent, parent) {
+    : MessageVariableDialog(actionText(ActionCode::Input), recent, parent)
+{
     setObjectName(QStringLiteral("frmDlgInput"));
     setWindowTitle(QStringLiteral("Input"));
 }

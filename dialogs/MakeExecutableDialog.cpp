@@ -18,7 +18,8 @@
 
 namespace {
 
-QString runFileDialog(QWidget* owner, const QString& folder, QFileDialog::AcceptMode mode, const QString& preset)
+QString runFileDialog(QWidget* owner, const QString& folder, QFileDialog::AcceptMode mode,
+                      const QString& preset)
 {
     QFileDialog dialog(owner);
     dialog.setObjectName(mode == QFileDialog::AcceptOpen ? QStringLiteral("dlgStartUpFlow")
@@ -139,7 +140,8 @@ void MakeExecutableDialog::cmdMake_Click()
     const QString error = ExecutableMaker(m_programFile).make(flow, target);
     if (!error.isEmpty()) {
         if (m_messages)
-            m_messages->ShowMessage(QStringLiteral("Error making executable: ") + QLatin1String(kCrLf) + error);
+            m_messages->ShowMessage(QStringLiteral("Error making executable: ") + QLatin1String(kCrLf) +
+                                    error);
         return;
     }
     hide();

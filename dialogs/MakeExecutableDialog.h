@@ -37,7 +37,8 @@ public:
 
     // `programFile` is the executable to copy ("" for the running program);
     // the file dialogs start in its folder. `messages` receives failures.
-    MakeExecutableDialog(IMessageSink* messages, QWidget* owner = nullptr, const QString& programFile = QString());
+    MakeExecutableDialog(IMessageSink* messages, QWidget* owner = nullptr,
+                         const QString& programFile = QString());
 
     void setPrompts(Prompts prompts);
     const QString& programFile() const { return m_programFile; }

@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 MessageVariableDialog::MessageVariableDialog(const QString& action, RecentValues& recent, QWidget* parent)
-    : BlockDialog(recent, parent), m_action(action) {
+    : BlockDialog(recent, parent), m_action(action)
+{
     txtText = new QLineEdit(this);
     txtText->setObjectName(QStringLiteral("txtText"));
     cboxVarName = createEditableCombo(this, QStringLiteral("cboxVarName"));
@@ -29,12 +30,14 @@ MessageVariableDialog::MessageVariableDialog(const QString& action, RecentValues
     resize(sizeHint().expandedTo(QSize(400, 130)));
 }
 
-void MessageVariableDialog::fillFrom(const cBlock& block) {
+void MessageVariableDialog::fillFrom(const cBlock& block)
+{
     txtText->setText(block.zParam1);
     cboxVarName->setEditText(block.zParam2);
 }
 
-std::optional<BlockAction> MessageVariableDialog::actionValue(const cBlock& current) const {
+std::optional<BlockAction> MessageVariableDialog::actionValue(const cBlock& current) const
+{
     BlockAction action = BlockAction::of(current);
     action.zAction = m_action;
     action.zParam1 = txtText->text();
@@ -42,10 +45,12 @@ std::optional<BlockAction> MessageVariableDialog::actionValue(const cBlock& curr
     return action;
 }
 
-void MessageVariableDialog::fillRecentLists() {
+void MessageVariableDialog::fillRecentLists()
+{
     recent().fillCombo_var_val(*cboxVarName);
 }
 
-void MessageVariableDialog::saveRecentValues() {
+void MessageVariableDialog::saveRecentValues()
+{
     recent().addRecentVarVal(cboxVarName->currentText());
 }

@@ -6,7 +6,8 @@
 #include <QLineEdit>
 
 OutputDialog::OutputDialog(RecentValues& recent, QWidget* parent)
-    : MessageVariableDialog(actionText(ActionCode::Output), recent, parent) {
+    : MessageVariableDialog(actionText(ActionCode::Output), recent, parent)
+{
     setObjectName(QStringLiteral("frmDlgOutput"));
     setWindowTitle(QStringLiteral("Output"));
     QFont font(QStringLiteral("Arial"), 9);

@@ -15,7 +15,8 @@ namespace {
 constexpr int kMinimumSize = 10;
 constexpr int kMaximumSize = 1000;
 
-QSpinBox* createSizeSpin(QWidget* parent, const QString& name) {
+QSpinBox* createSizeSpin(QWidget* parent, const QString& name)
+{
     auto* spin = new QSpinBox(parent);
     spin->setObjectName(name);
     spin->setRange(kMinimumSize, kMaximumSize);
@@ -26,7 +27,8 @@ QSpinBox* createSizeSpin(QWidget* parent, const QString& name) {
 }
 
 // Circles (and the square figure) keep their width and height equal.
-bool keepsSquare(const cBlock& block) {
+bool keepsSquare(const cBlock& block)
+{
     return block.Shape() == ShapeCode::Circle || block.Shape() == ShapeCode::Square;
 }
 
@@ -34,7 +36,8 @@ bool keepsSquare(const cBlock& block) {
 
 SizeDialog::SizeDialog(DocumentContext& context, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_context(context) {
+    , m_context(context)
+{
     setObjectName(QStringLiteral("frmSize"));
     setWindowTitle(QStringLiteral("Size"));
     setModal(false);
@@ -51,18 +54,21 @@ SizeDialog::SizeDialog(DocumentContext& context, QWidget* owner)
     connect(UpDownHeight, &QSpinBox::valueChanged, this, &SizeDialog::applyHeight);
 }
 
-bool SizeDialog::event(QEvent* event) {
+bool SizeDialog::event(QEvent* event)
+{
     if (event->type() == QEvent::WindowActivate)
         takeBlockSize();
     return QDialog::event(event);
 }
 
-void SizeDialog::showEvent(QShowEvent* event) {
+void SizeDialog::showEvent(QShowEvent* event)
+{
     takeBlockSize();
     QDialog::showEvent(event);
 }
 
-void SizeDialog::takeBlockSize() {
+void SizeDialog::takeBlockSize()
+{
     const auto block = m_context.currentBlock();
     if (!block)
         return;
@@ -72,7 +78,8 @@ void SizeDialog::takeBlockSize() {
     UpDownHeight->setValue(block->shapeHeight());
 }
 
-void SizeDialog::applyWidth(int width) {
+void SizeDialog::applyWidth(int width)
+{
     const auto block = m_context.currentBlock();
     if (!block)
         return;
@@ -87,7 +94,8 @@ void SizeDialog::applyWidth(int width) {
     }
 }
 
-void SizeDialog::applyHeight(int height) {
+void SizeDialog::applyHeight(int height)
+{
     const auto block = m_context.currentBlock();
     if (!block)
         return;
@@ -102,7 +110,8 @@ void SizeDialog::applyHeight(int height) {
     }
 }
 
-void SizeDialog::resizeBlock(cBlock& block, int width, int height) {
+void SizeDialog::resizeBlock(cBlock& block, int width, int height)
+{
     m_context.edits.setBlockSize(block, qint16(width), qint16(height));
     IShapeWidget* widget = block.theObjectShape;
     if (!widget)

@@ -2,7 +2,8 @@
 
 #include <QStandardPaths>
 
-QStringList SystemInfoTool::programs() {
+QStringList SystemInfoTool::programs()
+{
     return {
         QStringLiteral("hardinfo2"),
         QStringLiteral("hardinfo"),
@@ -16,7 +17,8 @@ QStringList SystemInfoTool::programs() {
     };
 }
 
-QString SystemInfoTool::find(const QStringList& folders) {
+QString SystemInfoTool::find(const QStringList& folders)
+{
     for (const QString& name : programs()) {
         const QString path = QStandardPaths::findExecutable(name, folders);
         if (!path.isEmpty())

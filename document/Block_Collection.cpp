@@ -15,17 +15,15 @@ QString fold(const QString& key)
 }
 } // namespace
 
-Block_Collection::Block_Collection(DocumentContext& context)
-    : m_context(context)
-{
-}
+Block_Collection::Block_Collection(DocumentContext& context) : m_context(context) {}
 
 Block_Collection::~Block_Collection()
 {
     clear();
 }
 
-Block_Collection::BlockPtr Block_Collection::AddShape(qint16 ShapeType, const QString& sKey, float iLeft, float iTop)
+Block_Collection::BlockPtr Block_Collection::AddShape(qint16 ShapeType, const QString& sKey, float iLeft,
+                                                      float iTop)
 {
     const QString key = fold(sKey);
     if (m_byKey.contains(key))

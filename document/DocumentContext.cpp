@@ -7,10 +7,7 @@
 
 #include <QObject>
 
-DocumentContext::DocumentContext()
-    : theBlockCollection(*this)
-    , theLineCollection(*this)
-    , edits(*this)
+DocumentContext::DocumentContext() : theBlockCollection(*this), theLineCollection(*this), edits(*this)
 {
     // Both collections report through the message window, in the editor and
     // in the no-GUI mode alike.

@@ -65,11 +65,12 @@ bool DocumentContext::load_FILE(const QString& sFILE)
         bool routingFailed = false;
         theLineCollection.AddLine(r.from, r.to, r.caption, &routingFailed);
         if (routingFailed) {
-            reportLoadError(path, QStringLiteral("Line %1: connection %2 leads from %3 to %4, and one of them is "
-                                                 "not a block of this flow.")
-                                      .arg(r.firstLine)
-                                      .arg(number)
-                                      .arg(r.from, r.to));
+            reportLoadError(path,
+                            QStringLiteral("Line %1: connection %2 leads from %3 to %4, and one of them is "
+                                           "not a block of this flow.")
+                                .arg(r.firstLine)
+                                .arg(number)
+                                .arg(r.from, r.to));
             return false;
         }
     }
@@ -127,8 +128,9 @@ bool DocumentContext::askSaveChanges(IProjectPrompts& prompts)
 {
     if (!bModified)
         return true;
-    const QString text = QStringLiteral("Project ") + GetFileName(currentFile) + QStringLiteral(" isn't saved!") +
-                         QLatin1String(kCrLf) + QLatin1String(kCrLf) + QStringLiteral("Save changes?");
+    const QString text = QStringLiteral("Project ") + GetFileName(currentFile) +
+                         QStringLiteral(" isn't saved!") + QLatin1String(kCrLf) + QLatin1String(kCrLf) +
+                         QStringLiteral("Save changes?");
     switch (prompts.askYesNoCancel(QStringLiteral("Save changes?"), text)) {
     case IProjectPrompts::Answer::Yes:
         prompts.saveProject();

@@ -4,10 +4,7 @@
 #include "IShapeWidget.h"
 #include "cBlock.h"
 
-DocumentEdits::DocumentEdits(DocumentContext& context)
-    : m_context(context)
-{
-}
+DocumentEdits::DocumentEdits(DocumentContext& context) : m_context(context) {}
 
 bool DocumentEdits::report(bool changed)
 {
@@ -39,8 +36,8 @@ bool DocumentEdits::setBlockAction(cBlock& block, const BlockAction& action)
     block.zParam2 = action.zParam2;
     block.zParam3 = action.zParam3;
     block.setCaptionToAction(m_context.metrics);
-    return report(fieldsChanged || block.sCaption() != caption || block.sCaptionUp() != captionUp
-                  || block.shapeWidth() != width);
+    return report(fieldsChanged || block.sCaption() != caption || block.sCaptionUp() != captionUp ||
+                  block.shapeWidth() != width);
 }
 
 bool DocumentEdits::setBlockColor(cBlock& block, ColorRole role, qint32 bgr)
@@ -96,7 +93,8 @@ bool DocumentEdits::setBlockPosition(cBlock& block, float left, float top)
     return report(true);
 }
 
-std::shared_ptr<cBlock> DocumentEdits::addBlock(qint16 shape, float left, float top, qint16 width, qint16 height)
+std::shared_ptr<cBlock> DocumentEdits::addBlock(qint16 shape, float left, float top, qint16 width,
+                                                qint16 height)
 {
     Block_Collection& blocks = m_context.theBlockCollection;
     const Block_Collection::BlockPtr block = blocks.AddShape(shape, blocks.getFreeTagID(), left, top);

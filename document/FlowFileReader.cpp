@@ -16,10 +16,7 @@ namespace {
 // LF each end a line.
 class LineCursor {
 public:
-    explicit LineCursor(const QString& text)
-        : m_text(text)
-    {
-    }
+    explicit LineCursor(const QString& text) : m_text(text) {}
 
     std::optional<QStringView> next()
     {
@@ -54,10 +51,7 @@ struct ParseError {
 
 class Parser {
 public:
-    explicit Parser(const QString& text)
-        : m_lines(text)
-    {
-    }
+    explicit Parser(const QString& text) : m_lines(text) {}
 
     FlowFileData run();
 
@@ -87,7 +81,8 @@ private:
     {
         const double v = NumberText::roundHalfEven(number(what, -32768.5, 32767.5));
         if (v < -32768 || v > 32767)
-            throw ParseError{QStringLiteral("Line %1: the number does not fit %2.").arg(m_lines.lineNo()).arg(what)};
+            throw ParseError{
+                QStringLiteral("Line %1: the number does not fit %2.").arg(m_lines.lineNo()).arg(what)};
         return qint16(v);
     }
 
@@ -95,7 +90,8 @@ private:
     {
         const double v = NumberText::roundHalfEven(number(what, -2147483648.5, 2147483647.5));
         if (v < -2147483648.0 || v > 2147483647.0)
-            throw ParseError{QStringLiteral("Line %1: the number does not fit %2.").arg(m_lines.lineNo()).arg(what)};
+            throw ParseError{
+                QStringLiteral("Line %1: the number does not fit %2.").arg(m_lines.lineNo()).arg(what)};
         return qint32(v);
     }
 
@@ -160,10 +156,10 @@ FlowFileData Parser::run()
 }
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 } // namespace
 

@@ -6,11 +6,7 @@
 // dialogs, tests answer from a script.
 class IProjectPrompts {
 public:
-    enum class Answer {
-        Yes,
-        No,
-        Cancel
-    };
+    enum class Answer { Yes, No, Cancel };
 
     virtual ~IProjectPrompts() = default;
     virtual Answer askYesNoCancel(const QString& title, const QString& text) = 0;

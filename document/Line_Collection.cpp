@@ -10,10 +10,7 @@
 #include <algorithm>
 #include <limits>
 
-Line_Collection::Line_Collection(DocumentContext& context)
-    : m_context(context)
-{
-}
+Line_Collection::Line_Collection(DocumentContext& context) : m_context(context) {}
 
 Line_Collection::~Line_Collection()
 {
@@ -27,7 +24,8 @@ bool Line_Collection::joins(const cLine& line, const QString& a, const QString& 
 
 bool Line_Collection::connects(const QString& a, const QString& b) const
 {
-    return std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const LinePtr& line) { return joins(*line, a, b); });
+    return std::any_of(m_lines.cbegin(), m_lines.cend(),
+                       [&](const LinePtr& line) { return joins(*line, a, b); });
 }
 
 bool Line_Collection::AddCaptionToLine(const QString& sFrom, const QString& sTo, const QString& sCaption)
@@ -48,8 +46,8 @@ bool Line_Collection::AddCaptionToLine(const QString& sFrom, const QString& sTo,
     return changed;
 }
 
-Line_Collection::LinePtr Line_Collection::AddLine(const QString& sFrom, const QString& sTo, const QString& sCaption,
-                                                  bool* routingFailed)
+Line_Collection::LinePtr Line_Collection::AddLine(const QString& sFrom, const QString& sTo,
+                                                  const QString& sCaption, bool* routingFailed)
 {
     if (routingFailed)
         *routingFailed = false;

@@ -8,12 +8,14 @@
 namespace NumberText {
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Collects the characters of a number into a C string for strtod, skipping
 // characters that `skip` says are ignored inside a number.
-template <typename Skip>
-double readNumber(QStringView text, Skip skip)
+template <typename Skip> double readNumber(QStringView text, Skip skip)
 {
     std::string buf;
     buf.reserve(32);
@@ -106,7 +108,8 @@ double readLeading(QStringView text)
 double readOperand(QStringView text)
 {
     return readNumber(text, [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+               c == QLatin1Char('\r');
     });
 }
 

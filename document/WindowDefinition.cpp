@@ -99,8 +99,9 @@ QString writeEvents(const WindowEvents& events)
 QString writeObject(const ObjectRecord& r)
 {
     const QLatin1Char bar('|');
-    return r.type + bar + r.name + bar + r.text + bar + QString::number(r.x) + bar + QString::number(r.y) + bar
-           + QString::number(r.w) + bar + QString::number(r.h) + bar + r.function1 + bar + r.function2 + bar;
+    return r.type + bar + r.name + bar + r.text + bar + QString::number(r.x) + bar + QString::number(r.y) +
+           bar + QString::number(r.w) + bar + QString::number(r.h) + bar + r.function1 + bar + r.function2 +
+           bar;
 }
 
 } // namespace WindowDefinition

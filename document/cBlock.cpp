@@ -36,13 +36,19 @@ void cBlock::setCaptionToAction(const ICaptionMetrics* metrics)
         setShapeWidth(qint16(qBound<double>(-32768, NumberText::roundHalfEven(needed), 32767)));
 }
 
-float cBlock::shapeLeft() const { return theObjectShape ? theObjectShape->left() : 0.0f; }
+float cBlock::shapeLeft() const
+{
+    return theObjectShape ? theObjectShape->left() : 0.0f;
+}
 void cBlock::setShapeLeft(float value)
 {
     if (theObjectShape)
         theObjectShape->setLeft(value);
 }
-float cBlock::shapeTop() const { return theObjectShape ? theObjectShape->top() : 0.0f; }
+float cBlock::shapeTop() const
+{
+    return theObjectShape ? theObjectShape->top() : 0.0f;
+}
 void cBlock::setShapeTop(float value)
 {
     if (theObjectShape)
@@ -50,8 +56,9 @@ void cBlock::setShapeTop(float value)
 }
 qint16 cBlock::shapeWidth() const
 {
-    return theObjectShape ? qint16(qBound<double>(-32768, NumberText::roundHalfEven(theObjectShape->width()), 32767))
-                          : qint16(0);
+    return theObjectShape
+               ? qint16(qBound<double>(-32768, NumberText::roundHalfEven(theObjectShape->width()), 32767))
+               : qint16(0);
 }
 void cBlock::setShapeWidth(qint16 value)
 {
@@ -60,51 +67,73 @@ void cBlock::setShapeWidth(qint16 value)
 }
 qint16 cBlock::shapeHeight() const
 {
-    return theObjectShape ? qint16(qBound<double>(-32768, NumberText::roundHalfEven(theObjectShape->height()), 32767))
-                          : qint16(0);
+    return theObjectShape
+               ? qint16(qBound<double>(-32768, NumberText::roundHalfEven(theObjectShape->height()), 32767))
+               : qint16(0);
 }
 void cBlock::setShapeHeight(qint16 value)
 {
     if (theObjectShape)
         theObjectShape->setHeight(value);
 }
-qint16 cBlock::Shape() const { return theObjectShape ? theObjectShape->shape() : qint16(0); }
+qint16 cBlock::Shape() const
+{
+    return theObjectShape ? theObjectShape->shape() : qint16(0);
+}
 void cBlock::setShape(qint16 value)
 {
     if (theObjectShape)
         theObjectShape->setShape(value);
 }
-qint32 cBlock::BGColor() const { return theObjectShape ? theObjectShape->bgColor() : 0; }
+qint32 cBlock::BGColor() const
+{
+    return theObjectShape ? theObjectShape->bgColor() : 0;
+}
 void cBlock::setBGColor(qint32 value)
 {
     if (theObjectShape)
         theObjectShape->setBgColor(value);
 }
-qint32 cBlock::BorderColor() const { return theObjectShape ? theObjectShape->borderColor() : 0; }
+qint32 cBlock::BorderColor() const
+{
+    return theObjectShape ? theObjectShape->borderColor() : 0;
+}
 void cBlock::setBorderColor(qint32 value)
 {
     if (theObjectShape)
         theObjectShape->setBorderColor(value);
 }
-qint32 cBlock::TextColor() const { return theObjectShape ? theObjectShape->textColor() : 0; }
+qint32 cBlock::TextColor() const
+{
+    return theObjectShape ? theObjectShape->textColor() : 0;
+}
 void cBlock::setTextColor(qint32 value)
 {
     if (theObjectShape)
         theObjectShape->setTextColor(value);
 }
-QString cBlock::sCaption() const { return theObjectShape ? theObjectShape->caption() : QString(); }
+QString cBlock::sCaption() const
+{
+    return theObjectShape ? theObjectShape->caption() : QString();
+}
 void cBlock::setSCaption(const QString& value)
 {
     if (theObjectShape)
         theObjectShape->setCaption(value);
 }
-QString cBlock::sCaptionUp() const { return theObjectShape ? theObjectShape->captionUp() : QString(); }
+QString cBlock::sCaptionUp() const
+{
+    return theObjectShape ? theObjectShape->captionUp() : QString();
+}
 void cBlock::setSCaptionUp(const QString& value)
 {
     if (theObjectShape)
         theObjectShape->setCaptionUp(value);
 }
-bool cBlock::Visible() const { return theObjectShape && theObjectShape->isShown(); }
+bool cBlock::Visible() const
+{
+    return theObjectShape && theObjectShape->isShown();
+}
 void cBlock::setVisible(bool value)
 {
     if (theObjectShape)

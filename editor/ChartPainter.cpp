@@ -9,7 +9,8 @@
 
 ChartPainter::ChartPainter(const Canvas& canvas) : m_canvas(canvas) {}
 
-void ChartPainter::paint(QPainter& painter, const QRectF& documentArea) const {
+void ChartPainter::paint(QPainter& painter, const QRectF& documentArea) const
+{
     painter.save();
     painter.setClipRect(documentArea, Qt::IntersectClip);
     painter.fillRect(documentArea, m_canvas.background());
@@ -18,7 +19,8 @@ void ChartPainter::paint(QPainter& painter, const QRectF& documentArea) const {
     painter.restore();
 }
 
-void ChartPainter::paintConnections(QPainter& painter, const QRegion& documentArea) const {
+void ChartPainter::paintConnections(QPainter& painter, const QRegion& documentArea) const
+{
     const auto& connections = m_canvas.connections();
     painter.save();
     // Lines first, arrow heads over them, captions over both. Long lines are
@@ -40,7 +42,8 @@ void ChartPainter::paintConnections(QPainter& painter, const QRegion& documentAr
     painter.restore();
 }
 
-void ChartPainter::paintBlocks(QPainter& painter, const QRectF& documentArea) const {
+void ChartPainter::paintBlocks(QPainter& painter, const QRectF& documentArea) const
+{
     // A block's rectangle shows the canvas outside its figure, as its
     // control does on screen.
     const QColor background = m_canvas.background();
@@ -57,7 +60,8 @@ void ChartPainter::paintBlocks(QPainter& painter, const QRectF& documentArea) co
     }
 }
 
-QRectF ChartPainter::chartBounds() const {
+QRectF ChartPainter::chartBounds() const
+{
     QRectF bounds;
     for (const BlockWidget* block : m_canvas.blocksInStackingOrder())
         bounds |= QRectF(block->drawnRect());

@@ -27,11 +27,26 @@ EditorBlockDialogs::EditorBlockDialogs(DocumentContext& document, QWidget* owner
 
 EditorBlockDialogs::~EditorBlockDialogs() = default;
 
-bool EditorBlockDialogs::placeAction(cBlock& block) { return m_dialogs->placeAction(block); }
-bool EditorBlockDialogs::placeInput(cBlock& block) { return m_dialogs->placeInput(block); }
-bool EditorBlockDialogs::placeOutput(cBlock& block) { return m_dialogs->placeOutput(block); }
-bool EditorBlockDialogs::placeEquation(cBlock& block) { return m_dialogs->placeEquation(block); }
-bool EditorBlockDialogs::placeFunction(cBlock& block) { return m_dialogs->placeFunction(block); }
+bool EditorBlockDialogs::placeAction(cBlock& block)
+{
+    return m_dialogs->placeAction(block);
+}
+bool EditorBlockDialogs::placeInput(cBlock& block)
+{
+    return m_dialogs->placeInput(block);
+}
+bool EditorBlockDialogs::placeOutput(cBlock& block)
+{
+    return m_dialogs->placeOutput(block);
+}
+bool EditorBlockDialogs::placeEquation(cBlock& block)
+{
+    return m_dialogs->placeEquation(block);
+}
+bool EditorBlockDialogs::placeFunction(cBlock& block)
+{
+    return m_dialogs->placeFunction(block);
+}
 
 bool EditorBlockDialogs::placeWindow(cBlock& block)
 {

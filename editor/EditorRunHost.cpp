@@ -60,13 +60,10 @@ void EditorRunHost::bindRunBar()
     connect(m_runBar, &RunBar::stepClicked, engine, &ExecutionEngine::cmdNextStep_Click);
     connect(m_runBar, &RunBar::delayChanged, engine, &ExecutionEngine::scroll_ExecutionDelay_Change);
     connect(m_runBar, &RunBar::screenClicked, this, &EditorRunHost::showConsole);
-    connect(m_runBar, &RunBar::stackClicked, this, [this] {
-        stackWindow()->present();
-    });
-    connect(m_runBar, &RunBar::varsClicked, this, [this] {
-        variablesWindow()->present();
-    });
-    connect(engine, &ExecutionEngine::controlsChanged, this, [this] { m_runBar->mirror(m_engine->controls()); });
+    connect(m_runBar, &RunBar::stackClicked, this, [this] { stackWindow()->present(); });
+    connect(m_runBar, &RunBar::varsClicked, this, [this] { variablesWindow()->present(); });
+    connect(engine, &ExecutionEngine::controlsChanged, this,
+            [this] { m_runBar->mirror(m_engine->controls()); });
     connect(engine, &ExecutionEngine::runEnded, this, &EditorRunHost::flushSelector);
     m_runBar->mirror(m_engine->controls());
 }
@@ -190,7 +187,8 @@ ProgramWindowHost& EditorRunHost::programWindows()
     if (!m_programWindows) {
         m_windowRun = std::make_unique<EngineWindowRun>(*m_engine);
         m_programWindows = std::make_unique<ProgramWindowHost>(m_context, *m_windowRun, &m_window);
-        connect(m_engine.get(), &ExecutionEngine::runStarted, this, [this] { m_programWindows->runStarted(); });
+        connect(m_engine.get(), &ExecutionEngine::runStarted, this,
+                [this] { m_programWindows->runStarted(); });
     }
     return *m_programWindows;
 }

@@ -40,8 +40,8 @@ void MainWindow::Connect()
     // and every later one a NO branch.
     QString caption;
     if (hasConditionPrefix(previous->zAction)) {
-        caption = hasYesBranch(*previous) ? Translate(QStringLiteral("NO"))
-                                          : Translate(QStringLiteral("YES"));
+        caption =
+            hasYesBranch(*previous) ? Translate(QStringLiteral("NO")) : Translate(QStringLiteral("YES"));
     }
     doc.edits.connect(from, to, caption);
 }

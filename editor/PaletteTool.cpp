@@ -7,21 +7,22 @@ const std::array<PaletteTool, 9>& PaletteTool::all()
     using D = BlockDialogKind;
     using A = ActionCode;
     static const std::array<PaletteTool, 9> tools{{
-        {"cmdStart", "Start", "START", "Start", BlockPicture::Oval, D::None, A::Start, ShapeCode::Ellipse, 70, 30},
-        {"cmdAction", "Action", "ACTION", "x=1", BlockPicture::Rectangle, D::Action, A::Unknown, ShapeCode::Rectangle,
-         70, 30},
+        {"cmdStart", "Start", "START", "Start", BlockPicture::Oval, D::None, A::Start, ShapeCode::Ellipse, 70,
+         30},
+        {"cmdAction", "Action", "ACTION", "x=1", BlockPicture::Rectangle, D::Action, A::Unknown,
+         ShapeCode::Rectangle, 70, 30},
         {"cmdInput", "Input", "INPUT", "In", BlockPicture::Parallelogram, D::Input, A::Unknown,
          ShapeCode::Parallelogram, 90, 40},
         {"cmdOutput", "Output", "OUTPUT", "Out", BlockPicture::Parallelogram, D::Output, A::Unknown,
          ShapeCode::Parallelogram, 90, 40},
-        {"cmdJunction", "Conditional Junction", "JUNCTION", "If", BlockPicture::Diamond, D::Equation, A::Unknown,
-         ShapeCode::Diamond, 112, 50},
-        {"cmdIntersection", "Intersection", "INTERSECTION", "", BlockPicture::Circle, D::None, A::Intersection,
-         ShapeCode::Circle, 10, 10},
+        {"cmdJunction", "Conditional Junction", "JUNCTION", "If", BlockPicture::Diamond, D::Equation,
+         A::Unknown, ShapeCode::Diamond, 112, 50},
+        {"cmdIntersection", "Intersection", "INTERSECTION", "", BlockPicture::Circle, D::None,
+         A::Intersection, ShapeCode::Circle, 10, 10},
         {"cmdFunction", "Function", "FUNCTION", "f(x)", BlockPicture::FunctionBox, D::Function, A::Unknown,
          ShapeCode::Hexagon, 90, 40},
-        {"cmdWindow", "Window", "WINDOW", "Win", BlockPicture::Rectangle, D::Window, A::Unknown, ShapeCode::Rectangle,
-         90, 40},
+        {"cmdWindow", "Window", "WINDOW", "Win", BlockPicture::Rectangle, D::Window, A::Unknown,
+         ShapeCode::Rectangle, 90, 40},
         // Keyed "END", but the block it places runs as STOP.
         {"cmdEnd", "Stop", "END", "Stop", BlockPicture::Oval, D::None, A::Stop, ShapeCode::Ellipse, 70, 30},
     }};

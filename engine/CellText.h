@@ -14,6 +14,7 @@ inline QString CellText(const QString& value)
     if (value.size() <= kCellTextLimit)
         return value;
     // Never split a surrogate pair.
-    const qsizetype keep = value.at(kCellTextLimit - 1).isHighSurrogate() ? kCellTextLimit - 1 : kCellTextLimit;
+    const qsizetype keep =
+        value.at(kCellTextLimit - 1).isHighSurrogate() ? kCellTextLimit - 1 : kCellTextLimit;
     return value.left(keep) + QChar(0x2026);
 }

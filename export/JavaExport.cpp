@@ -55,25 +55,20 @@ const char* const kConstructorStart[] = {
 };
 
 const char* const kTail[] = {
-    "",
-    "",
-    "    public static void main(String[] args) {",
-    "        new GuiTest ();",
-    "    }",
-    "}",
+    "", "", "    public static void main(String[] args) {", "        new GuiTest ();", "    }", "}",
 };
 
 // Words a Java field cannot be called, contextual ones included so that no
 // compiler version reads a statement differently.
 const char* const kKeywords[] = {
-    "abstract", "assert",     "boolean",   "break",    "byte",      "case",       "catch",     "char",
-    "class",    "const",      "continue",  "default",  "do",        "double",     "else",      "enum",
-    "extends",  "final",      "finally",   "float",    "for",       "goto",       "if",        "implements",
-    "import",   "instanceof", "int",       "interface", "long",     "native",     "new",       "package",
-    "private",  "protected",  "public",    "return",   "short",     "static",     "strictfp",  "super",
-    "switch",   "synchronized", "this",    "throw",    "throws",    "transient",  "try",       "void",
-    "volatile", "while",      "true",      "false",    "null",      "_",          "var",       "yield",
-    "record",   "sealed",     "permits",
+    "abstract", "assert",       "boolean",  "break",     "byte",   "case",      "catch",    "char",
+    "class",    "const",        "continue", "default",   "do",     "double",    "else",     "enum",
+    "extends",  "final",        "finally",  "float",     "for",    "goto",      "if",       "implements",
+    "import",   "instanceof",   "int",      "interface", "long",   "native",    "new",      "package",
+    "private",  "protected",    "public",   "return",    "short",  "static",    "strictfp", "super",
+    "switch",   "synchronized", "this",     "throw",     "throws", "transient", "try",      "void",
+    "volatile", "while",        "true",     "false",     "null",   "_",         "var",      "yield",
+    "record",   "sealed",       "permits",
 };
 
 // Names the generated code declares or uses as qualifiers where a field of
@@ -166,8 +161,8 @@ bool isAsciiIdentifierStart(char16_t c)
 // not be letters to the compiler at hand, so they are not taken.
 bool isSettledUnicode(QChar c)
 {
-    return !c.isSurrogate() && QChar::unicodeVersion(c.unicode()) != QChar::Unicode_Unassigned
-           && QChar::unicodeVersion(c.unicode()) <= QChar::Unicode_6_0;
+    return !c.isSurrogate() && QChar::unicodeVersion(c.unicode()) != QChar::Unicode_Unassigned &&
+           QChar::unicodeVersion(c.unicode()) <= QChar::Unicode_6_0;
 }
 
 bool isIdentifierStart(QChar c)
@@ -229,8 +224,8 @@ QString checkNames(const QString& sOBJECTS)
                            QStringLiteral(" is not a Java identifier (letters, digits, _ and $, not starting "
                                           "with a digit)."));
         if (listed(kTakenByTheFile, record.name))
-            return refused(QStringLiteral("the name ") + quoted
-                           + QStringLiteral(" is used by the generated code itself."));
+            return refused(QStringLiteral("the name ") + quoted +
+                           QStringLiteral(" is used by the generated code itself."));
         if (seen.contains(record.name))
             return refused(QStringLiteral("the name ") + quoted +
                            QStringLiteral(" is given to two components."));
@@ -288,8 +283,8 @@ QStringList writeConstruction(const QString& sOBJECTS, const Screen& screen)
     QStringList lines;
     for (const WindowDefinition::ObjectRecord& record : exportedObjects(sOBJECTS)) {
         const QString name = asciiName(record.name);
-        lines << name + QStringLiteral(" = new ") + componentClass(record) + QStringLiteral("(\"")
-                     + stringLiteralBody(record.text) + QStringLiteral("\");");
+        lines << name + QStringLiteral(" = new ") + componentClass(record) + QStringLiteral("(\"") +
+                     stringLiteralBody(record.text) + QStringLiteral("\");");
         lines << name + QStringLiteral(".reshape(") + pixels(record.x, screen.twipsPerPixelX) +
                      QLatin1Char(',') + pixels(record.y, screen.twipsPerPixelY) + QLatin1Char(',') +
                      pixels(record.w, screen.twipsPerPixelX) + QLatin1Char(',') +
@@ -305,13 +300,12 @@ QStringList writeWindowSize(const QString& sSIZE, const Screen& screen)
     const WindowDefinition::WindowSize size = WindowDefinition::readSize(sSIZE);
     // The size is the client area's; the frame's caption and borders come on
     // top of its height, since setSize sizes the whole frame.
-    const double clientHeight =
-        NumberText::roundHalfEven(size.height / usableFactor(screen.twipsPerPixelY));
+    const double clientHeight = NumberText::roundHalfEven(size.height / usableFactor(screen.twipsPerPixelY));
     const double frame = std::isfinite(screen.frameHeightPixels) ? screen.frameHeightPixels : 0.0;
     return {
         QStringLiteral("setContentPane (pMain);"),
-        QStringLiteral("setSize(") + pixels(size.width, screen.twipsPerPixelX) + QLatin1Char(',')
-            + javaInt(clientHeight + frame) + QStringLiteral(");"),
+        QStringLiteral("setSize(") + pixels(size.width, screen.twipsPerPixelX) + QLatin1Char(',') +
+            javaInt(clientHeight + frame) + QStringLiteral(");"),
         QStringLiteral("setVisible(true);"),
     };
 }

@@ -10,7 +10,8 @@
 #include <QPen>
 
 bool BlockPainter::paint(QPainter& painter, QSize size, const BlockLook& look,
-                         const QColor& background) noexcept {
+                         const QColor& background) noexcept
+{
     const bool known = ShapeGeometry::isKnown(look.shape);
     painter.save();
     try {
@@ -30,7 +31,8 @@ bool BlockPainter::paint(QPainter& painter, QSize size, const BlockLook& look,
     return known;
 }
 
-QFont BlockPainter::captionFont() {
+QFont BlockPainter::captionFont()
+{
     const QString fixedsys = QStringLiteral("Fixedsys");
     const QString family = QFontDatabase::families().contains(fixedsys, Qt::CaseSensitive)
                                ? fixedsys
@@ -45,7 +47,8 @@ QFont BlockPainter::captionFont() {
     return font;
 }
 
-void BlockPainter::drawFigure(QPainter& painter, QSize size, const BlockLook& look) {
+void BlockPainter::drawFigure(QPainter& painter, QSize size, const BlockLook& look)
+{
     const QColor outline = BgrColor::toColor(look.borderColor);
     const QColor fill = BgrColor::toColor(look.bgColor);
     const ShapeGeometry figure = ShapeGeometry::compute(look.shape, size);
@@ -77,7 +80,8 @@ void BlockPainter::drawFigure(QPainter& painter, QSize size, const BlockLook& lo
     }
 }
 
-void BlockPainter::drawCaptions(QPainter& painter, QSize size, const BlockLook& look) {
+void BlockPainter::drawCaptions(QPainter& painter, QSize size, const BlockLook& look)
+{
     const QFont font = captionFont();
     // Measured for the device drawn on, as the painter will draw the font.
     const QFontMetrics metrics(font, painter.device());

@@ -4,6 +4,7 @@
 #error "FORMLET_VERSION must be defined by the build"
 #endif
 
-const char* formletVersion() {
+const char* formletVersion()
+{
     return FORMLET_VERSION;
 }

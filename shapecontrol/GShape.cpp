@@ -19,12 +19,14 @@ const QString kSCaptionUp = QStringLiteral("sCaptionUp");
 const QString kBGColor = QStringLiteral("BGColor");
 const QString kTextColor = QStringLiteral("TextColor");
 
-short buttonBits(Qt::MouseButtons buttons) {
+short buttonBits(Qt::MouseButtons buttons)
+{
     // Qt's low button bits already are 1 left, 2 right, 4 middle.
     return static_cast<short>(buttons.toInt() & 0x7FFF);
 }
 
-short shiftBits(Qt::KeyboardModifiers modifiers) {
+short shiftBits(Qt::KeyboardModifiers modifiers)
+{
     short bits = 0;
     if (modifiers & Qt::ShiftModifier)
         bits |= 1;
@@ -35,7 +37,8 @@ short shiftBits(Qt::KeyboardModifiers modifiers) {
     return bits;
 }
 
-template <typename T> T numberOrDefault(const QVariantMap& bag, const QString& name) {
+template <typename T> T numberOrDefault(const QVariantMap& bag, const QString& name)
+{
     const QVariant stored = bag.value(name);
     bool ok = false;
     const qlonglong value = stored.toLongLong(&ok);
@@ -44,7 +47,8 @@ template <typename T> T numberOrDefault(const QVariantMap& bag, const QString& n
     return static_cast<T>(value);
 }
 
-void putOrRemove(QVariantMap& bag, const QString& name, const QVariant& value, bool isDefault) {
+void putOrRemove(QVariantMap& bag, const QString& name, const QVariant& value, bool isDefault)
+{
     if (isDefault)
         bag.remove(name);
     else
@@ -53,48 +57,57 @@ void putOrRemove(QVariantMap& bag, const QString& name, const QVariant& value, b
 
 } // namespace
 
-GShape::GShape(QWidget* parent) : QWidget(parent) {
+GShape::GShape(QWidget* parent) : QWidget(parent)
+{
     // Every paint covers the whole control, and the host follows the pointer
     // over a block, not only while a button is held.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
 
-void GShape::setSCaption(const QString& New_sCaption) {
+void GShape::setSCaption(const QString& New_sCaption)
+{
     m_sCaption = New_sCaption;
     emit propertyChanged(kSCaption);
 }
 
-void GShape::setBorderColor(qint32 New_BorderColor) {
+void GShape::setBorderColor(qint32 New_BorderColor)
+{
     m_BorderColor = New_BorderColor;
     emit propertyChanged(kBorderColor);
 }
 
-void GShape::setShape(qint16 New_Shape) {
+void GShape::setShape(qint16 New_Shape)
+{
     m_Shape = New_Shape;
     emit propertyChanged(kShape);
 }
 
-void GShape::setSCaptionUp(const QString& New_sCaptionUp) {
+void GShape::setSCaptionUp(const QString& New_sCaptionUp)
+{
     m_sCaptionUp = New_sCaptionUp;
     emit propertyChanged(kSCaptionUp);
 }
 
-void GShape::RepaintBlock() {
+void GShape::RepaintBlock()
+{
     repaint();
 }
 
-void GShape::setBGColor(qint32 New_BGColor) {
+void GShape::setBGColor(qint32 New_BGColor)
+{
     m_BGColor = New_BGColor;
     emit propertyChanged(kBGColor);
 }
 
-void GShape::setTextColor(qint32 New_TextColor) {
+void GShape::setTextColor(qint32 New_TextColor)
+{
     m_TextColor = New_TextColor;
     emit propertyChanged(kTextColor);
 }
 
-void GShape::writeProperties(QVariantMap& bag) const {
+void GShape::writeProperties(QVariantMap& bag) const
+{
     putOrRemove(bag, kSCaption, m_sCaption, m_sCaption.isEmpty());
     putOrRemove(bag, kBorderColor, m_BorderColor, m_BorderColor == 0);
     putOrRemove(bag, kShape, int(m_Shape), m_Shape == 0);
@@ -103,7 +116,8 @@ void GShape::writeProperties(QVariantMap& bag) const {
     putOrRemove(bag, kTextColor, m_TextColor, m_TextColor == 0);
 }
 
-void GShape::readProperties(const QVariantMap& bag) {
+void GShape::readProperties(const QVariantMap& bag)
+{
     m_sCaption = bag.value(kSCaption).toString();
     m_BorderColor = numberOrDefault<qint32>(bag, kBorderColor);
     m_Shape = numberOrDefault<qint16>(bag, kShape);
@@ -112,11 +126,13 @@ void GShape::readProperties(const QVariantMap& bag) {
     m_TextColor = numberOrDefault<qint32>(bag, kTextColor);
 }
 
-QFont GShape::captionFont() {
+QFont GShape::captionFont()
+{
     return BlockPainter::captionFont();
 }
 
-BlockLook GShape::look() const {
+BlockLook GShape::look() const
+{
     BlockLook look;
     look.shape = m_Shape;
     look.bgColor = m_BGColor;
@@ -127,7 +143,8 @@ BlockLook GShape::look() const {
     return look;
 }
 
-void GShape::paintEvent(QPaintEvent* event) {
+void GShape::paintEvent(QPaintEvent* event)
+{
     Q_UNUSED(event)
     // The outside of the figure shows the host's background, read afresh at
     // every paint so that it follows the canvas.
@@ -138,7 +155,8 @@ void GShape::paintEvent(QPaintEvent* event) {
         noteUnknownShape(m_Shape);
 }
 
-void GShape::noteUnknownShape(qint16 value) {
+void GShape::noteUnknownShape(qint16 value)
+{
     // Reporting from inside a paint would re-enter the event loop (a modal
     // box would even stack one box per repaint), so the report is posted to
     // run after the paint, once per value.
@@ -148,7 +166,8 @@ void GShape::noteUnknownShape(qint16 value) {
     QTimer::singleShot(0, this, [this, value] { reportUnknownShape(value); });
 }
 
-void GShape::reportUnknownShape(qint16 value) {
+void GShape::reportUnknownShape(qint16 value)
+{
     const QString message = QStringLiteral("wrong setting to Shape property: ") + QString::number(value);
     if (isSignalConnected(QMetaMethod::fromSignal(&GShape::shapeError))) {
         emit shapeError(message);
@@ -161,25 +180,29 @@ void GShape::reportUnknownShape(qint16 value) {
     box->show();
 }
 
-void GShape::mousePressEvent(QMouseEvent* event) {
+void GShape::mousePressEvent(QMouseEvent* event)
+{
     event->accept();
     const QPointF at = event->position();
     emit MouseDown(buttonBits(event->button()), shiftBits(event->modifiers()), float(at.x()), float(at.y()));
 }
 
-void GShape::mouseMoveEvent(QMouseEvent* event) {
+void GShape::mouseMoveEvent(QMouseEvent* event)
+{
     event->accept();
     const QPointF at = event->position();
     emit MouseMove(buttonBits(event->buttons()), shiftBits(event->modifiers()), float(at.x()), float(at.y()));
 }
 
-void GShape::mouseReleaseEvent(QMouseEvent* event) {
+void GShape::mouseReleaseEvent(QMouseEvent* event)
+{
     event->accept();
     const QPointF at = event->position();
     emit MouseUp(buttonBits(event->button()), shiftBits(event->modifiers()), float(at.x()), float(at.y()));
 }
 
-void GShape::mouseDoubleClickEvent(QMouseEvent* event) {
+void GShape::mouseDoubleClickEvent(QMouseEvent* event)
+{
     // The second press of a double-click is the double-click itself, not
     // another MouseDown.
     event->accept();

@@ -4,14 +4,16 @@
 #include <QPointF>
 #include <cmath>
 
-int ShapeGeometry::toPixel(double value) {
+int ShapeGeometry::toPixel(double value)
+{
     // std::round takes a half away from zero; here it goes to the even side.
     if (std::fabs(value - std::trunc(value)) == 0.5)
         return static_cast<int>(2.0 * std::round(value / 2.0));
     return static_cast<int>(std::round(value));
 }
 
-bool ShapeGeometry::isKnown(qint16 shape) {
+bool ShapeGeometry::isKnown(qint16 shape)
+{
     switch (shape) {
     case Rectangle:
     case EllipseShape:
@@ -25,7 +27,8 @@ bool ShapeGeometry::isKnown(qint16 shape) {
     }
 }
 
-ShapeGeometry ShapeGeometry::compute(qint16 shape, QSize size) {
+ShapeGeometry ShapeGeometry::compute(qint16 shape, QSize size)
+{
     ShapeGeometry g;
     const double w1 = size.width() - 1;
     const double h1 = size.height() - 1;

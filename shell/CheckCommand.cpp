@@ -14,10 +14,7 @@ namespace {
 // blanks.
 class LineSink : public IMessageSink {
 public:
-    explicit LineSink(QTextStream& out)
-        : m_out(out)
-    {
-    }
+    explicit LineSink(QTextStream& out) : m_out(out) {}
     void ShowMessage(const QString& text) override
     {
         QString line = text;

@@ -48,22 +48,21 @@ CommandLine CommandLine::parse(const QStringList& arguments)
 
 QString CommandLine::usage()
 {
-    return QStringLiteral(
-        "Usage: zentrel [FLOW.ztp]\n"
-        "       zentrel --run FLOW.ztp\n"
-        "       zentrel --check FLOW.ztp\n"
-        "       zentrel --help | --version\n"
-        "\n"
-        "Without options, opens the editor, with the flow file if one is given.\n"
-        "  --run FLOW.ztp    runs the flow on the terminal without any window: what the\n"
-        "                    flow prints goes to standard output, its messages to\n"
-        "                    standard error, and Input blocks read standard input.\n"
-        "                    Exit status 0 when the flow reached its Stop block, 1 when\n"
-        "                    the run ended any other way, 2 when the flow could not be\n"
-        "                    loaded or the arguments are wrong.\n"
-        "  --check FLOW.ztp  reports the problems of a flow without running it, one per\n"
-        "                    line on standard error. Exit status 0 when it found none,\n"
-        "                    1 when it found some, 2 when the flow could not be loaded.\n"
-        "  --help            shows this text.\n"
-        "  --version         shows the program's version.\n");
+    return QStringLiteral("Usage: zentrel [FLOW.ztp]\n"
+                          "       zentrel --run FLOW.ztp\n"
+                          "       zentrel --check FLOW.ztp\n"
+                          "       zentrel --help | --version\n"
+                          "\n"
+                          "Without options, opens the editor, with the flow file if one is given.\n"
+                          "  --run FLOW.ztp    runs the flow on the terminal without any window: what the\n"
+                          "                    flow prints goes to standard output, its messages to\n"
+                          "                    standard error, and Input blocks read standard input.\n"
+                          "                    Exit status 0 when the flow reached its Stop block, 1 when\n"
+                          "                    the run ended any other way, 2 when the flow could not be\n"
+                          "                    loaded or the arguments are wrong.\n"
+                          "  --check FLOW.ztp  reports the problems of a flow without running it, one per\n"
+                          "                    line on standard error. Exit status 0 when it found none,\n"
+                          "                    1 when it found some, 2 when the flow could not be loaded.\n"
+                          "  --help            shows this text.\n"
+                          "  --version         shows the program's version.\n");
 }

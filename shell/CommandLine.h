@@ -6,12 +6,12 @@
 // What the program was asked to do on its command line.
 struct CommandLine {
     enum class Mode {
-        Editor,  // open the editor, with `file` if given
-        Run,     // run `file` on the terminal, no window
-        Check,   // report the problems of `file`
+        Editor, // open the editor, with `file` if given
+        Run,    // run `file` on the terminal, no window
+        Check,  // report the problems of `file`
         Help,
         Version,
-        Invalid  // `error` says what is wrong
+        Invalid // `error` says what is wrong
     };
 
     Mode mode = Mode::Editor;

@@ -46,7 +46,8 @@ int runEditor(int& argc, char** argv, const QString& commandLine)
                         [&association](const AppSettings& s) { association.AssociateFileType(s); });
     if (decision.kind == StartUp::Decision::Kind::NotFound) {
         // A label breaks lines at LF alone.
-        NoticeBox::show(nullptr, QString(decision.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        NoticeBox::show(nullptr,
+                        QString(decision.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         return 1;
     }
 

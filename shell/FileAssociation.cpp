@@ -121,7 +121,8 @@ bool FileAssociation::installDesktopFiles()
                        QLatin1String(kDesktopFileName)) &&
          ok;
     m_runner(QStringLiteral("update-mime-database"), {m_folders.dataHome + QStringLiteral("mime")});
-    m_runner(QStringLiteral("update-desktop-database"), {m_folders.dataHome + QStringLiteral("applications")});
+    m_runner(QStringLiteral("update-desktop-database"),
+             {m_folders.dataHome + QStringLiteral("applications")});
     return ok;
 }
 

@@ -91,10 +91,7 @@ bool fitsOnOneLine(const QString& text)
 
 } // namespace
 
-IniFile::IniFile(QString path)
-    : m_path(std::move(path))
-{
-}
+IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
 std::optional<QString> IniFile::value(const QString& section, const QString& name) const
 {
@@ -121,7 +118,8 @@ bool IniFile::setValue(const QString& section, const QString& name, const QStrin
 {
     if (!fitsOnOneLine(section) || !fitsOnOneLine(name) || !fitsOnOneLine(value) ||
         section.contains(QLatin1Char(']')) || name.contains(QLatin1Char('=')) || name.trimmed() != name ||
-        name.startsWith(QLatin1Char('[')) || name.startsWith(QLatin1Char(';')) || name.startsWith(QLatin1Char('#')))
+        name.startsWith(QLatin1Char('[')) || name.startsWith(QLatin1Char(';')) ||
+        name.startsWith(QLatin1Char('#')))
         return false;
     IniText text;
     if (!readText(m_path, text))

@@ -25,7 +25,8 @@ QString sectionFor(RegistryStore::RootKey root, const QString& keyPath)
 {
     for (const RootName& r : kRoots) {
         if (r.root == root)
-            return keyPath.isEmpty() ? QLatin1String(r.name) : QLatin1String(r.name) + QLatin1Char('\\') + keyPath;
+            return keyPath.isEmpty() ? QLatin1String(r.name)
+                                     : QLatin1String(r.name) + QLatin1Char('\\') + keyPath;
     }
     return QString();
 }
@@ -87,14 +88,14 @@ QString decodeText(const QString& stored)
 bool truthOf(const QString& value)
 {
     const QString t = value.trimmed();
-    return !(t.isEmpty() || t == QLatin1String("0") || t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0);
+    return !(t.isEmpty() || t == QLatin1String("0") ||
+             t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0);
 }
 
 } // namespace
 
 RegistryStore::RegistryStore(QString storePath, Warning warning)
-    : m_storePath(std::move(storePath))
-    , m_warning(std::move(warning))
+    : m_storePath(std::move(storePath)), m_warning(std::move(warning))
 {
 }
 
@@ -113,12 +114,14 @@ RegistryStore::RootKey RegistryStore::GetRootKey(const QString& rootName) const
     if (!rootName.isEmpty() && QFileInfo(rootName).isFile())
         return RootKey::IniFile;
     if (m_warning)
-        m_warning(QStringLiteral("Unable to decode registry key or find .ini file."), QStringLiteral("fTopKey"));
+        m_warning(QStringLiteral("Unable to decode registry key or find .ini file."),
+                  QStringLiteral("fTopKey"));
     return RootKey::None;
 }
 
-bool RegistryStore::ReadRegistryValue(const QString& rootName, const QString& keyPath, const QString& valueName,
-                                      const QString& kind, const QString& defaultValue, QString& value) const
+bool RegistryStore::ReadRegistryValue(const QString& rootName, const QString& keyPath,
+                                      const QString& valueName, const QString& kind,
+                                      const QString& defaultValue, QString& value) const
 {
     value = defaultValue;
     const RootKey root = GetRootKey(rootName);
@@ -134,7 +137,8 @@ bool RegistryStore::ReadRegistryValue(const QString& rootName, const QString& ke
         return true;
     }
 
-    const std::optional<QString> stored = IniFile(m_storePath).value(sectionFor(root, keyPath), entryFor(valueName));
+    const std::optional<QString> stored =
+        IniFile(m_storePath).value(sectionFor(root, keyPath), entryFor(valueName));
     if (!stored)
         return false;
     if (isTextKind(kind)) {
@@ -149,8 +153,8 @@ bool RegistryStore::ReadRegistryValue(const QString& rootName, const QString& ke
     return true;
 }
 
-bool RegistryStore::WriteRegistryValue(const QString& rootName, const QString& keyPath, const QString& valueName,
-                                       const QString& kind, const QString& value)
+bool RegistryStore::WriteRegistryValue(const QString& rootName, const QString& keyPath,
+                                       const QString& valueName, const QString& kind, const QString& value)
 {
     const RootKey root = GetRootKey(rootName);
     if (root == RootKey::None) {
@@ -165,8 +169,9 @@ bool RegistryStore::WriteRegistryValue(const QString& rootName, const QString& k
         return IniFile(rootName).setValue(keyPath, valueName, value);
     }
 
-    const QString stored =
-        isTextKind(kind) ? encodeText(value) : kTruthTag + (truthOf(value) ? QLatin1Char('1') : QLatin1Char('0'));
+    const QString stored = isTextKind(kind)
+                               ? encodeText(value)
+                               : kTruthTag + (truthOf(value) ? QLatin1Char('1') : QLatin1Char('0'));
     // The store's file stands for the key: when it cannot be written, the
     // key cannot be created.
     if (!QDir().mkpath(QFileInfo(m_storePath).absolutePath()) ||
@@ -180,5 +185,6 @@ bool RegistryStore::WriteRegistryValue(const QString& rootName, const QString& k
 void RegistryStore::warnWrite() const
 {
     if (m_warning)
-        m_warning(QStringLiteral("Unable to write registry or .ini file value."), QStringLiteral("fWriteValue"));
+        m_warning(QStringLiteral("Unable to write registry or .ini file value."),
+                  QStringLiteral("fWriteValue"));
 }

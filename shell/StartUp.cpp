@@ -16,8 +16,9 @@ QString existingFile(const QString& path)
 
 } // namespace
 
-StartUp::Decision StartUp::decide(const QString& commandLine, AppSettings& settings, const QString& programFile,
-                                  const QString& workingFolder, const Associate& associate)
+StartUp::Decision StartUp::decide(const QString& commandLine, AppSettings& settings,
+                                  const QString& programFile, const QString& workingFolder,
+                                  const Associate& associate)
 {
     QString text = commandLine.trimmed();
     const bool fromCommandLine = !text.isEmpty();

@@ -6,11 +6,13 @@
 
 EngineWindowRun::EngineWindowRun(ExecutionEngine& engine) : m_engine(engine) {}
 
-void EngineWindowRun::load_function(const QString& name, const QString& argument) {
+void EngineWindowRun::load_function(const QString& name, const QString& argument)
+{
     m_engine.load_function(name, argument);
 }
 
-void EngineWindowRun::continueAfterWindow() {
+void EngineWindowRun::continueAfterWindow()
+{
     ExecutionEngine* engine = &m_engine;
     QMetaObject::invokeMethod(
         engine,
@@ -25,6 +27,7 @@ void EngineWindowRun::continueAfterWindow() {
         Qt::QueuedConnection);
 }
 
-bool EngineWindowRun::runInProgress() const {
+bool EngineWindowRun::runInProgress() const
+{
     return m_engine.runInProgress();
 }

@@ -6,10 +6,7 @@
 
 #include <algorithm>
 
-GUI_Collection::GUI_Collection(IMessageSink& messages)
-    : m_messages(messages)
-{
-}
+GUI_Collection::GUI_Collection(IMessageSink& messages) : m_messages(messages) {}
 
 GUI_Collection::~GUI_Collection() = default;
 

@@ -4,9 +4,7 @@
 
 GuiWidgetList::GuiWidgetList(GuiKind kind, QWidget* parent, Factory factory, double twipsPerPixelX,
                              double twipsPerPixelY)
-    : m_kind(kind)
-    , m_parent(parent)
-    , m_factory(std::move(factory))
+    : m_kind(kind), m_parent(parent), m_factory(std::move(factory))
 {
     QWidget* tmpl = m_factory(m_parent);
     tmpl->setObjectName(GuiKinds::listName(kind) + QStringLiteral("(0)"));
@@ -20,7 +18,8 @@ int GuiWidgetList::create()
 {
     const int index = m_nextIndex++;
     QWidget* w = m_factory(m_parent);
-    w->setObjectName(GuiKinds::listName(m_kind) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')'));
+    w->setObjectName(GuiKinds::listName(m_kind) + QLatin1Char('(') + QString::number(index) +
+                     QLatin1Char(')'));
     if (QWidget* tmpl = templateWidget()) {
         w->setGeometry(tmpl->geometry());
         for (const QByteArray& name : tmpl->dynamicPropertyNames())

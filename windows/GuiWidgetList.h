@@ -19,7 +19,8 @@ public:
 
     // The template is placed at the kind's template geometry, converted with
     // the form's twips-per-pixel factors.
-    GuiWidgetList(GuiKind kind, QWidget* parent, Factory factory, double twipsPerPixelX, double twipsPerPixelY);
+    GuiWidgetList(GuiKind kind, QWidget* parent, Factory factory, double twipsPerPixelX,
+                  double twipsPerPixelY);
 
     GuiKind kind() const { return m_kind; }
     QWidget* templateWidget() const { return widget(0); }

@@ -30,7 +30,8 @@ JavaExportDialog::JavaExportDialog(DocumentContext& document, const QString& pro
     , m_document(document)
     , m_programFolder(AddBackslash(programFolder))
     , m_twipsPerPixelX(twipsPerPixelX)
-    , m_twipsPerPixelY(twipsPerPixelY) {
+    , m_twipsPerPixelY(twipsPerPixelY)
+{
     setObjectName(QStringLiteral("frmJavaTest"));
     setWindowTitle(QStringLiteral("frmJavaTest"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -106,8 +107,8 @@ bool JavaExportDialog::cmdMake_Click()
     const bool written =
         file.open(QIODevice::WriteOnly) && file.write(made.source.toLatin1()) >= 0 && file.commit();
     if (!written) {
-        m_document.ShowMessage(QStringLiteral("Cannot write ") + kFileName + QStringLiteral(" in ")
-                               + QDir::toNativeSeparators(m_programFolder) + kEol + file.errorString());
+        m_document.ShowMessage(QStringLiteral("Cannot write ") + kFileName + QStringLiteral(" in ") +
+                               QDir::toNativeSeparators(m_programFolder) + kEol + file.errorString());
         return false;
     }
     m_document.ShowMessage(QStringLiteral("File created:   GuiTest.java") + kEol +

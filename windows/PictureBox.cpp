@@ -14,7 +14,8 @@ namespace {
 // The part of the line inside the rectangle, or nothing when it misses it.
 // Drawing only that part keeps the painter away from coordinates it cannot
 // represent, however far away a flow sends a line.
-std::optional<QLineF> clipped(const QLineF& line, const QRectF& rect) {
+std::optional<QLineF> clipped(const QLineF& line, const QRectF& rect)
+{
     const double dx = line.dx();
     const double dy = line.dy();
     double t0 = 0.0;
@@ -41,7 +42,8 @@ std::optional<QLineF> clipped(const QLineF& line, const QRectF& rect) {
 
 } // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
+{
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     // A right click belongs to the flow, not to a menu of the toolkit's.
@@ -50,7 +52,8 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
     ensureSurface(contentsRect().size());
 }
 
-QImage PictureBox::grown(const QImage& image, QSize size) {
+QImage PictureBox::grown(const QImage& image, QSize size)
+{
     const QSize wanted = size.expandedTo(image.size()).expandedTo(QSize(1, 1));
     if (wanted == image.size())
         return image;
@@ -63,16 +66,19 @@ QImage PictureBox::grown(const QImage& image, QSize size) {
     return larger;
 }
 
-void PictureBox::ensureSurface(QSize size) {
+void PictureBox::ensureSurface(QSize size)
+{
     m_surface = grown(m_surface, size);
 }
 
-QImage PictureBox::surface() const {
+QImage PictureBox::surface() const
+{
     // A hidden widget is resized without a resize event.
     return grown(m_surface, contentsRect().size());
 }
 
-void PictureBox::drawLine(const QLineF& line) {
+void PictureBox::drawLine(const QLineF& line)
+{
     ensureSurface(contentsRect().size());
     const double margin = kPenWidth;
     const QRectF area =
@@ -92,7 +98,8 @@ void PictureBox::drawLine(const QLineF& line) {
     update();
 }
 
-void PictureBox::setImage(const QImage& image) {
+void PictureBox::setImage(const QImage& image)
+{
     m_surface = QImage();
     ensureSurface(contentsRect().size().expandedTo(image.size()));
     if (!image.isNull()) {
@@ -102,7 +109,8 @@ void PictureBox::setImage(const QImage& image) {
     update();
 }
 
-bool PictureBox::loadImage(const QString& path, QString* error) {
+bool PictureBox::loadImage(const QString& path, QString* error)
+{
     if (path.isEmpty()) {
         setImage(QImage());
         return true;
@@ -114,7 +122,8 @@ bool PictureBox::loadImage(const QString& path, QString* error) {
     return true;
 }
 
-QImage PictureBox::readImage(const QString& path, QString* error) {
+QImage PictureBox::readImage(const QString& path, QString* error)
+{
     // A named pipe would block the window until some other program wrote to
     // it, and a device may never end.
     const QFileInfo info(path);
@@ -131,11 +140,13 @@ QImage PictureBox::readImage(const QString& path, QString* error) {
     return image;
 }
 
-QPoint PictureBox::toSurface(QPoint widgetPoint) const {
+QPoint PictureBox::toSurface(QPoint widgetPoint) const
+{
     return widgetPoint - contentsRect().topLeft();
 }
 
-void PictureBox::paintEvent(QPaintEvent* event) {
+void PictureBox::paintEvent(QPaintEvent* event)
+{
     QPainter painter(this);
     const QRect inside = contentsRect();
     painter.fillRect(event->rect(), kBackColor);
@@ -147,7 +158,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
 }
 
-void PictureBox::resizeEvent(QResizeEvent* event) {
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
     QFrame::resizeEvent(event);
     ensureSurface(contentsRect().size());
 }

@@ -26,11 +26,13 @@ namespace {
 
 const QString kNoParameters = QStringLiteral("NO_PARAMETERS");
 
-double factorOr(double given, double fromScreen) {
+double factorOr(double given, double fromScreen)
+{
     return given > 0 ? given : fromScreen;
 }
 
-QString position(double x, double y) {
+QString position(double x, double y)
+{
     return NumberText::format(x) + QLatin1Char(',') + NumberText::format(y);
 }
 
@@ -38,7 +40,8 @@ QString position(double x, double y) {
 
 ProgramWindow::ProgramWindow(ZentrelContext& context, IWindowRun& run, QWidget* owner, double twipsPerPixelX,
                              double twipsPerPixelY)
-    : QWidget(owner, Qt::Window), m_context(context), m_run(run) {
+    : QWidget(owner, Qt::Window), m_context(context), m_run(run)
+{
     setObjectName(QStringLiteral("frmWindow"));
     setWindowTitle(QStringLiteral("Window"));
     if (owner)
@@ -58,12 +61,14 @@ ProgramWindow::ProgramWindow(ZentrelContext& context, IWindowRun& run, QWidget* 
     objTBOX = list(GuiKind::TextBox, &ProgramWindow::makeTextBox);
 }
 
-ProgramWindow::~ProgramWindow() {
+ProgramWindow::~ProgramWindow()
+{
     // The objects go before the widget lists whose widgets they show.
     theGUI.reset();
 }
 
-GuiWidgetList& ProgramWindow::widgetList(GuiKind kind) {
+GuiWidgetList& ProgramWindow::widgetList(GuiKind kind)
+{
     switch (kind) {
     case GuiKind::Button:
         return *objBUTTON;
@@ -77,7 +82,8 @@ GuiWidgetList& ProgramWindow::widgetList(GuiKind kind) {
     return *objTBOX;
 }
 
-QWidget* ProgramWindow::makeButton(QWidget* parent) {
+QWidget* ProgramWindow::makeButton(QWidget* parent)
+{
     auto* button = new QPushButton(parent);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -86,7 +92,8 @@ QWidget* ProgramWindow::makeButton(QWidget* parent) {
     return button;
 }
 
-QWidget* ProgramWindow::makeTextArea(QWidget* parent) {
+QWidget* ProgramWindow::makeTextArea(QWidget* parent)
+{
     auto* area = new QPlainTextEdit(parent);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -98,20 +105,23 @@ QWidget* ProgramWindow::makeTextArea(QWidget* parent) {
     return area;
 }
 
-QWidget* ProgramWindow::makePicture(QWidget* parent) {
+QWidget* ProgramWindow::makePicture(QWidget* parent)
+{
     auto* picture = new PictureBox(parent);
     picture->installEventFilter(this);
     return picture;
 }
 
-QWidget* ProgramWindow::makeTextBox(QWidget* parent) {
+QWidget* ProgramWindow::makeTextBox(QWidget* parent)
+{
     auto* box = new QLineEdit(parent);
     box->setContextMenuPolicy(Qt::PreventContextMenu);
     box->installEventFilter(this);
     return box;
 }
 
-void ProgramWindow::load(const cBlock& block) {
+void ProgramWindow::load(const cBlock& block)
+{
     if (m_loaded)
         return;
     // The definition is read before any flow is called: the on-load flow
@@ -138,7 +148,8 @@ void ProgramWindow::load(const cBlock& block) {
     bReady = true;
 }
 
-void ProgramWindow::present() {
+void ProgramWindow::present()
+{
     if (m_unloaded)
         return;
     if (!m_placed) {
@@ -153,7 +164,8 @@ void ProgramWindow::present() {
     activateWindow();
 }
 
-void ProgramWindow::placeOverOwner() {
+void ProgramWindow::placeOverOwner()
+{
     const QWidget* owner = parentWidget();
     if (!owner || !owner->isVisible())
         return;
@@ -163,7 +175,8 @@ void ProgramWindow::placeOverOwner() {
     move(std::max(place.left(), ownerTopLeft.x()), std::max(place.top(), ownerTopLeft.y()));
 }
 
-void ProgramWindow::unload() {
+void ProgramWindow::unload()
+{
     if (m_unloaded)
         return;
     m_unloaded = true;
@@ -173,7 +186,8 @@ void ProgramWindow::unload() {
     deleteLater();
 }
 
-bool ProgramWindow::processObjectDefinition(const QString& target, const QString& source) {
+bool ProgramWindow::processObjectDefinition(const QString& target, const QString& source)
+{
     if (!theGUI)
         return false;
     WindowStatements statements(*theGUI, *this, m_context.vars, m_context.messages,
@@ -181,19 +195,22 @@ bool ProgramWindow::processObjectDefinition(const QString& target, const QString
     return statements.processObjectDefinition(target, source);
 }
 
-void ProgramWindow::callFunction(const QString& name, const QString& argument) {
+void ProgramWindow::callFunction(const QString& name, const QString& argument)
+{
     if (m_unloaded)
         return;
     m_run.load_function(name, argument);
 }
 
-bool ProgramWindow::event(QEvent* event) {
+bool ProgramWindow::event(QEvent* event)
+{
     if (event->type() == QEvent::WindowActivate && m_loaded && !m_unloaded)
         m_context.bWindowActive = true;
     return QWidget::event(event);
 }
 
-void ProgramWindow::resizeEvent(QResizeEvent* event) {
+void ProgramWindow::resizeEvent(QResizeEvent* event)
+{
     QWidget::resizeEvent(event);
     if (!m_loaded || m_unloaded || isMinimized())
         return;
@@ -211,7 +228,8 @@ void ProgramWindow::resizeEvent(QResizeEvent* event) {
     m_context.bInWindowResize = outerResize;
 }
 
-void ProgramWindow::closeEvent(QCloseEvent* event) {
+void ProgramWindow::closeEvent(QCloseEvent* event)
+{
     event->accept();
     if (m_unloaded)
         return;
@@ -222,7 +240,8 @@ void ProgramWindow::closeEvent(QCloseEvent* event) {
         m_run.continueAfterWindow();
 }
 
-bool ProgramWindow::eventFilter(QObject* watched, QEvent* event) {
+bool ProgramWindow::eventFilter(QObject* watched, QEvent* event)
+{
     if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() || m_unloaded)
         return QWidget::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
@@ -249,7 +268,8 @@ bool ProgramWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void ProgramWindow::buttonClicked(QWidget* button) {
+void ProgramWindow::buttonClicked(QWidget* button)
+{
     if (m_unloaded || !theGUI)
         return;
     const int index = objBUTTON->indexOf(button);
@@ -257,8 +277,8 @@ void ProgramWindow::buttonClicked(QWidget* button) {
         callFunction(object->sFunction1(), kNoParameters);
 }
 
-void ProgramWindow::objectMouseDown(QWidget* objectWidget, GuiKind kind, QPointF pos,
-                                    Qt::MouseButton button) {
+void ProgramWindow::objectMouseDown(QWidget* objectWidget, GuiKind kind, QPointF pos, Qt::MouseButton button)
+{
     if (!theGUI || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
     const int index = widgetList(kind).indexOf(objectWidget);

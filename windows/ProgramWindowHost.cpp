@@ -6,24 +6,30 @@
 #include "ZentrelContext.h"
 
 ProgramWindowHost::ProgramWindowHost(ZentrelContext& context, IWindowRun& run, QWidget* owner)
-    : m_context(context), m_run(run), m_owner(owner) {}
+    : m_context(context), m_run(run), m_owner(owner)
+{
+}
 
-ProgramWindowHost::~ProgramWindowHost() {
+ProgramWindowHost::~ProgramWindowHost()
+{
     // The window reaches the run through this host's caller; it must not
     // outlive them.
     delete m_window.data();
 }
 
-void ProgramWindowHost::setTwipsPerPixel(double x, double y) {
+void ProgramWindowHost::setTwipsPerPixel(double x, double y)
+{
     m_twipsPerPixelX = x;
     m_twipsPerPixelY = y;
 }
 
-ProgramWindow* ProgramWindowHost::window() const {
+ProgramWindow* ProgramWindowHost::window() const
+{
     return m_window && !m_window->isUnloaded() ? m_window.data() : nullptr;
 }
 
-bool ProgramWindowHost::showProgramWindow(const cBlock& block) {
+bool ProgramWindowHost::showProgramWindow(const cBlock& block)
+{
     if (ProgramWindow* loaded = window(); loaded && m_context.bWindowLoaded) {
         // A Window block reached again (the defining flow after an event, or
         // a Window block of an event flow): the same window, not re-read.
@@ -45,7 +51,8 @@ bool ProgramWindowHost::showProgramWindow(const cBlock& block) {
     return true;
 }
 
-void ProgramWindowHost::unloadProgramWindow() {
+void ProgramWindowHost::unloadProgramWindow()
+{
     if (m_window)
         m_window->unload();
     m_window = nullptr;
@@ -53,7 +60,8 @@ void ProgramWindowHost::unloadProgramWindow() {
     m_context.bWindowActive = false;
 }
 
-bool ProgramWindowHost::processObjectDefinition(const QString& target, const QString& source) {
+bool ProgramWindowHost::processObjectDefinition(const QString& target, const QString& source)
+{
     if (ProgramWindow* loaded = window())
         return loaded->processObjectDefinition(target, source);
     m_context.messages.ShowMessage(QStringLiteral("This operation requires") + QLatin1String(kCrLf) +
@@ -61,7 +69,8 @@ bool ProgramWindowHost::processObjectDefinition(const QString& target, const QSt
     return false;
 }
 
-void ProgramWindowHost::runStarted() {
+void ProgramWindowHost::runStarted()
+{
     if (m_window)
         unloadProgramWindow();
 }

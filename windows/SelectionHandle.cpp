@@ -34,10 +34,7 @@ Qt::CursorShape cursorFor(int index)
 } // namespace
 
 SelectionHandle::SelectionHandle(int index, double twipsPerPixelX, double twipsPerPixelY, QWidget* canvas)
-    : QWidget(canvas)
-    , m_index(index)
-    , m_twipsPerPixelX(twipsPerPixelX)
-    , m_twipsPerPixelY(twipsPerPixelY)
+    : QWidget(canvas), m_index(index), m_twipsPerPixelX(twipsPerPixelX), m_twipsPerPixelY(twipsPerPixelY)
 {
     setObjectName(QStringLiteral("pSel(%1)").arg(index));
     setCursor(cursorFor(index));

@@ -46,10 +46,7 @@ constexpr double kSnapToleranceTwips = 30;
 
 class DocumentMessages final : public IMessageSink {
 public:
-    explicit DocumentMessages(DocumentContext& document)
-        : m_document(document)
-    {
-    }
+    explicit DocumentMessages(DocumentContext& document) : m_document(document) {}
     void ShowMessage(const QString& text) override { m_document.ShowMessage(text); }
 
 private:
@@ -99,8 +96,8 @@ WindowEditor::WindowEditor(DocumentContext& document, RecentValues& recent, QWid
 {
     setObjectName(QStringLiteral("frmDlgWindow"));
     setWindowTitle(QStringLiteral("Window Editor"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
 
     buildCanvas();
@@ -117,7 +114,9 @@ WindowEditor::WindowEditor(DocumentContext& document, RecentValues& recent, QWid
     // must not be smaller than the program window's design size.
     setMinimumSize(minWidth, minHeight);
 
-    nameMessage = [](QWidget* parent, const QString& text) { NoticeBox::show(parent, text, QMessageBox::NoIcon); };
+    nameMessage = [](QWidget* parent, const QString& text) {
+        NoticeBox::show(parent, text, QMessageBox::NoIcon);
+    };
     openJavaExport = [this](QWidget* over) {
         JavaExportDialog dialog(m_document, m_programFolder, m_twipsPerPixelX, m_twipsPerPixelY, over);
         dialog.exec();

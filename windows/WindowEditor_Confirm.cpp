@@ -28,9 +28,9 @@ bool WindowEditor::checkUniqueNames()
             return !other->isDeleted() && other->sID().compare(name, Qt::CaseInsensitive) == 0;
         });
         if (count > 1) {
-            nameMessage(this, QStringLiteral("There are ") + QString::number(count)
-                                  + QStringLiteral(" components with name: ") + name + kEol
-                                  + QStringLiteral("All components should have unique names!"));
+            nameMessage(this, QStringLiteral("There are ") + QString::number(count) +
+                                  QStringLiteral(" components with name: ") + name + kEol +
+                                  QStringLiteral("All components should have unique names!"));
             return false;
         }
     }

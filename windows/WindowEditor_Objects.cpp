@@ -136,14 +136,8 @@ void WindowEditor::placeSelector()
     const double w = selectedGUI->w();
     const double h = selectedGUI->h();
     const QPointF places[SelectionHandle::kCount] = {
-        {x - a, y - a},
-        {x + w / 2 - a / 2, y - a},
-        {x + w, y - a},
-        {x + w, y + h / 2 - a / 2},
-        {x + w, y + h},
-        {x + w / 2 - a / 2, y + h},
-        {x - a, y + h},
-        {x - a, y + h / 2 - a / 2},
+        {x - a, y - a}, {x + w / 2 - a / 2, y - a}, {x + w, y - a}, {x + w, y + h / 2 - a / 2},
+        {x + w, y + h}, {x + w / 2 - a / 2, y + h}, {x - a, y + h}, {x - a, y + h / 2 - a / 2},
     };
     for (int i = 0; i < SelectionHandle::kCount; ++i) {
         SelectionHandle* handle = pSel[static_cast<std::size_t>(i)];
@@ -182,8 +176,8 @@ cGUI_obj* WindowEditor::objectOf(QWidget* widget, QWidget** objectWidget) const
 bool WindowEditor::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove
-        && type != QEvent::MouseButtonRelease)
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return QDialog::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* objectWidget = nullptr;

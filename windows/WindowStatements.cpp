@@ -28,17 +28,20 @@ const QString kOverflow = QStringLiteral("Overflow: the value is out of the rang
 const QString kInvalidValue = QStringLiteral("Invalid property value");
 const QString kLineItems = QStringLiteral("LINE needs four numbers: x1,y1,x2,y2");
 
-bool isWindow(const QString& objectName) {
+bool isWindow(const QString& objectName)
+{
     return objectName.compare(kWindow, Qt::CaseInsensitive) == 0;
 }
 
 // A whole pixel count for a flow: rounded down.
-QString wholePixels(double twips, double factor) {
+QString wholePixels(double twips, double factor)
+{
     return QString::number(static_cast<qint64>(std::floor(twips / factor)));
 }
 
 // One coordinate of LINE: the whole item must be a finite number.
-std::optional<double> coordinate(const QString& item) {
+std::optional<double> coordinate(const QString& item)
+{
     bool ok = false;
     const double value = QLocale::c().toDouble(item, &ok);
     if (!ok || !std::isfinite(value))
@@ -54,31 +57,39 @@ WindowStatements::WindowStatements(GUI_Collection& gui, QWidget& window, Variabl
     , m_window(window)
     , m_vars(vars)
     , m_messages(messages)
-    , m_currentFolder(std::move(currentFolder)) {}
+    , m_currentFolder(std::move(currentFolder))
+{
+}
 
-QString WindowStatements::getObjectName(const QString& reference) {
+QString WindowStatements::getObjectName(const QString& reference)
+{
     const qsizetype dot = reference.indexOf(QLatin1Char('.'));
     return dot < 0 ? reference : reference.left(dot);
 }
 
-QString WindowStatements::getPropertyName(const QString& reference) {
+QString WindowStatements::getPropertyName(const QString& reference)
+{
     const qsizetype dot = reference.indexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : reference.mid(dot + 1);
 }
 
-double WindowStatements::factorX() const {
+double WindowStatements::factorX() const
+{
     return m_gui.Parent ? m_gui.Parent->twipsPerPixelX() : 15.0;
 }
 
-double WindowStatements::factorY() const {
+double WindowStatements::factorY() const
+{
     return m_gui.Parent ? m_gui.Parent->twipsPerPixelY() : 15.0;
 }
 
-cGUI_obj* WindowStatements::findObject(const QString& name) const {
+cGUI_obj* WindowStatements::findObject(const QString& name) const
+{
     return m_gui.contains(name) ? m_gui.Item(name) : nullptr;
 }
 
-bool WindowStatements::processObjectDefinition(QString target, QString source) {
+bool WindowStatements::processObjectDefinition(QString target, QString source)
+{
     const QLatin1Char dot('.');
     if (target.contains(dot) && source.contains(dot) && !source.startsWith(QLatin1Char('"'))) {
         m_messages.ShowMessage(QStringLiteral("Object to object assignment is not supported yet!"));
@@ -89,7 +100,8 @@ bool WindowStatements::processObjectDefinition(QString target, QString source) {
     return write(target, source);
 }
 
-bool WindowStatements::read(const QString& target, const QString& source) {
+bool WindowStatements::read(const QString& target, const QString& source)
+{
     const QString objectName = getObjectName(source);
     const QString property = getPropertyName(source).toUpper();
 
@@ -131,7 +143,8 @@ bool WindowStatements::read(const QString& target, const QString& source) {
     return true;
 }
 
-bool WindowStatements::write(const QString& target, QString& source) {
+bool WindowStatements::write(const QString& target, QString& source)
+{
     const QString objectName = getObjectName(target);
     const QString property = getPropertyName(target).toUpper();
     source = StripQuotes(source);
@@ -168,7 +181,8 @@ bool WindowStatements::write(const QString& target, QString& source) {
 }
 
 std::optional<QString> WindowStatements::writeObject(cGUI_obj& object, const QString& property,
-                                                     const QString& value, bool& known) {
+                                                     const QString& value, bool& known)
+{
     known = true;
     const bool picture = object.kind() == GuiKind::Picture;
     if (property == QLatin1String("TEXT")) {
@@ -201,7 +215,8 @@ std::optional<QString> WindowStatements::writeObject(cGUI_obj& object, const QSt
     return std::nullopt;
 }
 
-std::optional<QString> WindowStatements::writeImage(cGUI_obj& object, const QString& value) {
+std::optional<QString> WindowStatements::writeImage(cGUI_obj& object, const QString& value)
+{
     const GuiKind kind = object.kind();
     if (kind == GuiKind::TextArea || kind == GuiKind::TextBox)
         return kNotSupported;
@@ -225,7 +240,8 @@ std::optional<QString> WindowStatements::writeImage(cGUI_obj& object, const QStr
     return std::nullopt;
 }
 
-std::optional<QString> WindowStatements::writeLine(cGUI_obj& object, const QString& value) {
+std::optional<QString> WindowStatements::writeLine(cGUI_obj& object, const QString& value)
+{
     auto* box = object.kind() == GuiKind::Picture ? qobject_cast<PictureBox*>(object.objGUI.data()) : nullptr;
     if (!box)
         return kNotSupported;
@@ -241,7 +257,8 @@ std::optional<QString> WindowStatements::writeLine(cGUI_obj& object, const QStri
 }
 
 std::optional<QString> WindowStatements::writeGeometry(cGUI_obj& object, const QString& property,
-                                                       const QString& value) {
+                                                       const QString& value)
+{
     const bool horizontal = property == QLatin1String("X") || property == QLatin1String("W");
     const double twips =
         NumberText::roundHalfEven(WindowDefinition::tokenValue(value) * (horizontal ? factorX() : factorY()));
@@ -260,7 +277,8 @@ std::optional<QString> WindowStatements::writeGeometry(cGUI_obj& object, const Q
     return std::nullopt;
 }
 
-std::optional<QString> WindowStatements::writeWindowSize(bool width, const QString& value) {
+std::optional<QString> WindowStatements::writeWindowSize(bool width, const QString& value)
+{
     // The outer size is given; the toolkit sizes the window by its inside.
     const double pixels = NumberText::roundHalfEven(WindowDefinition::tokenValue(value));
     if (!std::isfinite(pixels) || pixels < 0 || pixels > QWIDGETSIZE_MAX)
@@ -275,24 +293,28 @@ std::optional<QString> WindowStatements::writeWindowSize(bool width, const QStri
     return std::nullopt;
 }
 
-void WindowStatements::cannotDo(const QString& target, const QString& source, const QString& why) {
+void WindowStatements::cannotDo(const QString& target, const QString& source, const QString& why)
+{
     m_messages.ShowMessage(QStringLiteral("Cannot do: ") + target + QStringLiteral(" = ") + source +
                            kCrLfText + why);
 }
 
-void WindowStatements::objectNotFound(const QString& target, const QString& source, const QString& name) {
+void WindowStatements::objectNotFound(const QString& target, const QString& source, const QString& name)
+{
     cannotDo(target, source,
              QStringLiteral("Object with name: ") + name + kCrLfText +
                  QStringLiteral("not found on current window."));
 }
 
-void WindowStatements::windowPropertyUnavailable(const QString& target, const QString& source) {
+void WindowStatements::windowPropertyUnavailable(const QString& target, const QString& source)
+{
     cannotDo(target, source,
              QStringLiteral("This window's property isn't") + kCrLfText +
                  QStringLiteral("available for reading!"));
 }
 
-void WindowStatements::failed(const QString& target, const QString& source, const QString& description) {
+void WindowStatements::failed(const QString& target, const QString& source, const QString& description)
+{
     m_messages.ShowMessage(QStringLiteral("Error in object definition: ") + kCrLfText + target +
                            QStringLiteral(" = ") + source + kCrLfText + description);
 }

@@ -51,9 +51,7 @@ QString fromWidgetText(QString text)
 const QString cGUI_obj::kDeleted = QStringLiteral("<DELETED>");
 
 cGUI_obj::cGUI_obj(QString id, GuiKind kind, const IGuiForm& form)
-    : m_id(std::move(id))
-    , m_kind(kind)
-    , m_form(form)
+    : m_id(std::move(id)), m_kind(kind), m_form(form)
 {
 }
 
@@ -110,7 +108,8 @@ void cGUI_obj::keepTwips(const char* property, qint16 twips) const
 
 void cGUI_obj::placeWidget(QWidget& widget, QRect twips, double factorX, double factorY)
 {
-    widget.setGeometry(toPixels(static_cast<qint16>(twips.x()), factorX), toPixels(static_cast<qint16>(twips.y()), factorY),
+    widget.setGeometry(toPixels(static_cast<qint16>(twips.x()), factorX),
+                       toPixels(static_cast<qint16>(twips.y()), factorY),
                        toPixels(static_cast<qint16>(twips.width()), factorX),
                        toPixels(static_cast<qint16>(twips.height()), factorY));
     widget.setProperty(kTwipsX, twips.x());

@@ -94,7 +94,8 @@ bool runInEditor(BenchEditor& editor, const QString& path, const QStringList& ex
     if (!editor.runHost().engine().lastRunCompleted() || editor.screenLines() != expected ||
         !editor.messages().isEmpty())
         return fail("the editor's run gave", editor.screenLines().join(QStringLiteral(" | ")) +
-                                                 QStringLiteral(" / ") + editor.messages().join(QStringLiteral(" | ")));
+                                                 QStringLiteral(" / ") +
+                                                 editor.messages().join(QStringLiteral(" | ")));
     BenchEditor::settle();
     return true;
 }
@@ -140,8 +141,9 @@ bool timeLoop(const QString& folder, const BenchOptions& options, BenchReport& r
 
     const QString loop = QStringLiteral("counting loop, %1 iterations (%2 steps)")
                              .arg(BenchReport::thousands(iterations), BenchReport::thousands(qint64(steps)));
-    report.rate(QStringLiteral("run_loop_steps_per_s"), QStringLiteral("(a) `--run` (runFlowInTerminal), ") + loop,
-                terminal, steps, QStringLiteral("steps"));
+    report.rate(QStringLiteral("run_loop_steps_per_s"),
+                QStringLiteral("(a) `--run` (runFlowInTerminal), ") + loop, terminal, steps,
+                QStringLiteral("steps"));
     report.rate(QStringLiteral("editor_loop_steps_per_s"),
                 QStringLiteral("(a) editor shown, Run clicked, delay 0, ") + loop, shown, steps,
                 QStringLiteral("steps"));
@@ -210,8 +212,8 @@ BenchFlowText hubFlow()
     for (int i = 0; i < kHubConnections; ++i) {
         const double angle = 2 * M_PI * i / kHubConnections;
         const QString other =
-            flow.block(BenchFlowText::Rectangle, QStringLiteral("INTERSECTION"), QString(), QString(), QString(),
-                       500 + int(300 * std::cos(angle)), 380 + int(280 * std::sin(angle)));
+            flow.block(BenchFlowText::Rectangle, QStringLiteral("INTERSECTION"), QString(), QString(),
+                       QString(), 500 + int(300 * std::cos(angle)), 380 + int(280 * std::sin(angle)));
         if (i % 2)
             flow.line(hub, other);
         else
@@ -271,12 +273,15 @@ bool timeDrag(const QString& folder, const BenchOptions& options, BenchReport& r
         QPointF pointer = QPointF(startPos) + grab;
         for (int move = 0; move < kMoves; ++move) {
             const int leg = move / side;
-            const QPointF step = leg == 0 ? QPointF(3, 0) : leg == 1 ? QPointF(0, 3) : leg == 2 ? QPointF(-3, 0)
-                                                                                                : QPointF(0, -3);
+            const QPointF step = leg == 0   ? QPointF(3, 0)
+                                 : leg == 1 ? QPointF(0, 3)
+                                 : leg == 2 ? QPointF(-3, 0)
+                                            : QPointF(0, -3);
             pointer += step;
             BenchStopwatch stopwatch;
             stopwatch.start();
-            sendMouse(control, QEvent::MouseMove, pointer - QPointF(control->pos()), Qt::NoButton, Qt::LeftButton);
+            sendMouse(control, QEvent::MouseMove, pointer - QPointF(control->pos()), Qt::NoButton,
+                      Qt::LeftButton);
             QApplication::processEvents();
             moves << stopwatch.elapsed();
             if (QPointF(control->pos()) != pointer - grab)
@@ -317,8 +322,8 @@ bool timeRecursion(const QString& folder, const BenchOptions& options, BenchRepo
                                   .arg(BenchReport::thousands(sizes.recursionRepeats))
                                   .arg(sizes.recursionDepth)
                                   .arg(BenchReport::thousands(calls));
-    report.rate(QStringLiteral("run_calls_returns_per_s"), QStringLiteral("(d) `--run`, ") + recursion, terminal,
-                2.0 * double(calls), QStringLiteral("calls+returns"));
+    report.rate(QStringLiteral("run_calls_returns_per_s"), QStringLiteral("(d) `--run`, ") + recursion,
+                terminal, 2.0 * double(calls), QStringLiteral("calls+returns"));
     report.rate(QStringLiteral("editor_calls_returns_per_s"),
                 QStringLiteral("(d) editor shown, delay 0, each call and return reloading it, ") + recursion,
                 shown, 2.0 * double(calls), QStringLiteral("calls+returns"));
@@ -361,9 +366,8 @@ bool timeStop(const QString& folder)
     using Clock = std::chrono::steady_clock;
     std::atomic<qint64> pressedAt{0};
     qint64 endedAt = 0;
-    QObject::connect(&editor.runHost().engine(), &ExecutionEngine::runEnded, [&endedAt] {
-        endedAt = Clock::now().time_since_epoch().count();
-    });
+    QObject::connect(&editor.runHost().engine(), &ExecutionEngine::runEnded,
+                     [&endedAt] { endedAt = Clock::now().time_since_epoch().count(); });
     QList<qint64> latencies;
     for (int sample = 0; sample < kStopSamples; ++sample) {
         auto* press = new QMouseEvent(QEvent::MouseButtonPress, centre, stopButton->mapToGlobal(centre),
@@ -410,7 +414,8 @@ int main(int argc, char* argv[])
 
     std::printf("platform: %s\n\n", qPrintable(QGuiApplication::platformName()));
     printRow({QStringLiteral("figure"), QStringLiteral("wall (median)"), QStringLiteral("rate (wall)"),
-              QStringLiteral("CPU (median)"), QStringLiteral("rate (CPU)"), QStringLiteral("runs: range (wall)")});
+              QStringLiteral("CPU (median)"), QStringLiteral("rate (CPU)"),
+              QStringLiteral("runs: range (wall)")});
     printRow({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"), QStringLiteral("---:"),
               QStringLiteral("---:"), QStringLiteral("---")});
     BenchReport report(options.record);

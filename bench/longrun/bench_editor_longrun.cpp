@@ -80,12 +80,12 @@ QString writeFlows(const QString& folder)
     const QString begin = loop.block(F::Oval, QStringLiteral("START"), {}, {}, {}, 255, 40);
     const QString zero = loop.block(F::Rectangle, QStringLiteral("DEFINITION"), QStringLiteral("i"),
                                     QStringLiteral("0"), {}, 255, 120);
-    const QString count = loop.block(F::Rectangle, QStringLiteral("ADD"), QStringLiteral("i"), QStringLiteral("1"),
-                                     QStringLiteral("i"), 255, 200);
+    const QString count = loop.block(F::Rectangle, QStringLiteral("ADD"), QStringLiteral("i"),
+                                     QStringLiteral("1"), QStringLiteral("i"), 255, 200);
     const QString join = loop.block(F::Rectangle, QStringLiteral("JOIN"), QStringLiteral("\"step \""),
                                     QStringLiteral("i"), QStringLiteral("t"), 255, 280);
-    const QString print = loop.block(F::Parallelogram, QStringLiteral("OUTPUT"), QString(), QStringLiteral("t"),
-                                     {}, 245, 360);
+    const QString print =
+        loop.block(F::Parallelogram, QStringLiteral("OUTPUT"), QString(), QStringLiteral("t"), {}, 245, 360);
     const QString call = loop.block(F::Hexagon, QStringLiteral("FUNCTION"), QStringLiteral("square"),
                                     QStringLiteral("i"), QStringLiteral("r"), 245, 440);
     const QString test = loop.block(F::Diamond, QStringLiteral("IF_LESS"), QStringLiteral("i"),
@@ -113,7 +113,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Options options;
     if (!parse(app.arguments().mid(1), &options)) {
-        std::fprintf(stderr, "usage: bench_editor_longrun [--minutes M] [--sample S] [--delay D] [--no-windows]\n");
+        std::fprintf(stderr,
+                     "usage: bench_editor_longrun [--minutes M] [--sample S] [--delay D] [--no-windows]\n");
         return 2;
     }
     QTemporaryDir folder;
@@ -125,7 +126,8 @@ int main(int argc, char* argv[])
 
     BenchEditor editor(folder.path() + QLatin1Char('/'));
     if (!editor.load(folder.path() + QStringLiteral("/longrun.ztp"))) {
-        std::fprintf(stderr, "the flow does not load: %s\n", qPrintable(editor.messages().join(QLatin1Char(' '))));
+        std::fprintf(stderr, "the flow does not load: %s\n",
+                     qPrintable(editor.messages().join(QLatin1Char(' '))));
         return 2;
     }
     if (options.windows)

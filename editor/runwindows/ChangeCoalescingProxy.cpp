@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-ChangeCoalescingProxy::ChangeCoalescingProxy(QObject* parent)
-    : QIdentityProxyModel(parent)
+ChangeCoalescingProxy::ChangeCoalescingProxy(QObject* parent) : QIdentityProxyModel(parent)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(kInterval);

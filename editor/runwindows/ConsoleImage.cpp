@@ -9,9 +9,7 @@
 #include <cmath>
 
 ConsoleImage::ConsoleImage()
-    : m_font(GShape::captionFont())
-    , m_metrics(m_font)
-    , m_image(1, 1, QImage::Format_RGB32)
+    : m_font(GShape::captionFont()), m_metrics(m_font), m_image(1, 1, QImage::Format_RGB32)
 {
     m_image.fill(BgrColor::toColor(qint32(kBlack)));
 
@@ -21,8 +19,8 @@ ConsoleImage::ConsoleImage()
     // Pairs that kerning or ligatures would narrow in a proportional font.
     const QString pairs = QStringLiteral("fi fl ffi AV To Wa -> == != ... __");
     const int cell = m_metrics.horizontalAdvance(QLatin1Char('M'));
-    bool uniform = cell > 0 && m_metrics.horizontalAdvance(all) == cell * int(all.size())
-                   && m_metrics.horizontalAdvance(pairs) == cell * int(pairs.size());
+    bool uniform = cell > 0 && m_metrics.horizontalAdvance(all) == cell * int(all.size()) &&
+                   m_metrics.horizontalAdvance(pairs) == cell * int(pairs.size());
     for (const QChar c : all)
         uniform = uniform && m_metrics.horizontalAdvance(c) == cell;
     m_cellWidth = uniform ? cell : 0;
@@ -40,7 +38,8 @@ void ConsoleImage::ensureSize(QSize size, qreal devicePixelRatio)
     if (sameRatio && have.width() >= size.width() && have.height() >= size.height())
         return;
     flush();
-    const QSize logical(std::max({size.width(), have.width(), 1}), std::max({size.height(), have.height(), 1}));
+    const QSize logical(std::max({size.width(), have.width(), 1}),
+                        std::max({size.height(), have.height(), 1}));
     QImage grown(logical * devicePixelRatio, QImage::Format_RGB32);
     grown.setDevicePixelRatio(devicePixelRatio);
     grown.fill(BgrColor::toColor(qint32(kBlack)));

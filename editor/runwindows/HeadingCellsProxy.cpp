@@ -4,9 +4,7 @@
 #include <QPalette>
 
 HeadingCellsProxy::HeadingCellsProxy(int headingRows, int headingColumns, QObject* parent)
-    : QIdentityProxyModel(parent)
-    , m_headingRows(headingRows)
-    , m_headingColumns(headingColumns)
+    : QIdentityProxyModel(parent), m_headingRows(headingRows), m_headingColumns(headingColumns)
 {
 }
 

@@ -37,9 +37,7 @@ QFont messageFont()
 }
 } // namespace
 
-MessageWindow::MessageWindow(ZentrelContext& context, QWidget* owner)
-    : QDialog(owner)
-    , m_context(context)
+MessageWindow::MessageWindow(ZentrelContext& context, QWidget* owner) : QDialog(owner), m_context(context)
 {
     setWindowTitle(QStringLiteral("Message"));
     if (owner)
@@ -221,8 +219,8 @@ void MessageWindow::showFallback(const QString& message, QWidget* modal)
         m_fallback->setText(m_fallback->text() + QLatin1Char('\n') + asLines(message));
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::NoIcon, ProgramTitle(), asLines(message),
-                                QMessageBox::Ok, modal);
+    auto* box =
+        new QMessageBox(QMessageBox::NoIcon, ProgramTitle(), asLines(message), QMessageBox::Ok, modal);
     // Messages quote what flows and files contain; never read them as markup.
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);

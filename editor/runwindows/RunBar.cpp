@@ -15,8 +15,7 @@ namespace {
 constexpr int kSliderWidth = 160;
 } // namespace
 
-RunBar::RunBar(QWidget* parent)
-    : QWidget(parent)
+RunBar::RunBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("fraDebug"));
     auto* layout = new QHBoxLayout(this);
@@ -51,7 +50,8 @@ RunBar::RunBar(QWidget* parent)
     m_delayLabel->setObjectName(QStringLiteral("lblDelay"));
     // Wide enough for every value, so that the row does not shift while the
     // slider moves.
-    m_delayLabel->setMinimumWidth(m_delayLabel->fontMetrics().horizontalAdvance(delayLabel(kDelayMaximum - 1)) + 4);
+    m_delayLabel->setMinimumWidth(
+        m_delayLabel->fontMetrics().horizontalAdvance(delayLabel(kDelayMaximum - 1)) + 4);
     layout->addWidget(m_delayLabel);
 
     m_screen = new QPushButton(QStringLiteral("Screen"), this);
@@ -81,7 +81,8 @@ bool RunBar::eventFilter(QObject* watched, QEvent* event)
         const auto it = m_pressSignals.constFind(watched);
         auto* press = static_cast<QMouseEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (it != m_pressSignals.cend() && press->button() != Qt::LeftButton && widget && widget->isEnabled()) {
+        if (it != m_pressSignals.cend() && press->button() != Qt::LeftButton && widget &&
+            widget->isEnabled()) {
             emit(this->*it.value())();
             return true;
         }

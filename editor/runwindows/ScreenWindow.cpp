@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <cmath>
 
@@ -20,8 +20,7 @@ constexpr int kRows = 25;
 } // namespace
 
 ScreenWindow::ScreenWindow(ZentrelContext& context, QWidget* owner)
-    : QWidget(owner, Qt::Window)
-    , m_context(context)
+    : QWidget(owner, Qt::Window), m_context(context)
 {
     setWindowTitle(QStringLiteral("Screen"));
     if (owner)

@@ -13,8 +13,7 @@ constexpr int kVisibleRows = 16;
 } // namespace
 
 StackWindow::StackWindow(CallStack& stack, QWidget* owner)
-    : GridWindow(QStringLiteral("Stack"), stack, 0, CallStack::ValueColumn, owner)
-    , m_stack(stack)
+    : GridWindow(QStringLiteral("Stack"), stack, 0, CallStack::ValueColumn, owner), m_stack(stack)
 {
     QTableView* grid = table();
     grid->horizontalHeader()->setStretchLastSection(true);
@@ -25,7 +24,8 @@ StackWindow::StackWindow(CallStack& stack, QWidget* owner)
     // reset; either may have moved the stack pointer.
     connect(&stack, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                if (topLeft.column() <= CallStack::MarkerColumn && bottomRight.column() >= CallStack::MarkerColumn)
+                if (topLeft.column() <= CallStack::MarkerColumn &&
+                    bottomRight.column() >= CallStack::MarkerColumn)
                     scheduleRefresh();
             });
     connect(&stack, &QAbstractItemModel::modelReset, this, &StackWindow::scheduleRefresh);
@@ -35,8 +35,10 @@ void StackWindow::setHeadingWidths()
 {
     QTableView* grid = table();
     const QFontMetrics metrics = grid->fontMetrics();
-    grid->setColumnWidth(CallStack::RowNumberColumn, metrics.horizontalAdvance(QStringLiteral("000")) + kCellPadding);
-    grid->setColumnWidth(CallStack::MarkerColumn, metrics.horizontalAdvance(QStringLiteral("SP >")) + kCellPadding);
+    grid->setColumnWidth(CallStack::RowNumberColumn,
+                         metrics.horizontalAdvance(QStringLiteral("000")) + kCellPadding);
+    grid->setColumnWidth(CallStack::MarkerColumn,
+                         metrics.horizontalAdvance(QStringLiteral("SP >")) + kCellPadding);
 }
 
 void StackWindow::refresh()

@@ -49,10 +49,7 @@ bool samePath(const QString& a, const QString& b)
 
 } // namespace
 
-ExecutableMaker::ExecutableMaker(QString programFile)
-    : m_programFile(std::move(programFile))
-{
-}
+ExecutableMaker::ExecutableMaker(QString programFile) : m_programFile(std::move(programFile)) {}
 
 QString ExecutableMaker::settingsPathFor(const QString& target)
 {

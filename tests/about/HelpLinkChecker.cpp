@@ -15,16 +15,19 @@ struct Page {
     QStringList ids;
 };
 
-QString readText(const QString& path) {
+QString readText(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
 }
 
-Page readPage(const QString& path) {
-    static const QRegularExpression link(QStringLiteral(R"re(\b(?:href|src)\s*=\s*(?:"([^"]*)"|'([^']*)'))re"),
-                                         QRegularExpression::CaseInsensitiveOption);
+Page readPage(const QString& path)
+{
+    static const QRegularExpression link(
+        QStringLiteral(R"re(\b(?:href|src)\s*=\s*(?:"([^"]*)"|'([^']*)'))re"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression id(QStringLiteral(R"re(\bid\s*=\s*(?:"([^"]*)"|'([^']*)'))re"),
                                        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression cssUrl(QStringLiteral(R"re(url\(\s*["']?([^"')]*)["']?\s*\))re"));
@@ -45,12 +48,14 @@ Page readPage(const QString& path) {
     return page;
 }
 
-bool isExternal(const QString& link) {
+bool isExternal(const QString& link)
+{
     return link.startsWith(QLatin1String("http://")) || link.startsWith(QLatin1String("https://")) ||
            link.startsWith(QLatin1String("mailto:"));
 }
 
-bool isImage(const QString& path) {
+bool isImage(const QString& path)
+{
     static const QStringList pictures{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
                                       QStringLiteral("gif")};
     return pictures.contains(QFileInfo(path).suffix().toLower());
@@ -58,7 +63,8 @@ bool isImage(const QString& path) {
 
 } // namespace
 
-QStringList HelpLinkChecker::check(const QString& folder) {
+QStringList HelpLinkChecker::check(const QString& folder)
+{
     const QDir dir(folder);
     QStringList problems;
     const QString index = dir.absoluteFilePath(QStringLiteral("index.html"));
@@ -92,7 +98,8 @@ QStringList HelpLinkChecker::check(const QString& folder) {
                 continue;
             if (link.contains(QLatin1String("://")) || link.startsWith(QLatin1String("javascript:")) ||
                 link.startsWith(QLatin1Char('/'))) {
-                problems << where + QStringLiteral(": \"") + link + QStringLiteral("\" leaves the help folder");
+                problems << where + QStringLiteral(": \"") + link +
+                                QStringLiteral("\" leaves the help folder");
                 continue;
             }
             const qsizetype hash = link.indexOf(QLatin1Char('#'));
@@ -105,8 +112,10 @@ QStringList HelpLinkChecker::check(const QString& folder) {
                 continue;
             }
             if (isImage(target) && QImageReader(target).read().isNull())
-                problems << where + QStringLiteral(": \"") + link + QStringLiteral("\" is not a readable image");
-            const bool isPage = target.endsWith(QLatin1String(".html")) || target.endsWith(QLatin1String(".css"));
+                problems << where + QStringLiteral(": \"") + link +
+                                QStringLiteral("\" is not a readable image");
+            const bool isPage =
+                target.endsWith(QLatin1String(".html")) || target.endsWith(QLatin1String(".css"));
             if (isPage && !pages.contains(target))
                 pages.insert(target, readPage(target));
             if (!anchor.isEmpty() && !pages.value(target).ids.contains(anchor))

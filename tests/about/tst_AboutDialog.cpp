@@ -22,19 +22,22 @@ namespace {
 
 const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
-void moveMouseOver(QWidget* widget) {
+void moveMouseOver(QWidget* widget)
+{
     const QPointF at(widget->rect().center());
     QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
 }
 
-bool underlined(const QLabel* link) {
+bool underlined(const QLabel* link)
+{
     return link->font().underline();
 }
 
 // A file named `name` in `folder` that a search for programs finds.
-void putProgram(const QString& folder, const QString& name, bool executable = true) {
+void putProgram(const QString& folder, const QString& name, bool executable = true)
+{
     QFile file(folder + QLatin1Char('/') + name);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("#!/bin/sh\nexit 0\n");
@@ -67,7 +70,8 @@ private slots:
     void sysInfoWithoutToolShowsAMessageBox();
 };
 
-void TestAboutDialog::versionText_data() {
+void TestAboutDialog::versionText_data()
+{
     QTest::addColumn<int>("major");
     QTest::addColumn<int>("minor");
     QTest::addColumn<int>("revision");
@@ -80,7 +84,8 @@ void TestAboutDialog::versionText_data() {
     QTest::newRow("10.1.0") << 10 << 1 << 0 << "version 10.10";
 }
 
-void TestAboutDialog::versionText() {
+void TestAboutDialog::versionText()
+{
     QFETCH(int, major);
     QFETCH(int, minor);
     QFETCH(int, revision);
@@ -88,14 +93,16 @@ void TestAboutDialog::versionText() {
     QCOMPARE(AboutDialog::versionText(major, minor, revision), expected);
 }
 
-void TestAboutDialog::showsTheBuildsTextsAndAddresses() {
+void TestAboutDialog::showsTheBuildsTextsAndAddresses()
+{
     AboutDialog about;
     QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(about.windowTitle(), QStringLiteral("About Zentrel"));
     QCOMPARE(about.lblTitle->text(), QStringLiteral("Zentrel"));
     QCOMPARE(about.lblDescription->text(), QStringLiteral("Zentrel"));
-    QCOMPARE(about.lblVersion->text(), AboutDialog::versionText(EXPECTED_VERSION_MAJOR, EXPECTED_VERSION_MINOR,
-                                                                EXPECTED_VERSION_PATCH));
+    QCOMPARE(
+        about.lblVersion->text(),
+        AboutDialog::versionText(EXPECTED_VERSION_MAJOR, EXPECTED_VERSION_MINOR, EXPECTED_VERSION_PATCH));
     QCOMPARE(about.lblURL->text(), QStringLiteral(" " EXPECTED_HOMEPAGE " "));
     QCOMPARE(about.lblEmail->text(), QStringLiteral(" " EXPECTED_EMAIL " "));
     QCOMPARE(about.cmdCheckForUpdate->text(), QStringLiteral("Check for an update!"));
@@ -114,7 +121,8 @@ void TestAboutDialog::showsTheBuildsTextsAndAddresses() {
     QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
 }
 
-void TestAboutDialog::linksLookLikeLinks() {
+void TestAboutDialog::linksLookLikeLinks()
+{
     AboutDialog about;
     for (QLabel* link : {about.lblURL, about.lblEmail}) {
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -124,7 +132,8 @@ void TestAboutDialog::linksLookLikeLinks() {
     }
 }
 
-void TestAboutDialog::offersAWarrantyDisclaimer() {
+void TestAboutDialog::offersAWarrantyDisclaimer()
+{
     AboutDialog about;
     QPlainTextEdit* text = about.txtDisclaimer;
     QVERIFY(text->isReadOnly());
@@ -135,14 +144,16 @@ void TestAboutDialog::offersAWarrantyDisclaimer() {
         QVERIFY2(words.contains(QLatin1String(needed), Qt::CaseInsensitive), needed);
 }
 
-void TestAboutDialog::keysPressOk_data() {
+void TestAboutDialog::keysPressOk_data()
+{
     QTest::addColumn<int>("key");
     QTest::newRow("Escape") << int(Qt::Key_Escape);
     QTest::newRow("Enter") << int(Qt::Key_Enter);
     QTest::newRow("Return") << int(Qt::Key_Return);
 }
 
-void TestAboutDialog::keysPressOk() {
+void TestAboutDialog::keysPressOk()
+{
     QFETCH(int, key);
     AboutDialog about;
     bool wasOpen = false;
@@ -157,7 +168,8 @@ void TestAboutDialog::keysPressOk() {
     QVERIFY(about.isHidden());
 }
 
-void TestAboutDialog::mainWindowShowsTheSameBoxAgain() {
+void TestAboutDialog::mainWindowShowsTheSameBoxAgain()
+{
     EditorFixture f;
     QVERIFY(f.exposed);
     QDialog* first = nullptr;
@@ -186,7 +198,8 @@ void TestAboutDialog::mainWindowShowsTheSameBoxAgain() {
     QVERIFY(f.messages().isEmpty());
 }
 
-void TestAboutDialog::hoverUnderlinesOnlyTheLinkUnderTheMouse() {
+void TestAboutDialog::hoverUnderlinesOnlyTheLinkUnderTheMouse()
+{
     AboutDialog about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -219,7 +232,8 @@ void TestAboutDialog::hoverUnderlinesOnlyTheLinkUnderTheMouse() {
     QVERIFY(!underlined(about.lblURL));
 }
 
-void TestAboutDialog::clicksOpenTheirAddress_data() {
+void TestAboutDialog::clicksOpenTheirAddress_data()
+{
     QTest::addColumn<QString>("control");
     QTest::addColumn<QUrl>("expected");
     const QUrl homepage = QUrl::fromUserInput(QStringLiteral(EXPECTED_HOMEPAGE));
@@ -228,7 +242,8 @@ void TestAboutDialog::clicksOpenTheirAddress_data() {
     QTest::newRow("e-mail link") << "lblEmail" << QUrl(QStringLiteral("mailto:" EXPECTED_EMAIL));
 }
 
-void TestAboutDialog::clicksOpenTheirAddress() {
+void TestAboutDialog::clicksOpenTheirAddress()
+{
     QFETCH(QString, control);
     QFETCH(QUrl, expected);
     AboutDialog about;
@@ -250,7 +265,8 @@ void TestAboutDialog::clicksOpenTheirAddress() {
     QVERIFY(about.isVisible());
 }
 
-void TestAboutDialog::sysInfoStartsTheFirstToolFound_data() {
+void TestAboutDialog::sysInfoStartsTheFirstToolFound_data()
+{
     QTest::addColumn<QStringList>("programs");
     QTest::addColumn<QStringList>("notExecutable");
     QTest::addColumn<bool>("startWorks");
@@ -264,12 +280,14 @@ void TestAboutDialog::sysInfoStartsTheFirstToolFound_data() {
         << QStringList{"xfce4-taskmanager", "hardinfo"} << none << true << "hardinfo" << none;
     QTest::newRow("no tool") << none << none << true << "" << unavailable;
     QTest::newRow("other programs only") << QStringList{"gedit", "top"} << none << true << "" << unavailable;
-    QTest::newRow("tool name but not executable") << none << QStringList{"hardinfo"} << true << "" << unavailable;
-    QTest::newRow("tool fails to start") << QStringList{"ksysguard"} << none << false << "ksysguard"
-                                         << unavailable;
+    QTest::newRow("tool name but not executable")
+        << none << QStringList{"hardinfo"} << true << "" << unavailable;
+    QTest::newRow("tool fails to start")
+        << QStringList{"ksysguard"} << none << false << "ksysguard" << unavailable;
 }
 
-void TestAboutDialog::sysInfoStartsTheFirstToolFound() {
+void TestAboutDialog::sysInfoStartsTheFirstToolFound()
+{
     QFETCH(QStringList, programs);
     QFETCH(QStringList, notExecutable);
     QFETCH(bool, startWorks);
@@ -303,7 +321,8 @@ void TestAboutDialog::sysInfoStartsTheFirstToolFound() {
     QVERIFY(about.isVisible());
 }
 
-void TestAboutDialog::sysInfoWithoutToolShowsAMessageBox() {
+void TestAboutDialog::sysInfoWithoutToolShowsAMessageBox()
+{
     QTemporaryDir emptyFolder;
     AboutDialog about;
     about.setToolFolders({emptyFolder.path()});

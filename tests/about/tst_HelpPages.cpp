@@ -15,7 +15,8 @@ namespace {
 
 using Files = QMap<QString, QByteArray>;
 
-void writeFolder(const QString& folder, const Files& files) {
+void writeFolder(const QString& folder, const Files& files)
+{
     for (auto it = files.begin(); it != files.end(); ++it) {
         const QString path = folder + QLatin1Char('/') + it.key();
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -44,14 +45,16 @@ private slots:
     void shippedPagesAreSound();
 };
 
-void TestHelpPages::checkerFindsFaults_data() {
+void TestHelpPages::checkerFindsFaults_data()
+{
     QTest::addColumn<Files>("files");
     QTest::addColumn<QStringList>("expected");
 
     const QByteArray sound = R"(<html><head><link rel="stylesheet" href="style.css"></head><body>
 <h1 id="top">Help</h1><a href="blocks.html#input">Input</a> <a href="#top">up</a>
 <img src="images/shot.png" alt=""> <a href="https://example.org/">web</a></body></html>)";
-    const QByteArray blocks = R"(<html><body><h2 id="input">Input</h2><a href='index.html'>back</a></body></html>)";
+    const QByteArray blocks =
+        R"(<html><body><h2 id="input">Input</h2><a href='index.html'>back</a></body></html>)";
     const Files base{{"index.html", sound},
                      {"blocks.html", blocks},
                      {"style.css", "body { background: url(images/shot.png); }"},
@@ -65,20 +68,21 @@ void TestHelpPages::checkerFindsFaults_data() {
         << missingPage << QStringList{R"(index.html: "blocks.html#input" leads to no file)"};
 
     Files missingAnchor = base;
-    missingAnchor["blocks.html"] = R"(<html><body><h2 id="output">Output</h2><a href="index.html">x</a></body></html>)";
+    missingAnchor["blocks.html"] =
+        R"(<html><body><h2 id="output">Output</h2><a href="index.html">x</a></body></html>)";
     QTest::newRow("anchor that names nothing")
         << missingAnchor << QStringList{R"(index.html: "blocks.html#input" names no element)"};
 
     Files ownAnchor = base;
     ownAnchor["index.html"].replace("href=\"#top\"", "href=\"#bottom\"");
-    QTest::newRow("anchor in the same page") << ownAnchor << QStringList{R"(index.html: "#bottom" names no element)"};
+    QTest::newRow("anchor in the same page")
+        << ownAnchor << QStringList{R"(index.html: "#bottom" names no element)"};
 
     Files missingPicture = base;
     missingPicture.remove("images/shot.png");
-    QTest::newRow("missing picture")
-        << missingPicture
-        << QStringList{R"(index.html: "images/shot.png" leads to no file)",
-                       R"(style.css: "images/shot.png" leads to no file)"};
+    QTest::newRow("missing picture") << missingPicture
+                                     << QStringList{R"(index.html: "images/shot.png" leads to no file)",
+                                                    R"(style.css: "images/shot.png" leads to no file)"};
 
     Files brokenPicture = base;
     brokenPicture["images/shot.png"] = "not a picture";
@@ -89,15 +93,19 @@ void TestHelpPages::checkerFindsFaults_data() {
 
     Files orphan = base;
     orphan["lost.html"] = R"(<html><body><a href="index.html">home</a></body></html>)";
-    QTest::newRow("page nobody links to") << orphan << QStringList{"lost.html: cannot be reached from index.html"};
+    QTest::newRow("page nobody links to")
+        << orphan << QStringList{"lost.html: cannot be reached from index.html"};
 
     Files outside = base;
-    outside["blocks.html"] = R"(<html><body><h2 id="input">x</h2><a href="/usr/share/doc/x.html">x</a></body></html>)";
-    QTest::newRow("absolute path")
-        << outside << QStringList{R"(blocks.html: "/usr/share/doc/x.html" leaves the help folder)"};
+    outside["blocks.html"] =
+        R"(<html><body><h2 id="input">x</h2><a href="/usr/share/doc/x.html">x</a></body></html>)";
+    QTest::newRow("absolute path") << outside
+                                   << QStringList{
+                                          R"(blocks.html: "/usr/share/doc/x.html" leaves the help folder)"};
 
     Files twice = base;
-    twice["blocks.html"] = R"(<html><body><h2 id="input">x</h2><p id="input">y</p><a href="index.html">x</a></body></html>)";
+    twice["blocks.html"] =
+        R"(<html><body><h2 id="input">x</h2><p id="input">y</p><a href="index.html">x</a></body></html>)";
     QTest::newRow("id used twice") << twice << QStringList{R"(blocks.html: id "input" is used twice)"};
 
     Files noIndex = base;
@@ -105,7 +113,8 @@ void TestHelpPages::checkerFindsFaults_data() {
     QTest::newRow("no index page") << noIndex << QStringList{"index.html: missing"};
 }
 
-void TestHelpPages::checkerFindsFaults() {
+void TestHelpPages::checkerFindsFaults()
+{
     QFETCH(Files, files);
     QFETCH(QStringList, expected);
     QTemporaryDir folder;
@@ -114,7 +123,8 @@ void TestHelpPages::checkerFindsFaults() {
     QCOMPARE(HelpLinkChecker::check(folder.path()), expected);
 }
 
-void TestHelpPages::shippedPagesAreSound() {
+void TestHelpPages::shippedPagesAreSound()
+{
     const QDir help(QStringLiteral(ZENTREL_HELP_DIR));
     // A guide, not a stub: the start page and the pages it leads to.
     QVERIFY(help.entryList({QStringLiteral("*.html")}, QDir::Files).size() >= 5);

@@ -22,7 +22,8 @@ struct Calls {
     QList<QWidget*> owners;
 };
 
-HelpTopics recordingHelp(Calls& calls, bool openWorks) {
+HelpTopics recordingHelp(Calls& calls, bool openWorks)
+{
     return HelpTopics(
         [&calls, openWorks](const QUrl& url) {
             calls.opened << url;
@@ -34,7 +35,8 @@ HelpTopics recordingHelp(Calls& calls, bool openWorks) {
         });
 }
 
-void writeFile(const QString& path) {
+void writeFile(const QString& path)
+{
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -54,33 +56,39 @@ private slots:
     void f1WithoutHelpFolderOnlyShowsTheMessage();
 };
 
-void TestHelpTopics::indexFileIsBelowTheProgramFolder_data() {
+void TestHelpTopics::indexFileIsBelowTheProgramFolder_data()
+{
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("trailing slash") << "/opt/zentrel/" << "/opt/zentrel/Help/index.html";
-    QTest::newRow("no trailing slash") << "/opt/zentrel" << "/opt/zentrel/Help/index.html";
+    QTest::newRow("trailing slash") << "/opt/zentrel/"
+                                    << "/opt/zentrel/Help/index.html";
+    QTest::newRow("no trailing slash") << "/opt/zentrel"
+                                       << "/opt/zentrel/Help/index.html";
 }
 
-void TestHelpTopics::indexFileIsBelowTheProgramFolder() {
+void TestHelpTopics::indexFileIsBelowTheProgramFolder()
+{
     QFETCH(QString, folder);
     QFETCH(QString, expected);
     QCOMPARE(HelpTopics::indexFile(folder), expected);
 }
 
-void TestHelpTopics::opensOrExplains_data() {
+void TestHelpTopics::opensOrExplains_data()
+{
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<bool>("openWorks");
     QTest::addColumn<bool>("opensIndex");
     QTest::addColumn<bool>("explains");
-    QTest::newRow("help present") << QStringList{"Help/index.html", "Help/blocks.html"} << true << true << false;
+    QTest::newRow("help present") << QStringList{"Help/index.html", "Help/blocks.html"} << true << true
+                                  << false;
     QTest::newRow("no help folder") << QStringList{} << true << false << true;
-    QTest::newRow("help folder without index")
-        << QStringList{"Help/blocks.html"} << true << false << true;
+    QTest::newRow("help folder without index") << QStringList{"Help/blocks.html"} << true << false << true;
     QTest::newRow("index in the wrong place") << QStringList{"index.html"} << true << false << true;
     QTest::newRow("nothing reads HTML") << QStringList{"Help/index.html"} << false << true << true;
 }
 
-void TestHelpTopics::opensOrExplains() {
+void TestHelpTopics::opensOrExplains()
+{
     QFETCH(QStringList, files);
     QFETCH(bool, openWorks);
     QFETCH(bool, opensIndex);
@@ -104,12 +112,14 @@ void TestHelpTopics::opensOrExplains() {
     QCOMPARE(calls.notices, expectedNotices);
     if (explains)
         QCOMPARE(calls.owners, QList<QWidget*>{&owner});
-    QCOMPARE(HelpTopics::failureMessage(),
-             QStringLiteral("Cannot open help file, make sure program that reads HTML files is installed on your "
-                            "system."));
+    QCOMPARE(
+        HelpTopics::failureMessage(),
+        QStringLiteral("Cannot open help file, make sure program that reads HTML files is installed on your "
+                       "system."));
 }
 
-void TestHelpTopics::f1WithoutHelpFolderOnlyShowsTheMessage() {
+void TestHelpTopics::f1WithoutHelpFolderOnlyShowsTheMessage()
+{
     EditorFixture f;
     QVERIFY(f.exposed);
     QVERIFY(!QDir(f.programFolder() + QStringLiteral("Help")).exists());

@@ -4,6 +4,7 @@
 
 CaptionFontMetrics::CaptionFontMetrics() : m_metrics(GShape::captionFont()) {}
 
-double CaptionFontMetrics::textWidth(const QString& text) const {
+double CaptionFontMetrics::textWidth(const QString& text) const
+{
     return m_metrics.horizontalAdvance(text);
 }

@@ -39,7 +39,8 @@ private:
     [[noreturn]] static void missing(const char* what, const char* name);
 };
 
-template <class T> T& DialogTestCase::child(QWidget& parent, const char* name) {
+template <class T> T& DialogTestCase::child(QWidget& parent, const char* name)
+{
     if (T* found = parent.findChild<T*>(QString::fromLatin1(name)))
         return *found;
     missing("control", name);

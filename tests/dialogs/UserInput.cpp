@@ -11,7 +11,8 @@
 
 namespace {
 
-QWidget& keyTarget(QWidget& field) {
+QWidget& keyTarget(QWidget& field)
+{
     if (auto* box = qobject_cast<QComboBox*>(&field); box && box->lineEdit())
         return *box->lineEdit();
     return field;
@@ -19,7 +20,8 @@ QWidget& keyTarget(QWidget& field) {
 
 } // namespace
 
-void UserInput::type(QWidget& field, const QString& text) {
+void UserInput::type(QWidget& field, const QString& text)
+{
     field.setFocus(Qt::MouseFocusReason);
     QWidget& target = keyTarget(field);
     QTest::keyClick(&target, Qt::Key_A, Qt::ControlModifier);
@@ -35,14 +37,16 @@ void UserInput::type(QWidget& field, const QString& text) {
     }
 }
 
-void UserInput::pick(QComboBox& list, const QString& entry) {
+void UserInput::pick(QComboBox& list, const QString& entry)
+{
     list.setFocus(Qt::MouseFocusReason);
     QTest::keyClick(&list, Qt::Key_Home);
     for (int i = 0; i < list.count() && list.currentText() != entry; ++i)
         QTest::keyClick(&list, Qt::Key_Down);
 }
 
-void UserInput::chooseTab(QTabWidget& tabs, const QString& caption) {
+void UserInput::chooseTab(QTabWidget& tabs, const QString& caption)
+{
     QTabBar* bar = tabs.tabBar();
     for (int i = 0; i < bar->count(); ++i) {
         if (bar->tabText(i) == caption) {
@@ -52,16 +56,19 @@ void UserInput::chooseTab(QTabWidget& tabs, const QString& caption) {
     }
 }
 
-void UserInput::clickOk(QDialog& dialog) {
+void UserInput::clickOk(QDialog& dialog)
+{
     if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")))
         QTest::mouseClick(ok, Qt::LeftButton);
 }
 
-void UserInput::pressEnter(QWidget& field) {
+void UserInput::pressEnter(QWidget& field)
+{
     QTest::keyClick(&keyTarget(field), Qt::Key_Return);
 }
 
-QString UserInput::textOf(const QWidget& field) {
+QString UserInput::textOf(const QWidget& field)
+{
     if (auto* box = qobject_cast<const QComboBox*>(&field))
         return box->currentText();
     if (auto* edit = qobject_cast<const QLineEdit*>(&field))

@@ -29,7 +29,8 @@ private slots:
     void tabOrderFollowsThePage();
 };
 
-void TestActionDialog::freshDialogShowsTheDefinitionPageAndFirstOperators() {
+void TestActionDialog::freshDialogShowsTheDefinitionPageAndFirstOperators()
+{
     cBlock& block = h->addBlock(0, 70, 30);
     ModalDriver::whenShown([](QDialog& dialog) {
         auto& action = static_cast<ActionDialog&>(dialog);
@@ -67,7 +68,8 @@ void TestActionDialog::freshDialogShowsTheDefinitionPageAndFirstOperators() {
     QVERIFY(!h->doc.bModified);
 }
 
-void TestActionDialog::okWritesThePageShown_data() {
+void TestActionDialog::okWritesThePageShown_data()
+{
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("operationBox");
     QTest::addColumn<QString>("operation");
@@ -105,7 +107,8 @@ void TestActionDialog::okWritesThePageShown_data() {
         {"test.db", "SELECT *\r\nFROM t", "old3"}, "SQL");
 }
 
-void TestActionDialog::okWritesThePageShown() {
+void TestActionDialog::okWritesThePageShown()
+{
     QFETCH(QString, tab);
     QFETCH(QString, operationBox);
     QFETCH(QString, operation);
@@ -143,7 +146,8 @@ void TestActionDialog::okWritesThePageShown() {
     QVERIFY(!h->dialogs.dialog(BlockDialogs::Kind::Action).isVisible());
 }
 
-void TestActionDialog::enterDoesNotPressOk() {
+void TestActionDialog::enterDoesNotPressOk()
+{
     cBlock& block = h->addBlock(0, 70, 30);
     ModalDriver::whenShown([](QDialog& dialog) {
         auto& name = child<QComboBox>(dialog, "cboxVarName");
@@ -162,7 +166,8 @@ void TestActionDialog::enterDoesNotPressOk() {
     QCOMPARE(block.zParam2, QString("1"));
 }
 
-void TestActionDialog::okOffersAllSevenBoxesToTheRecentList() {
+void TestActionDialog::okOffersAllSevenBoxesToTheRecentList()
+{
     cBlock& block = h->addBlock(0, 70, 30);
     ModalDriver::whenShown([](QDialog& dialog) {
         auto& tabs = child<QTabWidget>(dialog, "tabActions");
@@ -205,7 +210,8 @@ void TestActionDialog::okOffersAllSevenBoxesToTheRecentList() {
     QVERIFY(!h->dialogs.placeAction(next));
 }
 
-void TestActionDialog::textsAreStoredAsTyped() {
+void TestActionDialog::textsAreStoredAsTyped()
+{
     h->recent.addRecentVarVal("abc");
     h->recent.addRecentVarVal("Total");
     cBlock& block = h->addBlock(0, 70, 30);
@@ -230,7 +236,8 @@ void TestActionDialog::textsAreStoredAsTyped() {
     QCOMPARE(h->recent.varsVals(), QStringList({"abc", "Total", "a", " total "}));
 }
 
-void TestActionDialog::multiLineSqlKeepsItsLineBreaks() {
+void TestActionDialog::multiLineSqlKeepsItsLineBreaks()
+{
     cBlock& block = h->addBlock(0, 70, 30);
     block.zAction = "SQL";
     block.zParam1 = "shop.db";
@@ -246,7 +253,8 @@ void TestActionDialog::multiLineSqlKeepsItsLineBreaks() {
     QCOMPARE(block.zParam1, QString("shop.db"));
 }
 
-void TestActionDialog::resizingKeepsTheLayout() {
+void TestActionDialog::resizingKeepsTheLayout()
+{
     cBlock& block = h->addBlock(0, 70, 30);
     ModalDriver::whenShown([](QDialog& dialog) {
         auto& tabs = child<QTabWidget>(dialog, "tabActions");
@@ -297,7 +305,8 @@ void TestActionDialog::resizingKeepsTheLayout() {
     QVERIFY(!h->dialogs.placeAction(block));
 }
 
-void TestActionDialog::tabOrderFollowsThePage() {
+void TestActionDialog::tabOrderFollowsThePage()
+{
     cBlock& block = h->addBlock(0, 70, 30);
     ModalDriver::whenShown([](QDialog& dialog) {
         dialog.activateWindow();

@@ -15,7 +15,8 @@
 
 namespace {
 
-QStringList fieldsOf(const cBlock& block) {
+QStringList fieldsOf(const cBlock& block)
+{
     return {block.zAction, block.zParam1, block.zParam2, block.zParam3};
 }
 
@@ -39,7 +40,8 @@ private slots:
     void dialogsAreModalAndOwnedByTheOwnerWindow();
 };
 
-void TestBlockDialogs::dialogForAction_data() {
+void TestBlockDialogs::dialogForAction_data()
+{
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("kind"); // -1: none
 
@@ -75,14 +77,16 @@ void TestBlockDialogs::dialogForAction_data() {
         QTest::newRow(*action ? action : "empty") << QString::fromLatin1(action) << kind;
 }
 
-void TestBlockDialogs::dialogForAction() {
+void TestBlockDialogs::dialogForAction()
+{
     QFETCH(QString, action);
     QFETCH(int, kind);
     const auto found = BlockDialogs::dialogForAction(action);
     QCOMPARE(found ? int(*found) : -1, kind);
 }
 
-void TestBlockDialogs::editFillsTheDialogAndSelectsTheListPosition_data() {
+void TestBlockDialogs::editFillsTheDialogAndSelectsTheListPosition_data()
+{
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("dialogName");
     QTest::addColumn<QString>("page");
@@ -123,7 +127,8 @@ void TestBlockDialogs::editFillsTheDialogAndSelectsTheListPosition_data() {
     row("START", "frmDlgGeneral", "", "", -1, "", {"txtLocalVars"});
 }
 
-void TestBlockDialogs::editFillsTheDialogAndSelectsTheListPosition() {
+void TestBlockDialogs::editFillsTheDialogAndSelectsTheListPosition()
+{
     QFETCH(QString, action);
     QFETCH(QString, dialogName);
     QFETCH(QString, page);
@@ -168,7 +173,8 @@ void TestBlockDialogs::editFillsTheDialogAndSelectsTheListPosition() {
     QVERIFY(!h->dialogs.isLoaded(*BlockDialogs::dialogForAction(action)));
 }
 
-void TestBlockDialogs::editKeepsTheFieldTextWhenTheListsAreMerged() {
+void TestBlockDialogs::editKeepsTheFieldTextWhenTheListsAreMerged()
+{
     h->recent.addRecentVarVal("i");
     h->recent.addRecentVarVal("limit");
     cBlock& block = h->addBlock(92, 112, 50);
@@ -187,7 +193,8 @@ void TestBlockDialogs::editKeepsTheFieldTextWhenTheListsAreMerged() {
     QCOMPARE(h->dialogs.editBlock(block), BlockDialogs::EditResult::Closed);
 }
 
-void TestBlockDialogs::editWithOkWritesAndWidensWithTheRealFont() {
+void TestBlockDialogs::editWithOkWritesAndWidensWithTheRealFont()
+{
     const CaptionFontMetrics font;
     h->doc.metrics = &font;
     cBlock& block = h->addBlock(91, 90, 40);
@@ -210,13 +217,15 @@ void TestBlockDialogs::editWithOkWritesAndWidensWithTheRealFont() {
     QVERIFY(!h->dialogs.isLoaded(BlockDialogs::Kind::Output));
 }
 
-void TestBlockDialogs::editOfActionsWithoutDialogShowsNothing_data() {
+void TestBlockDialogs::editOfActionsWithoutDialogShowsNothing_data()
+{
     QTest::addColumn<QString>("action");
     for (const char* action : {"STOP", "INTERSECTION", "WINDOW", "", "if_equal"})
         QTest::newRow(*action ? action : "empty") << QString::fromLatin1(action);
 }
 
-void TestBlockDialogs::editOfActionsWithoutDialogShowsNothing() {
+void TestBlockDialogs::editOfActionsWithoutDialogShowsNothing()
+{
     QFETCH(QString, action);
     cBlock& block = h->addBlock(0, 70, 30);
     block.zAction = action;
@@ -227,7 +236,8 @@ void TestBlockDialogs::editOfActionsWithoutDialogShowsNothing() {
         QVERIFY(!h->dialogs.isLoaded(BlockDialogs::Kind(kind)));
 }
 
-void TestBlockDialogs::placingKeepsTheEntriesUntilAnEdit() {
+void TestBlockDialogs::placingKeepsTheEntriesUntilAnEdit()
+{
     cBlock& first = h->addBlock(0, 70, 30);
     ModalDriver::whenShown([](QDialog& dialog) {
         UserInput::chooseTab(child<QTabWidget>(dialog, "tabActions"), "Arithmetic Operation");
@@ -280,7 +290,8 @@ void TestBlockDialogs::placingKeepsTheEntriesUntilAnEdit() {
     QVERIFY(!h->dialogs.placeAction(third));
 }
 
-void TestBlockDialogs::closeBoxUnloadsWithoutWriting() {
+void TestBlockDialogs::closeBoxUnloadsWithoutWriting()
+{
     cBlock& block = h->addBlock(91, 90, 40);
     ModalDriver::whenShown([](QDialog& dialog) {
         UserInput::type(child<QLineEdit>(dialog, "txtText"), "Age?");
@@ -303,7 +314,8 @@ void TestBlockDialogs::closeBoxUnloadsWithoutWriting() {
     QVERIFY(!h->dialogs.isLoaded(BlockDialogs::Kind::Input));
 }
 
-void TestBlockDialogs::dialogsAreModalAndOwnedByTheOwnerWindow() {
+void TestBlockDialogs::dialogsAreModalAndOwnedByTheOwnerWindow()
+{
     QWidget owner;
     BlockDialogs dialogs(h->doc, h->recent, &owner);
     cBlock& block = h->addBlock(93, 90, 40);

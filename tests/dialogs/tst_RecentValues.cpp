@@ -11,13 +11,15 @@ private slots:
     void fillReplacesTheEntriesAndKeepsTheText();
 };
 
-void TestRecentValues::startsWithTheBuiltInFunctionsOnly() {
+void TestRecentValues::startsWithTheBuiltInFunctionsOnly()
+{
     const RecentValues recent;
     QCOMPARE(recent.functions(), QStringList({"Fix", "FileDialog", "Clear", "ExtractFileName"}));
     QVERIFY(recent.varsVals().isEmpty());
 }
 
-void TestRecentValues::addKeepsEachTextOnceComparedCaseSensitively() {
+void TestRecentValues::addKeepsEachTextOnceComparedCaseSensitively()
+{
     RecentValues recent;
     for (const char* text : {"x", "x", "X", "", "y", " x"})
         recent.addRecentVarVal(QString::fromLatin1(text));
@@ -31,7 +33,8 @@ void TestRecentValues::addKeepsEachTextOnceComparedCaseSensitively() {
     QCOMPARE(recent.varsVals(), QStringList({"x", "X", "y", " x"}));
 }
 
-void TestRecentValues::fillReplacesTheEntriesAndKeepsTheText() {
+void TestRecentValues::fillReplacesTheEntriesAndKeepsTheText()
+{
     RecentValues recent;
     recent.addRecentVarVal("a");
     recent.addRecentVarVal("b");

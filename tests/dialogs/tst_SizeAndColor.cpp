@@ -19,18 +19,21 @@ Q_DECLARE_METATYPE(BlockDialogs::ColorRole)
 
 namespace {
 
-void activate(QWidget& window) {
+void activate(QWidget& window)
+{
     QEvent activation(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&window, &activation);
 }
 
-void clickButton(QDialog& dialog, QDialogButtonBox::StandardButton which) {
+void clickButton(QDialog& dialog, QDialogButtonBox::StandardButton which)
+{
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     QVERIFY(buttons);
     QTest::mouseClick(buttons->button(which), Qt::LeftButton);
 }
 
-qint32 colorOf(const cBlock& block, BlockDialogs::ColorRole role) {
+qint32 colorOf(const cBlock& block, BlockDialogs::ColorRole role)
+{
     switch (role) {
     case BlockDialogs::ColorRole::Back:
         return block.BGColor();
@@ -60,7 +63,8 @@ private slots:
     void lineCaptionPrompt();
 };
 
-void TestSizeAndColor::sizeWindowNeedsACurrentBlock() {
+void TestSizeAndColor::sizeWindowNeedsACurrentBlock()
+{
     QVERIFY(!h->dialogs.showSizeWindow());
     QVERIFY(!h->dialogs.sizeWindow());
     h->addBlock(0, 70, 30);
@@ -69,7 +73,8 @@ void TestSizeAndColor::sizeWindowNeedsACurrentBlock() {
     QVERIFY(!h->dialogs.sizeWindow());
 }
 
-void TestSizeAndColor::sizeWindowTakesTheSizeWithoutChangingAnything() {
+void TestSizeAndColor::sizeWindowTakesTheSizeWithoutChangingAnything()
+{
     cBlock& block = h->addBlock(0, 120.5f, 30.4f);
     QSignalSpy resized(&h->dialogs, &BlockDialogs::blockResized);
     QVERIFY(h->dialogs.showSizeWindow());
@@ -99,7 +104,8 @@ void TestSizeAndColor::sizeWindowTakesTheSizeWithoutChangingAnything() {
     QCOMPARE(h->widgetOf(block).repaints, 0);
 }
 
-void TestSizeAndColor::spinChangesResizeTheCurrentBlock_data() {
+void TestSizeAndColor::spinChangesResizeTheCurrentBlock_data()
+{
     QTest::addColumn<int>("shape");
     QTest::addColumn<QSize>("before");
     QTest::addColumn<QString>("spinName");
@@ -113,7 +119,8 @@ void TestSizeAndColor::spinChangesResizeTheCurrentBlock_data() {
     QTest::newRow("figure 1, width") << 1 << QSize(40, 40) << "UpDownWidth" << QSize(41, 41);
 }
 
-void TestSizeAndColor::spinChangesResizeTheCurrentBlock() {
+void TestSizeAndColor::spinChangesResizeTheCurrentBlock()
+{
     QFETCH(int, shape);
     QFETCH(QSize, before);
     QFETCH(QString, spinName);
@@ -135,7 +142,8 @@ void TestSizeAndColor::spinChangesResizeTheCurrentBlock() {
     QCOMPARE(resized.at(0).at(0).toInt(), block.theObjectShape->index());
 }
 
-void TestSizeAndColor::typedSizeApplies() {
+void TestSizeAndColor::typedSizeApplies()
+{
     cBlock& block = h->addBlock(0, 70, 30);
     QVERIFY(h->dialogs.showSizeWindow());
     QSpinBox& width = child<QSpinBox>(*h->dialogs.sizeWindow(), "UpDownWidth");
@@ -147,7 +155,8 @@ void TestSizeAndColor::typedSizeApplies() {
     QCOMPARE(int(block.shapeHeight()), 30);
 }
 
-void TestSizeAndColor::sizeWindowFollowsTheSelection() {
+void TestSizeAndColor::sizeWindowFollowsTheSelection()
+{
     cBlock& a = h->addBlock(0, 70, 30);
     const int indexA = a.theObjectShape->index();
     cBlock& b = h->addBlock(91, 90, 40);
@@ -173,14 +182,16 @@ void TestSizeAndColor::sizeWindowFollowsTheSelection() {
     QVERIFY(!h->doc.bModified);
 }
 
-void TestSizeAndColor::colourCommandsStoreTheChosenColour_data() {
+void TestSizeAndColor::colourCommandsStoreTheChosenColour_data()
+{
     QTest::addColumn<BlockDialogs::ColorRole>("role");
     QTest::newRow("back") << BlockDialogs::ColorRole::Back;
     QTest::newRow("text") << BlockDialogs::ColorRole::Text;
     QTest::newRow("border") << BlockDialogs::ColorRole::Border;
 }
 
-void TestSizeAndColor::colourCommandsStoreTheChosenColour() {
+void TestSizeAndColor::colourCommandsStoreTheChosenColour()
+{
     QFETCH(BlockDialogs::ColorRole, role);
     cBlock& block = h->addBlock(0, 70, 30);
     block.setBGColor(0x00FFFFFF);
@@ -200,7 +211,8 @@ void TestSizeAndColor::colourCommandsStoreTheChosenColour() {
     QVERIFY(h->doc.bModified);
 }
 
-void TestSizeAndColor::cancelledColourLeavesTheBlockAlone() {
+void TestSizeAndColor::cancelledColourLeavesTheBlockAlone()
+{
     cBlock& block = h->addBlock(0, 70, 30);
     block.setBGColor(0x00123456);
     ModalDriver::whenShown([](QDialog& dialog) {
@@ -215,7 +227,8 @@ void TestSizeAndColor::cancelledColourLeavesTheBlockAlone() {
     QVERIFY(!h->doc.bModified);
 }
 
-void TestSizeAndColor::lineCaptionPrompt() {
+void TestSizeAndColor::lineCaptionPrompt()
+{
     ModalDriver::whenShown([](QDialog& dialog) {
         QVERIFY(dialog.findChild<QLabel*>()->text() == QString("Enter the caption"));
         QTest::keyClicks(dialog.findChild<QLineEdit*>(), "YES");

@@ -33,7 +33,8 @@ private slots:
     void generalOptionsWritesOnlyStartBlocks();
 };
 
-void TestSmallDialogs::titlesLabelsAndDefaultButton_data() {
+void TestSmallDialogs::titlesLabelsAndDefaultButton_data()
+{
     QTest::addColumn<BlockDialogs::Kind>("kind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("labels");
@@ -58,7 +59,8 @@ void TestSmallDialogs::titlesLabelsAndDefaultButton_data() {
         << true;
 }
 
-void TestSmallDialogs::titlesLabelsAndDefaultButton() {
+void TestSmallDialogs::titlesLabelsAndDefaultButton()
+{
     QFETCH(BlockDialogs::Kind, kind);
     QFETCH(QString, title);
     QFETCH(QStringList, labels);
@@ -76,7 +78,8 @@ void TestSmallDialogs::titlesLabelsAndDefaultButton() {
     QCOMPARE(ok.isDefault(), okIsDefault);
 }
 
-void TestSmallDialogs::tabOrderRunsDownTheDialog_data() {
+void TestSmallDialogs::tabOrderRunsDownTheDialog_data()
+{
     QTest::addColumn<BlockDialogs::Kind>("kind");
     QTest::addColumn<QStringList>("order");
 
@@ -92,7 +95,8 @@ void TestSmallDialogs::tabOrderRunsDownTheDialog_data() {
     QTest::newRow("general") << Kind::GeneralOptions << QStringList{"txtLocalVars", "cmdOK", "txtLocalVars"};
 }
 
-void TestSmallDialogs::tabOrderRunsDownTheDialog() {
+void TestSmallDialogs::tabOrderRunsDownTheDialog()
+{
     QFETCH(BlockDialogs::Kind, kind);
     QFETCH(QStringList, order);
 
@@ -109,7 +113,8 @@ void TestSmallDialogs::tabOrderRunsDownTheDialog() {
     QVERIFY(!h->dialogs.place(kind, block));
 }
 
-void TestSmallDialogs::equationGivesTheCodeOfEachOperator_data() {
+void TestSmallDialogs::equationGivesTheCodeOfEachOperator_data()
+{
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("right");
@@ -129,7 +134,8 @@ void TestSmallDialogs::equationGivesTheCodeOfEachOperator_data() {
     row("<= widens", "counter", "<=", "limit_value", "IF_LESS_EQUAL", "counter <= limit_value");
 }
 
-void TestSmallDialogs::equationGivesTheCodeOfEachOperator() {
+void TestSmallDialogs::equationGivesTheCodeOfEachOperator()
+{
     QFETCH(QString, left);
     QFETCH(QString, operation);
     QFETCH(QString, right);
@@ -156,7 +162,8 @@ void TestSmallDialogs::equationGivesTheCodeOfEachOperator() {
     QVERIFY(h->recent.varsVals().isEmpty());
 }
 
-void TestSmallDialogs::enterPressesOkWithTheFirstOperator() {
+void TestSmallDialogs::enterPressesOkWithTheFirstOperator()
+{
     cBlock& block = h->addBlock(92, 112, 50);
     ModalDriver::whenShown([](QDialog& dialog) {
         QCOMPARE(child<QComboBox>(dialog, "cboxOperation").currentText(), QString("="));
@@ -170,7 +177,8 @@ void TestSmallDialogs::enterPressesOkWithTheFirstOperator() {
     QCOMPARE(block.sCaption(), QString("x = 0"));
 }
 
-void TestSmallDialogs::inputWritesMessageAndVariableAndRemembersItOnce() {
+void TestSmallDialogs::inputWritesMessageAndVariableAndRemembersItOnce()
+{
     cBlock& first = h->addBlock(91, 90, 40);
     ModalDriver::whenShown([](QDialog& dialog) {
         UserInput::type(child<QLineEdit>(dialog, "txtText"), "Your name?");
@@ -199,7 +207,8 @@ void TestSmallDialogs::inputWritesMessageAndVariableAndRemembersItOnce() {
     QCOMPARE(h->recent.varsVals(), QStringList({"n"}));
 }
 
-void TestSmallDialogs::outputWritesEmptyFieldsAsEmpty() {
+void TestSmallDialogs::outputWritesEmptyFieldsAsEmpty()
+{
     cBlock& block = h->addBlock(91, 90, 40);
     block.zParam1 = "old";
     block.zParam2 = "older";
@@ -219,7 +228,8 @@ void TestSmallDialogs::outputWritesEmptyFieldsAsEmpty() {
     QVERIFY(h->recent.varsVals().isEmpty());
 }
 
-void TestSmallDialogs::functionRemembersOnlyTheFunctionName() {
+void TestSmallDialogs::functionRemembersOnlyTheFunctionName()
+{
     cBlock& block = h->addBlock(93, 90, 40);
     ModalDriver::whenShown([](QDialog& dialog) {
         auto& name = child<QComboBox>(dialog, "cboxFunctionName");
@@ -242,7 +252,8 @@ void TestSmallDialogs::functionRemembersOnlyTheFunctionName() {
     QVERIFY(h->recent.varsVals().isEmpty());
 }
 
-void TestSmallDialogs::generalOptionsWritesOnlyStartBlocks() {
+void TestSmallDialogs::generalOptionsWritesOnlyStartBlocks()
+{
     cBlock& start = h->addBlock(2, 70, 30);
     start.zAction = "START";
     start.zParam1 = "x";

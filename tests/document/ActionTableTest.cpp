@@ -72,8 +72,8 @@ TEST(ActionTable, TextsThatAreNotExactlyACodeAreUnknown)
 {
     // Lower case, padding, near misses and the palette's and dialog pages'
     // own keys, which never reach zAction.
-    for (const char* text : {"", "start", "Start", "START ", " START", "STAR", "STARTS", "IF_", "IF_FOO", "END",
-                             "ACTION", "JUNCTION", "ARITHMETIC", "STRINGS", "RETURN", "if_equal"}) {
+    for (const char* text : {"", "start", "Start", "START ", " START", "STAR", "STARTS", "IF_", "IF_FOO",
+                             "END", "ACTION", "JUNCTION", "ARITHMETIC", "STRINGS", "RETURN", "if_equal"}) {
         const QString zAction = QString::fromLatin1(text);
         SCOPED_TRACE(text);
         EXPECT_EQ(actionCodeOf(zAction), ActionCode::Unknown);
@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     ActionTable, OperatorGroups,
     testing::Values(GroupCase{G::Arithmetic,
                               {"+", "-", "*", "/"},
-                              {ActionCode::Add, ActionCode::Subtract, ActionCode::Multiply, ActionCode::Divide}},
+                              {ActionCode::Add, ActionCode::Subtract, ActionCode::Multiply,
+                               ActionCode::Divide}},
                     GroupCase{G::Strings, {"&", "COMP"}, {ActionCode::Join, ActionCode::Comp}},
                     GroupCase{G::Condition,
                               {"=", "<", ">", ">=", "<="},

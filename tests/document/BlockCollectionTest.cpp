@@ -9,8 +9,7 @@ namespace {
 // A document with an editor canvas attached.
 class EditorDocument : public testing::Test {
 protected:
-    EditorDocument()
-        : host(doc)
+    EditorDocument() : host(doc)
     {
         doc.setHost(&host);
         doc.messages = &sink;

@@ -17,11 +17,7 @@ struct CaptionCase {
 
 class Captions : public testing::TestWithParam<CaptionCase> {
 protected:
-    Captions()
-        : host(doc)
-    {
-        doc.setHost(&host);
-    }
+    Captions() : host(doc) { doc.setHost(&host); }
     DocumentContext doc;
     FakeDocumentHost host;
     FixedMetrics metrics;
@@ -43,7 +39,8 @@ TEST_P(Captions, FollowTheAction)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Captions,
-    testing::Values(CaptionCase{"START", "a,b", "", "", "", "start"}, CaptionCase{"STOP", "x", "", "", "", "stop"},
+    testing::Values(CaptionCase{"START", "a,b", "", "", "", "start"},
+                    CaptionCase{"STOP", "x", "", "", "", "stop"},
                     CaptionCase{"INTERSECTION", "", "", "", "", "old"},
                     CaptionCase{"OUTPUT", "Hello", "", "", "output", "\"Hello\""},
                     CaptionCase{"OUTPUT", "", "x", "", "output", "x"},

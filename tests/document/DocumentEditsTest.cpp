@@ -27,8 +27,7 @@ QStringList connections(const DocumentContext& doc)
 // under "YES", and id3 on its own; widgets 1, 2 and 3. Unmodified.
 class EditedFlow {
 public:
-    EditedFlow()
-        : host(doc)
+    EditedFlow() : host(doc)
     {
         doc.setHost(&host);
         doc.metrics = &metrics;
@@ -69,10 +68,13 @@ TEST_P(EachEdit, MarksTheFlowModifiedExactlyWhenItChangedSomething)
 }
 
 const EditCase kEdits[] = {
-    {"action_new_text", [](EditedFlow& f) { return f.doc.edits.setBlockAction(*f.output, {"OUTPUT", "Bye", "", ""}); },
+    {"action_new_text",
+     [](EditedFlow& f) {
+         return f.doc.edits.setBlockAction(*f.output, {"OUTPUT", "Bye", "", ""});
+     },
      true},
-    {"action_as_it_is", [](EditedFlow& f) { return f.doc.edits.setBlockAction(*f.output, BlockAction::of(*f.output)); },
-     false},
+    {"action_as_it_is",
+     [](EditedFlow& f) { return f.doc.edits.setBlockAction(*f.output, BlockAction::of(*f.output)); }, false},
     // Fields as they were, but a caption typed over by hand is refreshed.
     {"action_as_it_is_stale_caption",
      [](EditedFlow& f) {
@@ -95,30 +97,37 @@ const EditCase kEdits[] = {
          return f.doc.edits.setBlockAction(*f.lone, {"STOP", "", "", ""});
      },
      false},
-    {"colour_new", [](EditedFlow& f) { return f.doc.edits.setBlockColor(*f.output, ColorRole::Back, 0x00FF00); }, true},
+    {"colour_new",
+     [](EditedFlow& f) { return f.doc.edits.setBlockColor(*f.output, ColorRole::Back, 0x00FF00); }, true},
     {"colour_same",
-     [](EditedFlow& f) { return f.doc.edits.setBlockColor(*f.output, ColorRole::Border, f.output->BorderColor()); },
+     [](EditedFlow& f) {
+         return f.doc.edits.setBlockColor(*f.output, ColorRole::Border, f.output->BorderColor());
+     },
      false},
     {"size_new", [](EditedFlow& f) { return f.doc.edits.setBlockSize(*f.output, 70, 31); }, true},
     {"size_same", [](EditedFlow& f) { return f.doc.edits.setBlockSize(*f.lone, 70, 30); }, false},
     {"position_new", [](EditedFlow& f) { return f.doc.edits.setBlockPosition(*f.output, 10.5f, 20); }, true},
     {"position_same", [](EditedFlow& f) { return f.doc.edits.setBlockPosition(*f.output, 10, 20); }, false},
     {"connect_new_pair", [](EditedFlow& f) { return f.doc.edits.connect("id2", "id3", ""); }, true},
-    {"connect_connected_pair_the_other_way", [](EditedFlow& f) { return f.doc.edits.connect("id2", "id1", ""); },
-     false},
+    {"connect_connected_pair_the_other_way",
+     [](EditedFlow& f) { return f.doc.edits.connect("id2", "id1", ""); }, false},
     {"connect_unknown_block", [](EditedFlow& f) { return f.doc.edits.connect("id1", "id9", ""); }, false},
     {"caption_new", [](EditedFlow& f) { return f.doc.edits.captionConnection("id2", "id1", "NO"); }, true},
     {"caption_same", [](EditedFlow& f) { return f.doc.edits.captionConnection("id1", "id2", "YES"); }, false},
-    {"caption_no_connection", [](EditedFlow& f) { return f.doc.edits.captionConnection("id1", "id3", "x"); }, false},
+    {"caption_no_connection", [](EditedFlow& f) { return f.doc.edits.captionConnection("id1", "id3", "x"); },
+     false},
     {"delete_connection", [](EditedFlow& f) { return f.doc.edits.deleteConnection(2, 1); }, true},
-    {"delete_connection_none_between", [](EditedFlow& f) { return f.doc.edits.deleteConnection(1, 3); }, false},
+    {"delete_connection_none_between", [](EditedFlow& f) { return f.doc.edits.deleteConnection(1, 3); },
+     false},
     {"delete_block_unconnected", [](EditedFlow& f) { return f.doc.edits.deleteBlock(3); }, true},
     {"delete_block_connected", [](EditedFlow& f) { return f.doc.edits.deleteBlock(2); }, false},
     {"delete_block_no_such_widget", [](EditedFlow& f) { return f.doc.edits.deleteBlock(9); }, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(DocumentEdits, EachEdit, testing::ValuesIn(kEdits),
-                         [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<EditCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(DocumentEdits, SetBlockActionWritesTheFieldsAndWidensToTheCaption)
 {

@@ -25,8 +25,7 @@ void writeAll(const QString& path, const QByteArray& bytes)
 
 class FlowFile : public testing::Test {
 protected:
-    FlowFile()
-        : host(doc)
+    FlowFile() : host(doc)
     {
         doc.messages = &sink;
         doc.metrics = &metrics;
@@ -64,17 +63,18 @@ TEST_F(FlowFile, HelloWorldIsWrittenByteForByte)
 
     const QByteArray s = "       \t <--";
     QByteArray expected = "3" + s + "SHAPES\r\n2" + s + "LINES\r\n";
-    const auto record = [&](const char* id, const char* shape, const char* left, const char* top, const char* w,
-                            const char* h, const char* action, const char* p1) {
+    const auto record = [&](const char* id, const char* shape, const char* left, const char* top,
+                            const char* w, const char* h, const char* action, const char* p1) {
         expected += QByteArray(id) + "\r\n" + shape + s + "TYPE\r\n" + left + s + "LEFT\r\n" + top + s +
-                    "TOP\r\n" + w + s + "WIDTH\r\n" + h + s + "HEIGHT\r\n16777215" + s + "BACKCOLOR\r\n0" + s +
-                    "BORDERCOLOR\r\n0" + s + "BORDERCOLOR\r\n-reserved 1-\r\n-reserved 2-\r\n" + action +
+                    "TOP\r\n" + w + s + "WIDTH\r\n" + h + s + "HEIGHT\r\n16777215" + s + "BACKCOLOR\r\n0" +
+                    s + "BORDERCOLOR\r\n0" + s + "BORDERCOLOR\r\n-reserved 1-\r\n-reserved 2-\r\n" + action +
                     "\r\n" + p1 + "\r\n\r\n\r\n";
     };
     record("id1", "2", "200", "40", "70", "30", "START", "");
     record("id2", "91", "190", "110", "124", "40", "OUTPUT", "Hello World");
     record("id3", "2", "200", "190", "70", "30", "STOP", "");
-    expected += "  \r\n---- LINES ---- from,to ----\r\nid1,id2\r\nreserved 1\r\n\r\nid2,id3\r\nreserved 1\r\n\r\n";
+    expected +=
+        "  \r\n---- LINES ---- from,to ----\r\nid1,id2\r\nreserved 1\r\n\r\nid2,id3\r\nreserved 1\r\n\r\n";
 
     const QString path = folder + "hello.ztp";
     ASSERT_TRUE(doc.save_FILE(path));
@@ -146,7 +146,8 @@ TEST_F(FlowFile, ReaderIsTolerantOfWhatHumansAndOlderProgramsWrite)
 
 TEST_F(FlowFile, LoneCarriageReturnsEndLinesToo)
 {
-    writeAll(folder + "cr.ztp", FlowText().block("id1", "START").block("id2", "STOP").line("id1", "id2").bytes("\r"));
+    writeAll(folder + "cr.ztp",
+             FlowText().block("id1", "START").block("id2", "STOP").line("id1", "id2").bytes("\r"));
     ASSERT_TRUE(doc.load_FILE(folder + "cr.ztp"));
     EXPECT_EQ(doc.theBlockCollection.Count(), 2);
     EXPECT_EQ(doc.theLineCollection.Count(), 1);
@@ -167,7 +168,8 @@ TEST_F(FlowFile, EightBitFilesAreReadAsWindows1252)
 
 TEST_F(FlowFile, NoGuiModeDiscardsGeometryAndMakesNoWidgets)
 {
-    const QString path = FlowText().block("id1", "START", "", "", "", 2, 300, 400).writeTo(dir.path(), "a.ztp");
+    const QString path =
+        FlowText().block("id1", "START", "", "", "", 2, 300, 400).writeTo(dir.path(), "a.ztp");
     ASSERT_TRUE(doc.load_FILE(path));
     const auto b = doc.theBlockCollection.Item(1);
     EXPECT_EQ(b->theObjectShape, nullptr);
@@ -244,19 +246,21 @@ QByteArray twoBlocks()
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenFiles,
-    testing::Values(
-        BrokenCase{"empty", "", "Line 1: the file ends", 0},
-        BrokenCase{"endsInsideSecondBlock", twoBlocks().left(twoBlocks().indexOf("id2") + 20),
-                   "the file ends where the LEFT of block 2", 1},
-        BrokenCase{"hugeCountShortFile", "30000\r\n0\r\nid1\r\n", "Line 4: the file ends", 0},
-        BrokenCase{"countTooBig", "70000\r\n0\r\n", "Line 1: the number", 0},
-        BrokenCase{"widthTooBig", twoBlocks().replace("70       \t <--WIDTH", "40000"), "Line 7: the number", 0},
-        BrokenCase{"duplicateIdentifier", FlowText().block("id1", "START").block("ID1", "STOP").bytes(),
-                   "Line 18: the identifier ID1", 1},
-        BrokenCase{"connectionWithoutComma", twoBlocks().replace("id1,id2", "id1 id2"),
-                   "connection 1 has no comma", 2},
-        BrokenCase{"separatorMissing", FlowText().block("id1", "START").bytes().left(200) + "\r\n",
-                   "the file ends", 0}),
+    testing::Values(BrokenCase{"empty", "", "Line 1: the file ends", 0},
+                    BrokenCase{"endsInsideSecondBlock", twoBlocks().left(twoBlocks().indexOf("id2") + 20),
+                               "the file ends where the LEFT of block 2", 1},
+                    BrokenCase{"hugeCountShortFile", "30000\r\n0\r\nid1\r\n", "Line 4: the file ends", 0},
+                    BrokenCase{"countTooBig", "70000\r\n0\r\n", "Line 1: the number", 0},
+                    BrokenCase{"widthTooBig", twoBlocks().replace("70       \t <--WIDTH", "40000"),
+                               "Line 7: the number", 0},
+                    BrokenCase{"duplicateIdentifier",
+                               FlowText().block("id1", "START").block("ID1", "STOP").bytes(),
+                               "Line 18: the identifier ID1", 1},
+                    BrokenCase{"connectionWithoutComma", twoBlocks().replace("id1,id2", "id1 id2"),
+                               "connection 1 has no comma", 2},
+                    BrokenCase{"separatorMissing",
+                               FlowText().block("id1", "START").bytes().left(200) + "\r\n", "the file ends",
+                               0}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FlowFile, FourLinesWithoutNumbersReadAsAnEmptyFlow)
@@ -294,7 +298,8 @@ TEST_F(FlowFile, ConnectionToAMissingBlockStopsTheEditorsLoadOnly)
 
 TEST_F(FlowFile, AnEmptyConnectionEndIsReportedAndSkipped)
 {
-    writeAll(folder + "half.ztp", FlowText().block("id1", "START").line("id1", "").line("id1", "id1").bytes());
+    writeAll(folder + "half.ztp",
+             FlowText().block("id1", "START").line("id1", "").line("id1", "id1").bytes());
     EXPECT_TRUE(doc.load_FILE(folder + "half.ztp"));
     EXPECT_EQ(doc.theLineCollection.Count(), 1);
     EXPECT_EQ(sink.messages, QStringList{"Cannot make a link!!!!"});
@@ -348,10 +353,7 @@ TEST_F(FlowFile, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
 
 class ScriptedPrompts : public IProjectPrompts {
 public:
-    explicit ScriptedPrompts(Answer answer)
-        : m_answer(answer)
-    {
-    }
+    explicit ScriptedPrompts(Answer answer) : m_answer(answer) {}
     Answer askYesNoCancel(const QString& title, const QString& text) override
     {
         asked << title + "|" + text;

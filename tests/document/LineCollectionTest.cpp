@@ -8,8 +8,7 @@ namespace {
 
 class Lines : public testing::Test {
 protected:
-    Lines()
-        : host(doc)
+    Lines() : host(doc)
     {
         doc.setHost(&host);
         doc.messages = &sink;

@@ -30,10 +30,10 @@ TEST(WindowDefinitionTest, SizeAndEventsReadTolerantly)
     };
     const Case cases[] = {
         {"4365|3585|", 4365, 3585},
-        {"4365|3585", 4365, 0},        // the second field lacks its terminator
-        {"4365 3585", 0, 0},           // no terminators at all
+        {"4365|3585", 4365, 0}, // the second field lacks its terminator
+        {"4365 3585", 0, 0},    // no terminators at all
         {"", 0, 0},
-        {" 12.5e2|x|", 1250, 0},       // leading blanks, exponent; no number reads 0
+        {" 12.5e2|x|", 1250, 0}, // leading blanks, exponent; no number reads 0
         {"4365|3585|junk after", 4365, 3585},
     };
     for (const Case& c : cases) {
@@ -86,8 +86,8 @@ TEST(WindowDefinitionTest, GeometryRoundsHalvesToEvenAndStaysInSixteenBits)
         qint16 value;
     };
     const Case cases[] = {
-        {"705", 705}, {"10.5", 10}, {"11.5", 12}, {"-3.5", -4}, {"abc", 0}, {"", 0},
-        {"40000", 32767}, {"-40000", -32768}, {"1e300", 32767}, {"nan", 0},
+        {"705", 705}, {"10.5", 10},     {"11.5", 12},       {"-3.5", -4},     {"abc", 0},
+        {"", 0},      {"40000", 32767}, {"-40000", -32768}, {"1e300", 32767}, {"nan", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(geometryValue(QString::fromLatin1(c.token)), c.value) << c.token;

@@ -24,12 +24,14 @@ constexpr QRgb kRed = 0xFF0000;    // border of id2
 constexpr QRgb kYellow = 0xFFFF00; // fill of id2
 constexpr QRgb kCyan = 0x00FFFF;   // fill of id6
 
-QRgb at(const QImage& image, int x, int y) {
+QRgb at(const QImage& image, int x, int y)
+{
     return image.pixel(x, y) & RGB_MASK;
 }
 
 // "same" or where the first difference is and how many pixels differ.
-QString difference(const QImage& a, const QImage& b) {
+QString difference(const QImage& a, const QImage& b)
+{
     if (a.size() != b.size())
         return QStringLiteral("sizes differ");
     int count = 0;
@@ -65,19 +67,22 @@ private:
     std::unique_ptr<EditorFixture> m_f;
 };
 
-void TestChartPainter::init() {
+void TestChartPainter::init()
+{
     m_f = std::make_unique<EditorFixture>();
     QVERIFY(m_f->exposed);
 }
 
-void TestChartPainter::cleanup() {
+void TestChartPainter::cleanup()
+{
     QVERIFY2(m_f->prompts.unexpected.isEmpty(), qPrintable(m_f->prompts.unexpected.join(", ")));
     m_f.reset();
 }
 
 // Every figure, a caption on a connection, a long line that runs under
 // block id6, and id6 lying over id2 until id2 is raised by a click.
-void TestChartPainter::loadFlow() {
+void TestChartPainter::loadFlow()
+{
     const QString path =
         FlowText()
             .block(QStringLiteral("id1"), QStringLiteral("START"), {}, {}, {}, 2, 200, 40)
@@ -111,7 +116,8 @@ void TestChartPainter::loadFlow() {
     QCoreApplication::processEvents();
 }
 
-QImage TestChartPainter::paintChart(const QRect& area, qreal scale) {
+QImage TestChartPainter::paintChart(const QRect& area, qreal scale)
+{
     QImage image(area.size() * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -121,7 +127,8 @@ QImage TestChartPainter::paintChart(const QRect& area, qreal scale) {
     return image;
 }
 
-void TestChartPainter::paintsWhatTheScreenShows() {
+void TestChartPainter::paintsWhatTheScreenShows()
+{
     loadFlow();
     const QImage screen = canvas().grab().toImage();
     // Painted in the grabbed image's format, so that text goes through the
@@ -153,7 +160,8 @@ void TestChartPainter::paintsWhatTheScreenShows() {
     QVERIFY(covered);
 }
 
-void TestChartPainter::doubleScaleDrawsBordersAtTwiceTheCoordinates() {
+void TestChartPainter::doubleScaleDrawsBordersAtTwiceTheCoordinates()
+{
     loadFlow();
     const QRect area = ChartPainter(canvas()).chartBounds().toAlignedRect();
     const QImage image = paintChart(area, 2.0);
@@ -188,7 +196,8 @@ void TestChartPainter::doubleScaleDrawsBordersAtTwiceTheCoordinates() {
         QCOMPARE(at(image, 2 * p.x(), 2 * p.y()), at(single, p.x(), p.y()));
 }
 
-void TestChartPainter::chartBoundsHoldEverythingPainted() {
+void TestChartPainter::chartBoundsHoldEverythingPainted()
+{
     // The template elements are never part of the chart.
     QVERIFY(ChartPainter(canvas()).chartBounds().isEmpty());
     loadFlow();
@@ -217,7 +226,8 @@ void TestChartPainter::chartBoundsHoldEverythingPainted() {
     QVERIFY(ink.adjusted(-2, -2, 2, 2).contains(bounds.toAlignedRect()));
 }
 
-void TestChartPainter::mouseOnScaledCanvasLandsInDocument() {
+void TestChartPainter::mouseOnScaledCanvasLandsInDocument()
+{
     canvas().setScale(2.0);
     QCOMPARE(m_f->place(w().cmdStart, QPoint(300, 200)), 1);
     cBlock* block = m_f->blockAt(1);

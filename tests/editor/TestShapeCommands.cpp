@@ -50,7 +50,8 @@ QString shownText(const QWidget* control)
 
 QRect frameAround(const BlockWidget& block)
 {
-    return QRect(int(block.left()) - 2, int(block.top()) - 2, int(block.width()) + 5, int(block.height()) + 5);
+    return QRect(int(block.left()) - 2, int(block.top()) - 2, int(block.width()) + 5,
+                 int(block.height()) + 5);
 }
 
 } // namespace
@@ -185,13 +186,20 @@ void TestShapeCommands::commandsWithoutSelection_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("message");
-    QTest::newRow("back colour") << "mnuChangeBackColor" << "";
-    QTest::newRow("text colour") << "mnuChangeTextColor" << "";
-    QTest::newRow("border colour") << "mnuChangeBorderColor" << "";
-    QTest::newRow("size") << "mnuChangeSize" << "";
-    QTest::newRow("caption") << "mnuAddCaptionToLine" << "Two objects should be selected!";
-    QTest::newRow("delete line") << "mnuDeleteLine" << "Cannot determine which arrow to delete.";
-    QTest::newRow("delete block") << "mnuDeleteBlock" << "";
+    QTest::newRow("back colour") << "mnuChangeBackColor"
+                                 << "";
+    QTest::newRow("text colour") << "mnuChangeTextColor"
+                                 << "";
+    QTest::newRow("border colour") << "mnuChangeBorderColor"
+                                   << "";
+    QTest::newRow("size") << "mnuChangeSize"
+                          << "";
+    QTest::newRow("caption") << "mnuAddCaptionToLine"
+                             << "Two objects should be selected!";
+    QTest::newRow("delete line") << "mnuDeleteLine"
+                                 << "Cannot determine which arrow to delete.";
+    QTest::newRow("delete block") << "mnuDeleteBlock"
+                                  << "";
 }
 
 void TestShapeCommands::commandsWithoutSelection()
@@ -278,7 +286,8 @@ void TestShapeCommands::colourWithTheRealChooser()
         QVERIFY(chooser);
         offered = chooser->currentColor();
         chooser->setCurrentColor(QColor(255, 0, 0));
-        QTest::mouseClick(chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
     });
     w().mnuChangeBorderColor->trigger();
     QCOMPARE(offered, QColor(0, 0, 0));
@@ -343,11 +352,14 @@ void TestShapeCommands::sizeWindowResizes_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QSize>("spins");
     // A circle stays round whichever spin turns; other blocks change one side.
-    QTest::newRow("circle, width") << "cmdIntersection" << "UpDownWidth" << 40 << QSize(40, 40) << QSize(40, 40);
-    QTest::newRow("circle, height") << "cmdIntersection" << "UpDownHeight" << 25 << QSize(25, 25)
-                                    << QSize(25, 25);
-    QTest::newRow("action, width") << "cmdAction" << "UpDownWidth" << 120 << QSize(120, 30) << QSize(120, 30);
-    QTest::newRow("action, height") << "cmdAction" << "UpDownHeight" << 60 << QSize(70, 60) << QSize(70, 60);
+    QTest::newRow("circle, width") << "cmdIntersection"
+                                   << "UpDownWidth" << 40 << QSize(40, 40) << QSize(40, 40);
+    QTest::newRow("circle, height") << "cmdIntersection"
+                                    << "UpDownHeight" << 25 << QSize(25, 25) << QSize(25, 25);
+    QTest::newRow("action, width") << "cmdAction"
+                                   << "UpDownWidth" << 120 << QSize(120, 30) << QSize(120, 30);
+    QTest::newRow("action, height") << "cmdAction"
+                                    << "UpDownHeight" << 60 << QSize(70, 60) << QSize(70, 60);
 }
 
 void TestShapeCommands::sizeWindowResizes()

@@ -123,7 +123,11 @@ TEST_F(EngineActions, AJoinBeyondTheLongestTextEndsTheRunAndKeepsTheLastText)
         .block("id3", "JOIN", "s", "s", "s")
         .block("id4", "IF_LESS", "1", "2")
         .block("id5", E);
-    flow.line("id1", "id2").line("id2", "id3").line("id3", "id4").line("id4", "id3", "YES").line("id4", "id5", "NO");
+    flow.line("id1", "id2")
+        .line("id2", "id3")
+        .line("id3", "id4")
+        .line("id4", "id3", "YES")
+        .line("id4", "id5", "NO");
     ASSERT_TRUE(run(flow));
     EXPECT_EQ(messages(), QStringList{caughtMessage("ExecutionEngine", "Out of string space", 14)});
     EXPECT_EQ(var("s").size(), ExecutionEngine::kMaxTextLength);

@@ -173,9 +173,7 @@ TEST_F(EngineCalls, EveryCallReadsTheCalledFileAsItIsNow)
 {
     write("callee.ztp", FlowText::straight({{S}, {"OUTPUT", "v1"}, {E}}));
     host.inputLines = QStringList{""};
-    host.onWait = [this] {
-        write("callee.ztp", FlowText::straight({{S}, {"OUTPUT", "version two"}, {E}}));
-    };
+    host.onWait = [this] { write("callee.ztp", FlowText::straight({{S}, {"OUTPUT", "version two"}, {E}})); };
     ASSERT_TRUE(run(
         {{S}, {"FUNCTION", "callee", "", ""}, {"INPUT", "edit", "x"}, {"FUNCTION", "callee", "", ""}, {E}}));
     EXPECT_EQ(output, (QStringList{"v1", "edit >", "version two"}));

@@ -72,8 +72,8 @@ TEST_F(StepObserver, SeesEveryBlockInTheOrderItRuns)
     loop.line("id4", "id5", "NO").line("id5", "id6");
 
     ASSERT_TRUE(run(loop));
-    EXPECT_EQ(observer.events, (QStringList{"id1@0", "id2@0", "id3@0", "id4@0", "id3@0", "id4@0", "id5@0",
-                                            "id6@0"}));
+    EXPECT_EQ(observer.events,
+              (QStringList{"id1@0", "id2@0", "id3@0", "id4@0", "id3@0", "id4@0", "id5@0", "id6@0"}));
     EXPECT_EQ(output, QStringList{"i is 2"});
     EXPECT_TRUE(engine.lastRunCompleted());
 }
@@ -84,20 +84,10 @@ TEST_F(StepObserver, CallsAndReturnsAreReportedWithTheirDepth)
     write("middle.ztp", FlowText::straight({{S}, {"FUNCTION", "leaf", "", ""}, {E}}));
     ASSERT_TRUE(run({{S}, {"FUNCTION", "middle", "", ""}, {"OUTPUT", "back"}, {E}}));
 
-    EXPECT_EQ(observer.events, (QStringList{"id1@0",
-                                            "id2@0",
-                                            "call middle from id2 @1",
-                                            "id1@1",
-                                            "id2@1",
-                                            "call leaf from id2 @2",
-                                            "id1@2",
-                                            "id2@2",
-                                            "id3@2",
-                                            "return leaf.ztp to id3 @1",
-                                            "id3@1",
-                                            "return middle.ztp to id3 @0",
-                                            "id3@0",
-                                            "id4@0"}));
+    EXPECT_EQ(observer.events,
+              (QStringList{"id1@0", "id2@0", "call middle from id2 @1", "id1@1", "id2@1",
+                           "call leaf from id2 @2", "id1@2", "id2@2", "id3@2", "return leaf.ztp to id3 @1",
+                           "id3@1", "return middle.ztp to id3 @0", "id3@0", "id4@0"}));
     EXPECT_EQ(output, (QStringList{"leaf", "back"}));
     EXPECT_EQ(engine.callDepth(), 0);
     EXPECT_TRUE(engine.lastRunCompleted());
@@ -191,9 +181,14 @@ TEST_F(StepObserver, StoppingTheRunFromTheCallbackSkipsTheBlock)
 
 TEST_F(StepObserver, RunsAlikeWithAndWithoutAnObserver)
 {
-    write("twice.ztp", FlowText::straight({{S, "k"}, {"DEFINITION", "k", "PARAM"}, {"ADD", "k", "k", "RETURN"}, {E}}));
-    const QList<QStringList> flow = {
-        {S}, {"DEFINITION", "k", "7"}, {"FUNCTION", "twice", "k", "r"}, {"OUTPUT", "r =", "r"}, {"OUTPUT", "k =", "k"}, {E}};
+    write("twice.ztp",
+          FlowText::straight({{S, "k"}, {"DEFINITION", "k", "PARAM"}, {"ADD", "k", "k", "RETURN"}, {E}}));
+    const QList<QStringList> flow = {{S},
+                                     {"DEFINITION", "k", "7"},
+                                     {"FUNCTION", "twice", "k", "r"},
+                                     {"OUTPUT", "r =", "r"},
+                                     {"OUTPUT", "k =", "k"},
+                                     {E}};
 
     ASSERT_TRUE(run(flow));
     const QStringList observed = output;

@@ -42,8 +42,8 @@ protected:
 
     int run(const QList<QStringList>& steps, const QString& input = QString(), bool terminal = false)
     {
-        return run(write(QStringLiteral("flow%1.ztp").arg(++written), FlowText::straight(steps)),
-                   input, terminal);
+        return run(write(QStringLiteral("flow%1.ztp").arg(++written), FlowText::straight(steps)), input,
+                   terminal);
     }
 
     QTemporaryDir dir;

@@ -91,7 +91,8 @@ TEST(CellTextTest, LongValuesAreCutForTheGridWithoutSplittingACharacter)
     const QChar ellipsis(0x2026);
     // U+1F600 as a surrogate pair whose first half is the last character
     // that would be kept.
-    const QString pair = QString(kCellTextLimit - 1, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80") + "tail";
+    const QString pair =
+        QString(kCellTextLimit - 1, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80") + "tail";
     struct Case {
         const char* name;
         QString value;

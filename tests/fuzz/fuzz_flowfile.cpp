@@ -35,7 +35,8 @@ bool hasDuplicateIdentifier(const FlowFileData& data)
 
 bool reportedLoadError(const RecordingSink& sink, const QString& path)
 {
-    return !sink.messages.isEmpty() && sink.messages.last().startsWith(QStringLiteral("Error loading: ") + path);
+    return !sink.messages.isEmpty() &&
+           sink.messages.last().startsWith(QStringLiteral("Error loading: ") + path);
 }
 
 bool anyLoadError(const RecordingSink& sink)
@@ -54,7 +55,8 @@ void checkNoGuiLoad(const QString& path, const FlowFileData& parsed)
     const bool loaded = doc.load_FILE(path);
     fuzzRequire(!doc.bModified, "a load leaves the flow unmodified");
     const bool expected = parsed.error.isEmpty() && !hasDuplicateIdentifier(parsed);
-    fuzzRequire(loaded == expected, "without widgets a load fails exactly on a reading error or a repeated identifier");
+    fuzzRequire(loaded == expected,
+                "without widgets a load fails exactly on a reading error or a repeated identifier");
     if (loaded) {
         fuzzRequire(doc.theBlockCollection.Count() == parsed.blocks.size(), "every block record is loaded");
         fuzzRequire(doc.currentFile == path, "a successful load names the flow");
@@ -108,8 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
 
     const FlowFileData parsed = FlowFileReader::parse(bytes);
-    fuzzRequire(parsed.failedInBlocks ? !parsed.error.isEmpty() : true, "a failure among the blocks is described");
-    fuzzRequire(parsed.failedInBlocks ? parsed.lines.isEmpty() : true, "no connection is read after failing blocks");
+    fuzzRequire(parsed.failedInBlocks ? !parsed.error.isEmpty() : true,
+                "a failure among the blocks is described");
+    fuzzRequire(parsed.failedInBlocks ? parsed.lines.isEmpty() : true,
+                "no connection is read after failing blocks");
 
     const QString path = folder.write(QStringLiteral("input.ztp"), bytes);
     checkNoGuiLoad(path, parsed);

@@ -63,7 +63,8 @@ void checkReading(const QString& text, const std::string& raw)
     if (comparableWithStrtod(raw)) {
         const std::string cut = raw.substr(0, raw.find('\0'));
         const double reference = std::strtod(cut.c_str(), nullptr);
-        fuzzRequire(leading == reference || (leading == 0 && reference == 0), "readLeading agrees with strtod");
+        fuzzRequire(leading == reference || (leading == 0 && reference == 0),
+                    "readLeading agrees with strtod");
     }
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 bool sameValues(const AppSettings& a, const AppSettings& b)
 {
-    return a.sShouldAssociate == b.sShouldAssociate && a.sLanguage == b.sLanguage && a.sStartUpFlow == b.sStartUpFlow;
+    return a.sShouldAssociate == b.sShouldAssociate && a.sLanguage == b.sLanguage &&
+           a.sStartUpFlow == b.sStartUpFlow;
 }
 
 // Qt's UTF-8 decoding drops a byte order mark at the start of each line, so
@@ -60,8 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzRequire(sameValues(loaded, AppSettings()), "a rejected file gives the defaults");
         AppSettings rewritten;
         rewritten.sLanguage.clear();
-        fuzzRequire(rewritten.readFrom(folder.path() + name),
-                    "the defaults are written in its place");
+        fuzzRequire(rewritten.readFrom(folder.path() + name), "the defaults are written in its place");
         fuzzRequire(sameValues(rewritten, AppSettings()), "what is written are the defaults");
         return 0;
     }

@@ -21,7 +21,8 @@ void checkSize(const QString& text)
     fuzzRequire(std::isfinite(back.width) && std::isfinite(back.height), "a written size reads as a number");
     // Sizes are kept in single precision with seven digits, so the first
     // writing may round; from then on nothing changes.
-    fuzzRequire(WindowDefinition::writeSize(back.width, back.height) == written, "a written size reads back the same");
+    fuzzRequire(WindowDefinition::writeSize(back.width, back.height) == written,
+                "a written size reads back the same");
     const float width = static_cast<float>(size.width);
     if (std::isfinite(width))
         fuzzRequire(std::fabs(back.width - width) <= 1e-6 * std::fabs(width), "the width survives writing");
@@ -30,8 +31,10 @@ void checkSize(const QString& text)
 void checkEvents(const QString& text)
 {
     const WindowDefinition::WindowEvents events = WindowDefinition::readEvents(text);
-    const WindowDefinition::WindowEvents back = WindowDefinition::readEvents(WindowDefinition::writeEvents(events));
-    fuzzRequire(back.onLoad == events.onLoad && back.onResize == events.onResize, "event names read back the same");
+    const WindowDefinition::WindowEvents back =
+        WindowDefinition::readEvents(WindowDefinition::writeEvents(events));
+    fuzzRequire(back.onLoad == events.onLoad && back.onResize == events.onResize,
+                "event names read back the same");
 }
 
 void checkObjects(const QString& text)

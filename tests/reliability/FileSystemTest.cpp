@@ -30,8 +30,7 @@ namespace {
 
 class FileSystem : public testing::Test {
 protected:
-    FileSystem()
-        : host(doc)
+    FileSystem() : host(doc)
     {
         doc.messages = &sink;
         doc.metrics = &metrics;
@@ -55,7 +54,10 @@ protected:
         doc.bModified = true;
     }
 
-    QStringList filesInFolder() const { return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden); }
+    QStringList filesInFolder() const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    }
 
     QTemporaryDir dir;
     QString folder;
@@ -89,7 +91,8 @@ TEST_F(FileSystem, FilesLargerThanAFlowCanBeAreRefusedBeforeReading)
     f.close();
     EXPECT_FALSE(doc.load_FILE(path));
     ASSERT_EQ(sink.messages.size(), 1);
-    EXPECT_TRUE(sink.messages.front().startsWith("Error loading: " + path + "\r\nThe file is 67108865 bytes long"))
+    EXPECT_TRUE(
+        sink.messages.front().startsWith("Error loading: " + path + "\r\nThe file is 67108865 bytes long"))
         << sink.messages.front().toStdString();
 }
 
@@ -102,8 +105,8 @@ TEST_F(FileSystem, AFlowIsNotSavedOverAPipeOrADevice)
     makeLargeFlow(10);
     EXPECT_FALSE(doc.save_FILE(pipe));
     EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile()) << "the pipe is still a pipe";
-    EXPECT_EQ(sink.messages,
-              QStringList{"Error saving: " + pipe + "\r\nThis is not a plain file, so a flow cannot be saved over it."});
+    EXPECT_EQ(sink.messages, QStringList{"Error saving: " + pipe +
+                                         "\r\nThis is not a plain file, so a flow cannot be saved over it."});
     EXPECT_TRUE(doc.bModified);
     EXPECT_EQ(filesInFolder(), QStringList{"pipe.ztp"});
 }
@@ -185,7 +188,8 @@ TEST_F(FileSystem, ASaveWhereTheUserMayNotWriteLeavesTheOldFile)
         mode_t fileMode; // of the existing flow file
     };
     makeLargeFlow(100);
-    for (const Case c : {Case{"in-read-only-folder.ztp", false, 0666}, Case{"read-only-file.ztp", true, 0444}}) {
+    for (const Case c :
+         {Case{"in-read-only-folder.ztp", false, 0666}, Case{"read-only-file.ztp", true, 0444}}) {
         const QString path = folder + c.name;
         writeFile(path, old);
         chmod(QFile::encodeName(path).constData(), c.fileMode);

@@ -20,8 +20,7 @@ namespace {
 
 // A document as the editor has it, or as a made executable has it.
 struct Document {
-    explicit Document(bool editor)
-        : host(doc)
+    explicit Document(bool editor) : host(doc)
     {
         doc.messages = &sink;
         doc.metrics = &metrics;
@@ -111,13 +110,14 @@ TEST_F(FlowFileDamage, AFileCutShortAnywhereFailsWithAMessageAndKeepsWhatCameBef
 
 TEST_F(FlowFileDamage, NulBytesAreCharactersLikeAnyOther)
 {
-    QByteArray bytes = FlowText().block("id1", "START").block("id2", "OUTPUT", "a@b", "x@").line("id1", "id2", "c@")
-                           .bytes();
+    QByteArray bytes =
+        FlowText().block("id1", "START").block("id2", "OUTPUT", "a@b", "x@").line("id1", "id2", "c@").bytes();
     bytes.replace('@', '\0');
     const char widthLine[] = "90\0\0 <--WIDTH"; // NUL after a number
     bytes.replace("70       \t <--WIDTH", QByteArray(widthLine, sizeof widthLine - 1));
     Document d(true);
-    ASSERT_TRUE(d.doc.load_FILE(write(QStringLiteral("nul.ztp"), bytes))) << d.sink.messages.join('|').toStdString();
+    ASSERT_TRUE(d.doc.load_FILE(write(QStringLiteral("nul.ztp"), bytes)))
+        << d.sink.messages.join('|').toStdString();
     const auto block = d.doc.theBlockCollection.Item(QStringLiteral("id2"));
     ASSERT_TRUE(block);
     EXPECT_EQ(block->zParam1, QString::fromUtf8("a\0b", 3));
@@ -164,12 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LongLineCase{"digitsInTheCountLine", QByteArray(3 * 1024 * 1024, '7') + "\r\n0\r\n", false,
                      "Line 1: the number"},
-        LongLineCase{"blanksBeforeTheCount", QByteArray(3 * 1024 * 1024, ' ') + "0\r\n0\r\n\r\n\r\n", true, ""},
-        LongLineCase{"noLineBreakAtAll", "1" + kMegabytes, false, "Line 2: the file ends"},
-        LongLineCase{"megabyteIdentifier", FlowText().block(QString::fromLatin1(kMegabytes), "START").bytes(), true,
+        LongLineCase{"blanksBeforeTheCount", QByteArray(3 * 1024 * 1024, ' ') + "0\r\n0\r\n\r\n\r\n", true,
                      ""},
+        LongLineCase{"noLineBreakAtAll", "1" + kMegabytes, false, "Line 2: the file ends"},
+        LongLineCase{"megabyteIdentifier", FlowText().block(QString::fromLatin1(kMegabytes), "START").bytes(),
+                     true, ""},
         LongLineCase{"megabyteLabelAfterANumber",
-                     FlowText().block("id1", "START").bytes().replace("<--TYPE", "<--" + kMegabytes), true, ""}),
+                     FlowText().block("id1", "START").bytes().replace("<--TYPE", "<--" + kMegabytes), true,
+                     ""}),
     [](const testing::TestParamInfo<LongLineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FlowFileDamage, AMegabyteParameterSurvivesLoadAndSave)
@@ -178,7 +180,8 @@ TEST_F(FlowFileDamage, AMegabyteParameterSurvivesLoadAndSave)
     for (int i = 0; i < 200000; ++i)
         text += QStringLiteral("line %1\r\n").arg(i);
     Document d(true);
-    ASSERT_TRUE(d.doc.load_FILE(write(QStringLiteral("big.ztp"), FlowText().block("id1", "OUTPUT", text).bytes())));
+    ASSERT_TRUE(
+        d.doc.load_FILE(write(QStringLiteral("big.ztp"), FlowText().block("id1", "OUTPUT", text).bytes())));
     EXPECT_EQ(d.doc.theBlockCollection.Item(1)->zParam1, text);
     const auto again = saveAndReload(d, QStringLiteral("big-saved.ztp"));
     EXPECT_EQ(again->doc.theBlockCollection.Item(1)->zParam1, text);

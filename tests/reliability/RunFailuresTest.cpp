@@ -43,7 +43,8 @@ TEST_P(FlowChangedDuringARun, EndsTheRunWithAMessage)
             f.write("3\r\n0\r\nid1\r\n\x01\x02\x03 not a flow any more");
         }
     };
-    ASSERT_TRUE(run({{S}, {"FUNCTION", "sub", "1", "r"}, {"FUNCTION", "sub", "2", "r"}, {"OUTPUT", "after"}, {E}}));
+    ASSERT_TRUE(
+        run({{S}, {"FUNCTION", "sub", "1", "r"}, {"FUNCTION", "sub", "2", "r"}, {"OUTPUT", "after"}, {E}}));
 
     EXPECT_FALSE(engine.lastRunCompleted());
     EXPECT_FALSE(engine.runInProgress());
@@ -58,12 +59,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The called flow runs on from memory; the next call cannot find it.
         ChangedFlowCase{"calledFlowDeleted", "sub.ztp", Damage::Delete, {"Cannot load function: sub"}},
-        ChangedFlowCase{"calledFlowOverwritten", "sub.ztp", Damage::Garbage,
+        ChangedFlowCase{"calledFlowOverwritten",
+                        "sub.ztp",
+                        Damage::Garbage,
                         {"Error loading: ", "Cannot load function: sub"}},
         // The return to the caller reloads it.
-        ChangedFlowCase{"callerDeleted", "main1.ztp", Damage::Delete,
-                        {"Cannot return to calling function\r\nStack contains wrong data for return CS: main1.ztp"}},
-        ChangedFlowCase{"callerOverwritten", "main1.ztp", Damage::Garbage,
+        ChangedFlowCase{
+            "callerDeleted",
+            "main1.ztp",
+            Damage::Delete,
+            {"Cannot return to calling function\r\nStack contains wrong data for return CS: main1.ztp"}},
+        ChangedFlowCase{"callerOverwritten",
+                        "main1.ztp",
+                        Damage::Garbage,
                         {"Error loading: ", "Cannot return to calling function"}}),
     [](const testing::TestParamInfo<ChangedFlowCase>& info) { return std::string(info.param.name); });
 

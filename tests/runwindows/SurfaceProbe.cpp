@@ -4,8 +4,7 @@
 #include <QPainter>
 
 SurfaceProbe::SurfaceProbe(const QImage& surface, const QFont& font)
-    : m_surface(surface.convertToFormat(QImage::Format_RGB32))
-    , m_font(font)
+    : m_surface(surface.convertToFormat(QImage::Format_RGB32)), m_font(font)
 {
     const QFontMetrics metrics(font);
     m_pitch = metrics.height();

@@ -89,7 +89,8 @@ void TestGridWindows::variablesShowStoreCells()
 
     QCOMPARE(window.table()->model()->rowCount(), 2);
     QCOMPARE(window.table()->model()->columnCount(), 4);
-    const QStringList names{QString(), QStringLiteral("RETURN"), QStringLiteral("Count"), QStringLiteral("Name")};
+    const QStringList names{QString(), QStringLiteral("RETURN"), QStringLiteral("Count"),
+                            QStringLiteral("Name")};
     const QStringList values{QString(), QString(), QStringLiteral("2"), QStringLiteral("Bob")};
     for (int column = 0; column < 4; ++column) {
         QCOMPARE(cell(window, 0, column), names.at(column));

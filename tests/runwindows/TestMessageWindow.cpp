@@ -11,9 +11,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTest>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -78,11 +78,13 @@ void TestMessageWindow::lineBreaksInMessagesBecomeLines()
 {
     ZentrelContext context;
     MessageWindow window(context);
-    context.messages.ShowMessage(QStringLiteral("Cannot return to calling function\r\nStack contains wrong data for return IP: id7"));
+    context.messages.ShowMessage(
+        QStringLiteral("Cannot return to calling function\r\nStack contains wrong data for return IP: id7"));
     context.messages.ShowMessage(QStringLiteral("last"));
     QCOMPARE(window.textArea()->document()->blockCount(), 3);
-    QCOMPARE(window.text(), QStringLiteral("Cannot return to calling function\nStack contains wrong data for return IP: "
-                                           "id7\nlast"));
+    QCOMPARE(window.text(),
+             QStringLiteral("Cannot return to calling function\nStack contains wrong data for return IP: "
+                            "id7\nlast"));
 }
 
 void TestMessageWindow::messagesLoggedBeforeTheWindowAreShown()
@@ -106,7 +108,8 @@ void TestMessageWindow::droppedMessagesLeaveTheTextArea()
     QCOMPARE(context.messages.rowCount(), MessageLog::kMaxRows);
     QCOMPARE(window.textArea()->document()->blockCount(), MessageLog::kMaxRows);
     QCOMPARE(window.textArea()->document()->firstBlock().text(), QStringLiteral("message 1"));
-    QCOMPARE(window.textArea()->document()->lastBlock().text(), QStringLiteral("message %1").arg(MessageLog::kMaxRows));
+    QCOMPARE(window.textArea()->document()->lastBlock().text(),
+             QStringLiteral("message %1").arg(MessageLog::kMaxRows));
 
     context.messages.ShowMessage(QStringLiteral("one more"));
     QCOMPARE(window.textArea()->document()->blockCount(), MessageLog::kMaxRows);

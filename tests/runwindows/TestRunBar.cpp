@@ -12,8 +12,7 @@
 
 namespace {
 
-template <typename T>
-T* control(const RunBar& bar, const char* name)
+template <typename T> T* control(const RunBar& bar, const char* name)
 {
     T* found = bar.findChild<T*>(QLatin1String(name));
     if (!found)
@@ -91,13 +90,18 @@ void TestRunBar::userActionsReport_data()
     QTest::addColumn<QString>("signal");
 
     QTest::newRow("Run, left") << QStringLiteral("cmdRun") << Qt::LeftButton << QStringLiteral("runPressed");
-    QTest::newRow("Run, right") << QStringLiteral("cmdRun") << Qt::RightButton << QStringLiteral("runPressed");
-    QTest::newRow("Stop, left") << QStringLiteral("cmdStop") << Qt::LeftButton << QStringLiteral("stopPressed");
-    QTest::newRow("Stop, middle") << QStringLiteral("cmdStop") << Qt::MiddleButton << QStringLiteral("stopPressed");
+    QTest::newRow("Run, right") << QStringLiteral("cmdRun") << Qt::RightButton
+                                << QStringLiteral("runPressed");
+    QTest::newRow("Stop, left") << QStringLiteral("cmdStop") << Qt::LeftButton
+                                << QStringLiteral("stopPressed");
+    QTest::newRow("Stop, middle") << QStringLiteral("cmdStop") << Qt::MiddleButton
+                                  << QStringLiteral("stopPressed");
     QTest::newRow("Stack") << QStringLiteral("cmdStack") << Qt::LeftButton << QStringLiteral("stackClicked");
-    QTest::newRow("Stack, right") << QStringLiteral("cmdStack") << Qt::RightButton << QStringLiteral("stackClicked");
+    QTest::newRow("Stack, right") << QStringLiteral("cmdStack") << Qt::RightButton
+                                  << QStringLiteral("stackClicked");
     QTest::newRow("Vars") << QStringLiteral("cmdVars") << Qt::LeftButton << QStringLiteral("varsClicked");
-    QTest::newRow("Screen") << QStringLiteral("cmdScreen") << Qt::LeftButton << QStringLiteral("screenClicked");
+    QTest::newRow("Screen") << QStringLiteral("cmdScreen") << Qt::LeftButton
+                            << QStringLiteral("screenClicked");
     QTest::newRow("Step") << QStringLiteral("cmdNextStep") << Qt::LeftButton << QStringLiteral("stepClicked");
     QTest::newRow("Pause") << QStringLiteral("chkPause") << Qt::LeftButton << QStringLiteral("pauseToggled");
 }
@@ -114,14 +118,16 @@ void TestRunBar::userActionsReport()
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
 
-    const QStringList all{QStringLiteral("runPressed"), QStringLiteral("stopPressed"), QStringLiteral("pauseToggled"),
-                          QStringLiteral("stepClicked"), QStringLiteral("delayChanged"), QStringLiteral("screenClicked"),
+    const QStringList all{QStringLiteral("runPressed"),   QStringLiteral("stopPressed"),
+                          QStringLiteral("pauseToggled"), QStringLiteral("stepClicked"),
+                          QStringLiteral("delayChanged"), QStringLiteral("screenClicked"),
                           QStringLiteral("stackClicked"), QStringLiteral("varsClicked")};
     QMap<QString, QSignalSpy*> spies;
     for (const QString& each : all) {
         const int index = bar.metaObject()->indexOfSignal(QMetaObject::normalizedSignature(
-            qPrintable(each + (each == QLatin1String("pauseToggled") ? "(bool)"
-                               : each == QLatin1String("delayChanged") ? "(int)" : "()"))));
+            qPrintable(each + (each == QLatin1String("pauseToggled")   ? "(bool)"
+                               : each == QLatin1String("delayChanged") ? "(int)"
+                                                                       : "()"))));
         QVERIFY(index >= 0);
         spies.insert(each, new QSignalSpy(&bar, bar.metaObject()->method(index)));
     }

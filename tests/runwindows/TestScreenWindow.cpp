@@ -84,8 +84,8 @@ void TestScreenWindow::visiblePartKeepsWhatCanShow_data()
     QTest::newRow("one more than the pixels") << QStringLiteral("abcdef") << 3 << QStringLiteral("abcd");
     QTest::newRow("no room left") << QStringLiteral("abc") << 0 << QStringLiteral("a");
     QTest::newRow("starts past the edge") << QStringLiteral("abc") << -40 << QStringLiteral("a");
-    QTest::newRow("a pair at the cut stays whole") << (QStringLiteral("ab") + face + QStringLiteral("cd")) << 2
-                                                   << (QStringLiteral("ab") + face);
+    QTest::newRow("a pair at the cut stays whole")
+        << (QStringLiteral("ab") + face + QStringLiteral("cd")) << 2 << (QStringLiteral("ab") + face);
 }
 
 void TestScreenWindow::visiblePartKeepsWhatCanShow()
@@ -247,7 +247,8 @@ void TestScreenWindow::closing_data()
     QTest::newRow("editor, user: hides") << true << false << false << true << false;
     QTest::newRow("editor, program: closes") << false << false << false << true << false;
     QTest::newRow("executable, user, program window: destroyed") << true << true << true << false << false;
-    QTest::newRow("executable, user, no program window: ends program") << true << true << false << true << true;
+    QTest::newRow("executable, user, no program window: ends program")
+        << true << true << false << true << true;
     QTest::newRow("executable, program: closes") << false << true << false << true << false;
 }
 

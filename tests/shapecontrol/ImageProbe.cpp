@@ -5,15 +5,18 @@
 
 ImageProbe::ImageProbe(const QImage& image) : m_image(image.convertToFormat(QImage::Format_RGB32)) {}
 
-ImageProbe ImageProbe::render(QWidget& widget) {
+ImageProbe ImageProbe::render(QWidget& widget)
+{
     return ImageProbe(widget.grab().toImage());
 }
 
-QRgb ImageProbe::at(QPoint p) const {
+QRgb ImageProbe::at(QPoint p) const
+{
     return m_image.pixel(p) & RGB_MASK;
 }
 
-int ImageProbe::count(QRgb color) const {
+int ImageProbe::count(QRgb color) const
+{
     int n = 0;
     for (int y = 0; y < m_image.height(); ++y)
         for (int x = 0; x < m_image.width(); ++x)
@@ -21,7 +24,8 @@ int ImageProbe::count(QRgb color) const {
     return n;
 }
 
-QRect ImageProbe::inkBox(const QRect& area, QRgb background) const {
+QRect ImageProbe::inkBox(const QRect& area, QRgb background) const
+{
     QRect box;
     const QRect inside = area & m_image.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y)

@@ -9,7 +9,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
-void TestGShape::captionLayout_data() {
+void TestGShape::captionLayout_data()
+{
     QTest::addColumn<QSize>("control");
     QTest::addColumn<QSize>("text");
     QTest::addColumn<QPoint>("centred");
@@ -27,7 +28,8 @@ void TestGShape::captionLayout_data() {
         << QSize(40, 30) << QSize(70, 14) << QPoint(-16, 8) << QPoint(-16, 0) << QPoint(-16, 14);
 }
 
-void TestGShape::captionLayout() {
+void TestGShape::captionLayout()
+{
     QFETCH(QSize, control);
     QFETCH(QSize, text);
     QFETCH(QPoint, centred);
@@ -38,7 +40,8 @@ void TestGShape::captionLayout() {
     QCOMPARE(CaptionLayout::belowMiddle(control, text), below);
 }
 
-void TestGShape::singleCaptionCentred() {
+void TestGShape::singleCaptionCentred()
+{
     const QSize size(90, 50);
     ShapeCanvas canvas(size);
     canvas.shape->setBGColor(0xFFFFFF);
@@ -55,7 +58,8 @@ void TestGShape::singleCaptionCentred() {
     QVERIFY(qAbs((ink.left() + ink.right()) / 2.0 - 44.5) <= 2.0);
 }
 
-void TestGShape::upperCaptionAboveMainBelow() {
+void TestGShape::upperCaptionAboveMainBelow()
+{
     const QSize size(90, 50);
     ShapeCanvas canvas(size);
     canvas.shape->setBGColor(0xFFFFFF);
@@ -85,7 +89,8 @@ void TestGShape::upperCaptionAboveMainBelow() {
     QVERIFY(image.count(qRgb(255, 0, 0)) > 0);
 }
 
-void TestGShape::captionFontIsFixedPitch() {
+void TestGShape::captionFontIsFixedPitch()
+{
     const QFont font = GShape::captionFont();
     const bool hasFixedsys = QFontDatabase::families().contains(QStringLiteral("Fixedsys"));
     QCOMPARE(font.family(), hasFixedsys ? QStringLiteral("Fixedsys") : QStringLiteral("DejaVu Sans Mono"));

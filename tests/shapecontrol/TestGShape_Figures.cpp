@@ -11,7 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-void TestGShape::toPixelRoundsHalvesToEven_data() {
+void TestGShape::toPixelRoundsHalvesToEven_data()
+{
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("expected");
     QTest::newRow("55.5 up to even") << 55.5 << 56;
@@ -26,13 +27,15 @@ void TestGShape::toPixelRoundsHalvesToEven_data() {
     QTest::newRow("whole") << 79.0 << 79;
 }
 
-void TestGShape::toPixelRoundsHalvesToEven() {
+void TestGShape::toPixelRoundsHalvesToEven()
+{
     QFETCH(double, value);
     QFETCH(int, expected);
     QCOMPARE(ShapeGeometry::toPixel(value), expected);
 }
 
-void TestGShape::geometry_data() {
+void TestGShape::geometry_data()
+{
     QTest::addColumn<int>("shape");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("kind");
@@ -59,7 +62,8 @@ void TestGShape::geometry_data() {
                                << QRectF();
 }
 
-void TestGShape::geometry() {
+void TestGShape::geometry()
+{
     QFETCH(int, shape);
     QFETCH(QSize, size);
     QFETCH(int, kind);
@@ -73,7 +77,8 @@ void TestGShape::geometry() {
     QCOMPARE(ShapeGeometry::isKnown(qint16(shape)), kind != int(ShapeGeometry::Kind::None));
 }
 
-void TestGShape::figurePixels_data() {
+void TestGShape::figurePixels_data()
+{
     QTest::addColumn<int>("shape");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPolygon>("border");
@@ -118,7 +123,8 @@ void TestGShape::figurePixels_data() {
         << QPolygon({{44, 19}, {2, 20}, {87, 19}}) << QPolygon({{0, 0}, {89, 0}, {0, 39}, {89, 39}, {10, 2}});
 }
 
-void TestGShape::figurePixels() {
+void TestGShape::figurePixels()
+{
     QFETCH(int, shape);
     QFETCH(QSize, size);
     QFETCH(QPolygon, border);
@@ -143,7 +149,8 @@ void TestGShape::figurePixels() {
                  qPrintable(QStringLiteral("canvas at %1,%2").arg(p.x()).arg(p.y())));
 }
 
-void TestGShape::rectangleHasOnePixelBorder() {
+void TestGShape::rectangleHasOnePixelBorder()
+{
     ShapeCanvas canvas(QSize(70, 30));
     canvas.shape->setShape(0);
     canvas.shape->setBGColor(ShapeCanvas::FillBgr);
@@ -157,13 +164,15 @@ void TestGShape::rectangleHasOnePixelBorder() {
         QCOMPARE(image.at(corner), ShapeCanvas::Border);
 }
 
-void TestGShape::newControlPaintsBlackRectangleWithoutText() {
+void TestGShape::newControlPaintsBlackRectangleWithoutText()
+{
     ShapeCanvas canvas(QSize(70, 30));
     const ImageProbe image = ImageProbe::render(*canvas.shape);
     QCOMPARE(image.count(ShapeCanvas::Black), 70 * 30);
 }
 
-void TestGShape::backgroundFollowsHostAtEveryPaint() {
+void TestGShape::backgroundFollowsHostAtEveryPaint()
+{
     ShapeCanvas canvas(QSize(112, 50));
     canvas.shape->setShape(92);
     QCOMPARE(ImageProbe::render(*canvas.shape).at(QPoint(0, 0)), ShapeCanvas::Background);
@@ -172,7 +181,8 @@ void TestGShape::backgroundFollowsHostAtEveryPaint() {
     QCOMPARE(ImageProbe::render(*canvas.shape).at(QPoint(111, 49)), qRgb(12, 200, 34) & RGB_MASK);
 }
 
-void TestGShape::unknownShapeDrawsOnlyTexts() {
+void TestGShape::unknownShapeDrawsOnlyTexts()
+{
     ShapeCanvas canvas(QSize(90, 40));
     QSignalSpy errors(canvas.shape, &GShape::shapeError);
     canvas.shape->setShape(1);
@@ -194,7 +204,8 @@ void TestGShape::unknownShapeDrawsOnlyTexts() {
     QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("wrong setting to Shape property: 1"));
 }
 
-void TestGShape::unknownShapeReportedAfterPaintOncePerValue() {
+void TestGShape::unknownShapeReportedAfterPaintOncePerValue()
+{
     ShapeCanvas canvas(QSize(90, 40));
     QSignalSpy errors(canvas.shape, &GShape::shapeError);
     canvas.shape->setShape(1);
@@ -227,7 +238,8 @@ void TestGShape::unknownShapeReportedAfterPaintOncePerValue() {
     QCOMPARE(otherErrors.count(), 1);
 }
 
-void TestGShape::unknownShapeWithoutReceiverShowsNonBlockingBox() {
+void TestGShape::unknownShapeWithoutReceiverShowsNonBlockingBox()
+{
     ShapeCanvas canvas(QSize(90, 40));
     canvas.widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(canvas.widget.get()));

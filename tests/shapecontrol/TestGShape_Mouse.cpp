@@ -8,7 +8,8 @@
 #include <QTest>
 #include <QWindow>
 
-void TestGShape::mouseButtonsAndShiftPassedThrough_data() {
+void TestGShape::mouseButtonsAndShiftPassedThrough_data()
+{
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("buttonBits");
@@ -20,7 +21,8 @@ void TestGShape::mouseButtonsAndShiftPassedThrough_data() {
         << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << 4 << 6;
 }
 
-void TestGShape::mouseButtonsAndShiftPassedThrough() {
+void TestGShape::mouseButtonsAndShiftPassedThrough()
+{
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, buttonBits);
@@ -38,7 +40,8 @@ void TestGShape::mouseButtonsAndShiftPassedThrough() {
     QCOMPARE(up.at(0), QVariantList({short(buttonBits), short(shiftBits), 6.0f, 8.0f}));
 }
 
-void TestGShape::dragReportsPositionsRelativeToControl() {
+void TestGShape::dragReportsPositionsRelativeToControl()
+{
     // Real window events, delivered by the platform to whatever lies under
     // the pointer: the control at (30, 40) on the canvas gets its own
     // coordinates, and keeps getting the moves once the pointer leaves it.
@@ -62,7 +65,8 @@ void TestGShape::dragReportsPositionsRelativeToControl() {
     QCOMPARE(up.at(0), QVariantList({short(1), short(0), 90.0f, 55.0f}));
 }
 
-void TestGShape::hoverMoveReported() {
+void TestGShape::hoverMoveReported()
+{
     ShapeCanvas canvas(QSize(70, 30), QPoint(30, 40));
     QSignalSpy move(canvas.shape, &GShape::MouseMove);
     QMouseEvent hover(QEvent::MouseMove, QPointF(3, 4), canvas.shape->mapToGlobal(QPointF(3, 4)),
@@ -73,7 +77,8 @@ void TestGShape::hoverMoveReported() {
     QCOMPARE(move.at(0), QVariantList({short(0), short(0), 3.0f, 4.0f}));
 }
 
-void TestGShape::doubleClickRaisesDblClick() {
+void TestGShape::doubleClickRaisesDblClick()
+{
     ShapeCanvas canvas(QSize(70, 30), QPoint(30, 40));
     canvas.widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(canvas.widget.get()));

@@ -11,7 +11,8 @@
 namespace {
 
 // The look painted at the scale onto an image just large enough.
-QImage paintLook(QSize size, const BlockLook& look, qreal scale) {
+QImage paintLook(QSize size, const BlockLook& look, qreal scale)
+{
     QImage image((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -20,13 +21,15 @@ QImage paintLook(QSize size, const BlockLook& look, qreal scale) {
     return image;
 }
 
-QImage rgb(const QImage& image) {
+QImage rgb(const QImage& image)
+{
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
 
-void TestGShape::painterMatchesControl_data() {
+void TestGShape::painterMatchesControl_data()
+{
     QTest::addColumn<int>("shape");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qint32>("text");
@@ -51,7 +54,8 @@ void TestGShape::painterMatchesControl_data() {
                                                   << "" << false;
 }
 
-void TestGShape::painterMatchesControl() {
+void TestGShape::painterMatchesControl()
+{
     QFETCH(int, shape);
     QFETCH(QSize, size);
     QFETCH(qint32, text);
@@ -98,7 +102,8 @@ void TestGShape::painterMatchesControl() {
     QCOMPARE(reported.captionUp, look.captionUp);
 }
 
-void TestGShape::painterScalesFigure() {
+void TestGShape::painterScalesFigure()
+{
     // A 70x30 rectangle at twice the scale: its one-pixel border becomes two
     // device pixels all round, the fill starts at (2, 2).
     BlockLook look;

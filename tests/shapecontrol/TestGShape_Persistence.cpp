@@ -9,7 +9,8 @@
 #include <QTest>
 #include <QVariantMap>
 
-void TestGShape::writeSkipsDefaults_data() {
+void TestGShape::writeSkipsDefaults_data()
+{
     QTest::addColumn<QVariantMap>("set");
     QTest::addColumn<QStringList>("written");
     QTest::newRow("new control writes nothing") << QVariantMap() << QStringList();
@@ -28,7 +29,8 @@ void TestGShape::writeSkipsDefaults_data() {
                                                 "sCaptionUp"});
 }
 
-void TestGShape::writeSkipsDefaults() {
+void TestGShape::writeSkipsDefaults()
+{
     QFETCH(QVariantMap, set);
     QFETCH(QStringList, written);
 
@@ -45,7 +47,8 @@ void TestGShape::writeSkipsDefaults() {
         QCOMPARE(bag.value(name).toString(), set.value(name).toString());
 }
 
-void TestGShape::persistenceRoundTrip() {
+void TestGShape::persistenceRoundTrip()
+{
     GShape original;
     original.setSCaption(QStringLiteral("a < b"));
     original.setBorderColor(0x00FF00);
@@ -70,7 +73,8 @@ void TestGShape::persistenceRoundTrip() {
              ImageProbe::render(original).count(ShapeCanvas::White));
 }
 
-void TestGShape::readMissingOrInvalidGivesDefaults() {
+void TestGShape::readMissingOrInvalidGivesDefaults()
+{
     GShape shape;
     shape.setSCaption(QStringLiteral("old"));
     shape.setBorderColor(5);
@@ -87,7 +91,8 @@ void TestGShape::readMissingOrInvalidGivesDefaults() {
     QCOMPARE(shape.TextColor(), 0);
 }
 
-void TestGShape::versionIsProjectVersion() {
+void TestGShape::versionIsProjectVersion()
+{
     QCOMPARE(QByteArray(formletVersion()), QByteArray(FORMLET_EXPECTED_VERSION));
     QCOMPARE(BgrColor::toColor(0x00FFFF), QColor(255, 255, 0));
     QCOMPARE(BgrColor::fromColor(QColor(0x12, 0x34, 0x56)), 0x563412);

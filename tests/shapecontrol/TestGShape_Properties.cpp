@@ -8,7 +8,8 @@
 #include <QTest>
 #include <QWindow>
 
-void TestGShape::settersStoreAndAnnounce_data() {
+void TestGShape::settersStoreAndAnnounce_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariant>("value");
     QTest::newRow("sCaption") << "sCaption" << QVariant(QStringLiteral("x = 1"));
@@ -19,7 +20,8 @@ void TestGShape::settersStoreAndAnnounce_data() {
     QTest::newRow("TextColor") << "TextColor" << QVariant(qint32(0xFF));
 }
 
-void TestGShape::settersStoreAndAnnounce() {
+void TestGShape::settersStoreAndAnnounce()
+{
     QFETCH(QString, name);
     QFETCH(QVariant, value);
     GShape shape;
@@ -31,7 +33,8 @@ void TestGShape::settersStoreAndAnnounce() {
     QCOMPARE(changed.at(0).at(0).toString(), name);
 }
 
-void TestGShape::propertiesInInterfaceOrder() {
+void TestGShape::propertiesInInterfaceOrder()
+{
     const QMetaObject& meta = GShape::staticMetaObject;
     QStringList names;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
@@ -53,7 +56,8 @@ void TestGShape::propertiesInInterfaceOrder() {
     QCOMPARE(shape.TextColor(), 4);
 }
 
-void TestGShape::setDoesNotRepaintUntilRepaintBlock() {
+void TestGShape::setDoesNotRepaintUntilRepaintBlock()
+{
     // What the screen shows is read back from the shown window, so a paint
     // that did not happen cannot be mistaken for one that did.
     ShapeCanvas canvas(QSize(70, 30), QPoint(20, 20));

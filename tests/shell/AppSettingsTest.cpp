@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BareCr", "a\rb\rc\r", Lines{"a", "b", "c"}},
         ReadCase{"EmptyThirdLine", kDefaultFile, Lines{"ASSOCIATE_IF_REQUIRED=YES", "ENGLISH", ""}},
         ReadCase{"EmptyLinesInBetween", "\r\n\r\nflow.ztp\r\n", Lines{"", "", "flow.ztp"}},
-        ReadCase{"BlanksKept", " yes \r\nENGLISH\r\n  flow.ztp  \r\n", Lines{" yes ", "ENGLISH", "  flow.ztp  "}},
+        ReadCase{"BlanksKept", " yes \r\nENGLISH\r\n  flow.ztp  \r\n",
+                 Lines{" yes ", "ENGLISH", "  flow.ztp  "}},
         ReadCase{"MoreLinesIgnored", "a\r\nb\r\nc\r\nd\r\ne\r\n", Lines{"a", "b", "c"}},
         ReadCase{"ByteOrderMark", "\xEF\xBB\xBFYES\r\nENGLISH\r\nc\r\n", Lines{"YES", "ENGLISH", "c"}},
         ReadCase{"Utf8Name", "a\nb\nfl\xC3\xB6w.ztp\n", Lines{"a", "b", "fl\xC3\xB6w.ztp"}},
@@ -84,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Empty", "", std::nullopt}, ReadCase{"OnlyLineEnds", "\r\n\r\n", std::nullopt},
         ReadCase{"NulByte", QByteArray("a\r\nb\0x\r\nc\r\n", 11), std::nullopt},
         ReadCase{"LineTooLong", repeated('x', AppSettings::kMaxLineBytes + 1) + "\nb\nc\n", std::nullopt},
-        ReadCase{"BinaryGarbage", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16), std::nullopt}),
+        ReadCase{"BinaryGarbage",
+                 QByteArray("\x7F"
+                            "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
+                            16),
+                 std::nullopt}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 class SettingsFile : public testing::Test {
@@ -230,9 +235,13 @@ TEST(AssociationSwitch, OnlyTheYesLineInAnyCaseAsksForTheAssociation)
     const struct {
         const char* line;
         bool associate;
-    } cases[] = {{"ASSOCIATE_IF_REQUIRED=YES", true}, {"associate_if_required=yes", true},
-                 {"Associate_If_Required=Yes", true}, {"ASSOCIATE_IF_REQUIRED=NO", false},
-                 {" ASSOCIATE_IF_REQUIRED=YES", false}, {"YES", false}, {"", false}};
+    } cases[] = {{"ASSOCIATE_IF_REQUIRED=YES", true},
+                 {"associate_if_required=yes", true},
+                 {"Associate_If_Required=Yes", true},
+                 {"ASSOCIATE_IF_REQUIRED=NO", false},
+                 {" ASSOCIATE_IF_REQUIRED=YES", false},
+                 {"YES", false},
+                 {"", false}};
     for (const auto& c : cases) {
         AppSettings s;
         s.sShouldAssociate = c.line;
@@ -245,8 +254,9 @@ TEST(SettingsFileName, ReplacesTheLastExtensionOrAddsOne)
     const struct {
         const char* program;
         const char* settings;
-    } cases[] = {{"zentrel", "zentrel.ini"},       {"Program1", "Program1.ini"}, {"Program1.exe", "Program1.ini"},
-                 {"my.game.bin", "my.game.ini"},   {".hidden", ".hidden.ini"},   {"odd.ini", "odd.ini"},
+    } cases[] = {{"zentrel", "zentrel.ini"},       {"Program1", "Program1.ini"},
+                 {"Program1.exe", "Program1.ini"}, {"my.game.bin", "my.game.ini"},
+                 {".hidden", ".hidden.ini"},       {"odd.ini", "odd.ini"},
                  {"trailing.", "trailing.ini"}};
     for (const auto& c : cases)
         EXPECT_EQ(AppSettings::SettingsFileName(c.program), c.settings) << c.program;

@@ -53,9 +53,9 @@ TEST_F(Check, ReportsEveryKindOfProblemOncePerLine)
                                    .line("id9", "id5")
                                    .line("id5", "id8")));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.lines, (QStringList{"Line #3 has wrong FROM", "Line #4 has wrong TO", "Block: START - not found!",
-                                    "Block: id2 - no connection with: NO", "Block: id3 - UNKNOWN ACTION!: add",
-                                    "Block: id4 - UNKNOWN ACTION!: "}));
+    EXPECT_EQ(r.lines, (QStringList{"Line #3 has wrong FROM", "Line #4 has wrong TO",
+                                    "Block: START - not found!", "Block: id2 - no connection with: NO",
+                                    "Block: id3 - UNKNOWN ACTION!: add", "Block: id4 - UNKNOWN ACTION!: "}));
 }
 
 TEST_F(Check, ABlockLeadingNowhereIsAProblem)

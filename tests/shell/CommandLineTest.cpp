@@ -26,8 +26,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ParseCase{{}, M::Editor, ""}, ParseCase{{"main.ztp"}, M::Editor, "main.ztp"},
                     ParseCase{{"\"/my flows/main.ztp\""}, M::Editor, "/my flows/main.ztp"},
                     ParseCase{{"/my", "flows/main.ztp"}, M::Editor, "/my flows/main.ztp"},
-                    ParseCase{{"--run", "a.ztp"}, M::Run, "a.ztp"}, ParseCase{{"--check", "a.ztp"}, M::Check, "a.ztp"},
-                    ParseCase{{"--run"}, M::Invalid, ""}, ParseCase{{"--run", "a", "b"}, M::Invalid, ""},
+                    ParseCase{{"--run", "a.ztp"}, M::Run, "a.ztp"},
+                    ParseCase{{"--check", "a.ztp"}, M::Check, "a.ztp"}, ParseCase{{"--run"}, M::Invalid, ""},
+                    ParseCase{{"--run", "a", "b"}, M::Invalid, ""},
                     ParseCase{{"--check", ""}, M::Invalid, ""}, ParseCase{{"--help"}, M::Help, ""},
                     ParseCase{{"--version"}, M::Version, ""}, ParseCase{{"--version", "x"}, M::Invalid, ""},
                     ParseCase{{"--frobnicate"}, M::Invalid, ""}));

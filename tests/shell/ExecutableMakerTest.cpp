@@ -25,9 +25,9 @@ protected:
         for (qsizetype i = 0; i < program.size(); ++i)
             program[i] = char(i * 7 % 256);
         ASSERT_TRUE(writeAll(app() + "zentrel", program));
-        ASSERT_TRUE(QFile::setPermissions(app() + "zentrel", QFile::ReadOwner | QFile::WriteOwner |
-                                                                 QFile::ExeOwner | QFile::ReadGroup |
-                                                                 QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        ASSERT_TRUE(QFile::setPermissions(
+            app() + "zentrel", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                   QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
         ASSERT_TRUE(writeAll(app() + "libformlet.so.1.0.0", library));
         ASSERT_TRUE(QFile::link("libformlet.so.1.0.0", app() + "libformlet.so.1"));
         ASSERT_TRUE(QFile::link("libformlet.so.1", app() + "libformlet.so"));
@@ -43,7 +43,9 @@ protected:
 
     QTemporaryDir dir;
     QByteArray program;
-    const QByteArray library = QByteArray("\x7F" "ELF library", 12);
+    const QByteArray library = QByteArray("\x7F"
+                                          "ELF library",
+                                          12);
 };
 
 TEST_F(MakeExecutable, CopiesTheProgramItsLibraryAndWritesItsSettings)
@@ -52,7 +54,8 @@ TEST_F(MakeExecutable, CopiesTheProgramItsLibraryAndWritesItsSettings)
 
     EXPECT_EQ(readAll(out() + "Program1"), program);
     EXPECT_EQ(QFileInfo(out() + "Program1").permissions(), QFileInfo(app() + "zentrel").permissions());
-    EXPECT_EQ(readAll(out() + "Program1.ini"), QByteArray("ASSOCIATE_IF_REQUIRED=NO\r\nENGLISH\r\nhello.ztp\r\n"));
+    EXPECT_EQ(readAll(out() + "Program1.ini"),
+              QByteArray("ASSOCIATE_IF_REQUIRED=NO\r\nENGLISH\r\nhello.ztp\r\n"));
 
     EXPECT_EQ(readAll(out() + "libformlet.so.1.0.0"), library);
     EXPECT_FALSE(QFileInfo(out() + "libformlet.so.1.0.0").isSymLink());
@@ -72,7 +75,9 @@ TEST_F(MakeExecutable, SettingsFileTakesThePlaceOfTheExtension)
     const struct {
         const char* target;
         const char* settings;
-    } cases[] = {{"Program1", "Program1.ini"}, {"Program1.exe", "Program1.ini"}, {"my.game", "my.ini"},
+    } cases[] = {{"Program1", "Program1.ini"},
+                 {"Program1.exe", "Program1.ini"},
+                 {"my.game", "my.ini"},
                  {"hello world", "hello world.ini"}};
     for (const auto& c : cases) {
         EXPECT_EQ(ExecutableMaker::settingsPathFor(out() + c.target), out() + c.settings);

@@ -1,5 +1,5 @@
-#include "AppSettings.h"
 #include "FileAssociation.h"
+#include "AppSettings.h"
 #include "QStringPrinter.h"
 #include "RegistryStore.h"
 #include "TestFiles.h"
@@ -30,8 +30,9 @@ protected:
                    [this](const QString& text, const QString& title) { warnings << title + ": " + text; })
         , association(registry, kProgram, folders)
     {
-        association.setCommandRunner(
-            [this](const QString& program, const QStringList& args) { commands << program + ' ' + args.join(' '); });
+        association.setCommandRunner([this](const QString& program, const QStringList& args) {
+            commands << program + ' ' + args.join(' ');
+        });
     }
 
     QString value(const QString& key)
@@ -144,18 +145,24 @@ TEST_P(ExistingMimeApps, KeepsEverythingElse)
 INSTANTIATE_TEST_SUITE_P(
     Files, ExistingMimeApps,
     testing::Values(
-        MimeAppsCase{"OtherDefaults",
-                     "[Default Applications]\ntext/plain=gedit.desktop\n\n[Added Associations]\nimage/png=eog.desktop;\n",
-                     "[Default Applications]\ntext/plain=gedit.desktop\napplication/x-zentrel-flow=zentrel.desktop\n\n"
-                     "[Added Associations]\nimage/png=eog.desktop;\n"},
+        MimeAppsCase{
+            "OtherDefaults",
+            "[Default Applications]\ntext/plain=gedit.desktop\n\n[Added "
+            "Associations]\nimage/png=eog.desktop;\n",
+            "[Default Applications]\ntext/plain=gedit.desktop\napplication/x-zentrel-flow=zentrel.desktop\n\n"
+            "[Added Associations]\nimage/png=eog.desktop;\n"},
         MimeAppsCase{"OurTypeElsewhere",
-                     "# mine\n[Default Applications]\napplication/x-zentrel-flow=other.desktop\nimage/png=eog.desktop\n",
-                     "# mine\n[Default Applications]\napplication/x-zentrel-flow=zentrel.desktop\nimage/png=eog.desktop\n"},
+                     "# mine\n[Default "
+                     "Applications]\napplication/x-zentrel-flow=other.desktop\nimage/png=eog.desktop\n",
+                     "# mine\n[Default "
+                     "Applications]\napplication/x-zentrel-flow=zentrel.desktop\nimage/png=eog.desktop\n"},
         MimeAppsCase{"NoDefaultsGroup", "[Added Associations]\nimage/png=eog.desktop;\n",
                      "[Added Associations]\nimage/png=eog.desktop;\n\n[Default Applications]\n"
                      "application/x-zentrel-flow=zentrel.desktop\n"},
-        MimeAppsCase{"CrLfKept", "[Default Applications]\r\ntext/plain=gedit.desktop\r\n",
-                     "[Default Applications]\r\ntext/plain=gedit.desktop\r\napplication/x-zentrel-flow=zentrel.desktop\r\n"},
+        MimeAppsCase{
+            "CrLfKept", "[Default Applications]\r\ntext/plain=gedit.desktop\r\n",
+            "[Default "
+            "Applications]\r\ntext/plain=gedit.desktop\r\napplication/x-zentrel-flow=zentrel.desktop\r\n"},
         MimeAppsCase{"Empty", "", "[Default Applications]\napplication/x-zentrel-flow=zentrel.desktop\n"}),
     [](const testing::TestParamInfo<MimeAppsCase>& info) { return std::string(info.param.name); });
 

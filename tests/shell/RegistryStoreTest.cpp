@@ -1,5 +1,5 @@
-#include "QStringPrinter.h"
 #include "RegistryStore.h"
+#include "QStringPrinter.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -22,9 +22,12 @@ class Registry : public testing::Test {
 protected:
     QString root() const { return dir.path() + '/'; }
     QString storePath() const { return RegistryStore::storePathIn(root() + "config"); }
-    RegistryStore store() { return RegistryStore(storePath(), [this](const QString& text, const QString& title) {
+    RegistryStore store()
+    {
+        return RegistryStore(storePath(), [this](const QString& text, const QString& title) {
             warnings << text + '|' + title;
-        }); }
+        });
+    }
 
     QTemporaryDir dir;
     QStringList warnings;
@@ -38,10 +41,17 @@ TEST_F(Registry, RootNamesInAnyCaseAndExistingFilesAreRoots)
     const struct {
         QString name;
         R root;
-    } cases[] = {{"HKCR", R::ClassesRoot},     {"hkcu", R::CurrentUser},   {"Hklm", R::LocalMachine},
-                 {"hku", R::Users},            {"HKDD", R::DynData},       {"hkCC", R::CurrentConfig},
-                 {root() + "settings.ini", R::IniFile}, {"HKXX", R::None}, {"", R::None},
-                 {root() + "missing.ini", R::None},     {root() + "folder.ini", R::None}};
+    } cases[] = {{"HKCR", R::ClassesRoot},
+                 {"hkcu", R::CurrentUser},
+                 {"Hklm", R::LocalMachine},
+                 {"hku", R::Users},
+                 {"HKDD", R::DynData},
+                 {"hkCC", R::CurrentConfig},
+                 {root() + "settings.ini", R::IniFile},
+                 {"HKXX", R::None},
+                 {"", R::None},
+                 {root() + "missing.ini", R::None},
+                 {root() + "folder.ini", R::None}};
     RegistryStore s = store();
     for (const auto& c : cases) {
         warnings.clear();
@@ -53,8 +63,10 @@ TEST_F(Registry, RootNamesInAnyCaseAndExistingFilesAreRoots)
 
 TEST_F(Registry, TextValuesComeBackExactly)
 {
-    const QString values[] = {"Zentrel Project", "", "  blanks around  ", "\"quoted\"", "back\\slash\\",
-                              "two\r\nlines", "a=b; [c] # d", QString::fromUtf8("fl\xC3\xB6w")};
+    const QString values[] = {"Zentrel Project",   "",
+                              "  blanks around  ", "\"quoted\"",
+                              "back\\slash\\",     "two\r\nlines",
+                              "a=b; [c] # d",      QString::fromUtf8("fl\xC3\xB6w")};
     RegistryStore s = store();
     for (const QString& v : values) {
         ASSERT_TRUE(s.WriteRegistryValue("HKCR", "Zentrel\\shell\\open\\command", "", "S", v));
@@ -95,7 +107,8 @@ TEST_F(Registry, TruthValuesAreAKindOfTheirOwn)
     const struct {
         const char* written;
         const char* read;
-    } cases[] = {{"True", "True"}, {"-1", "True"}, {"yes", "True"}, {"0", "False"}, {"false", "False"}, {"", "False"}};
+    } cases[] = {{"True", "True"}, {"-1", "True"},     {"yes", "True"},
+                 {"0", "False"},   {"false", "False"}, {"", "False"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(s.WriteRegistryValue("HKCU", "Software\\Zentrel", "Flag", "B", c.written));
         QString read;
@@ -135,7 +148,8 @@ TEST_F(Registry, StoreThatCannotBeWrittenWarns)
 TEST_F(Registry, IniFileRootReadsAndWritesSectionsAndEntries)
 {
     const QString ini = root() + "app.ini";
-    ASSERT_TRUE(writeAll(ini, "; kept\r\n[Window]\r\nLeft = 10 \r\nTitle=\"  My Flow  \"\r\n\r\n[Other]\r\nx=1\r\n"));
+    ASSERT_TRUE(
+        writeAll(ini, "; kept\r\n[Window]\r\nLeft = 10 \r\nTitle=\"  My Flow  \"\r\n\r\n[Other]\r\nx=1\r\n"));
     RegistryStore s = store();
 
     const struct {
@@ -144,9 +158,9 @@ TEST_F(Registry, IniFileRootReadsAndWritesSectionsAndEntries)
         const char* kind;
         bool found;
         const char* value;
-    } reads[] = {{"Window", "Left", "S", true, "10"},        {"window", "TITLE", "s", true, "  My Flow  "},
-                 {"Other", "x", "S", true, "1"},             {"Window", "x", "S", false, "dflt"},
-                 {"Missing", "Left", "S", false, "dflt"},    {"Window", "Left", "B", false, "dflt"}};
+    } reads[] = {{"Window", "Left", "S", true, "10"},     {"window", "TITLE", "s", true, "  My Flow  "},
+                 {"Other", "x", "S", true, "1"},          {"Window", "x", "S", false, "dflt"},
+                 {"Missing", "Left", "S", false, "dflt"}, {"Window", "Left", "B", false, "dflt"}};
     for (const auto& r : reads) {
         QString read;
         EXPECT_EQ(s.ReadRegistryValue(ini, r.section, r.name, r.kind, "dflt", read), r.found) << r.name;
@@ -156,8 +170,9 @@ TEST_F(Registry, IniFileRootReadsAndWritesSectionsAndEntries)
     ASSERT_TRUE(s.WriteRegistryValue(ini, "WINDOW", "left", "S", "20"));
     ASSERT_TRUE(s.WriteRegistryValue(ini, "Window", "Top", "S", "5"));
     ASSERT_TRUE(s.WriteRegistryValue(ini, "New", "Name", "S", "value"));
-    EXPECT_EQ(readAll(ini), QByteArray("; kept\r\n[Window]\r\nleft=20\r\nTitle=\"  My Flow  \"\r\nTop=5\r\n\r\n"
-                                       "[Other]\r\nx=1\r\n\r\n[New]\r\nName=value\r\n"));
+    EXPECT_EQ(readAll(ini),
+              QByteArray("; kept\r\n[Window]\r\nleft=20\r\nTitle=\"  My Flow  \"\r\nTop=5\r\n\r\n"
+                         "[Other]\r\nx=1\r\n\r\n[New]\r\nName=value\r\n"));
 
     // Only text goes into an ini file, and only what fits on a line.
     const QByteArray before = readAll(ini);

@@ -1,8 +1,8 @@
+#include "StartUp.h"
 #include "AppSettings.h"
 #include "FileAssociation.h"
 #include "QStringPrinter.h"
 #include "RegistryStore.h"
-#include "StartUp.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -47,10 +47,7 @@ protected:
     void SetUp() override { m_cwd = QDir::currentPath(); }
     void TearDown() override { QDir::setCurrent(m_cwd); }
 
-    QString expand(const char* text) const
-    {
-        return QString::fromUtf8(text).replace("{root}", dir.path());
-    }
+    QString expand(const char* text) const { return QString::fromUtf8(text).replace("{root}", dir.path()); }
 
     QTemporaryDir dir;
     QString m_cwd;
@@ -100,39 +97,132 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StartCase{"FirstStartWithoutSettings", std::nullopt, {}, "", Kind::EmptyEditor, "", "", true},
         StartCase{"BlankCommandLine", kDefaultFile, {}, "   ", Kind::EmptyEditor, "", "", true},
-        StartCase{"LowerCaseSwitchStillAssociates", "associate_if_required=yes\r\nENGLISH\r\n\r\n", {}, "",
-                  Kind::EmptyEditor, "", "", true},
-        StartCase{"SwitchOffDoesNotAssociate", "ASSOCIATE_IF_REQUIRED=NO\r\nENGLISH\r\n\r\n", {}, "",
-                  Kind::EmptyEditor, "", "", false},
-        StartCase{"GarbageSettingsGiveDefaults", QByteArray("\x7F" "ELF\0\0\r\n", 8), {}, "", Kind::EmptyEditor,
-                  "", "", true},
-        StartCase{"QuotedAbsolutePath", kDefaultFile, {"my flows/a b.ztp"}, "\"{root}/my flows/a b.ztp\"",
-                  Kind::EditorWithFile, "{root}/my flows/a b.ztp", "", false},
-        StartCase{"RelativeNameBesideTheProgram", kDefaultFile, {"prog/hello.ztp"}, "hello.ztp",
-                  Kind::EditorWithFile, "{root}/prog/hello.ztp", "", false},
-        StartCase{"RelativeNameInTheWorkingFolder", kDefaultFile, {"work/mine.ztp"}, "mine.ztp",
-                  Kind::EditorWithFile, "{root}/work/mine.ztp", "", false},
-        StartCase{"ProgramFolderBeforeWorkingFolder", kDefaultFile, {"prog/both.ztp", "work/both.ztp"},
-                  "both.ztp", Kind::EditorWithFile, "{root}/prog/both.ztp", "", false},
-        StartCase{"CommandLineFileMissing", kDefaultFile, {}, "nothere.ztp", Kind::NotFound, "",
-                  "File: nothere.ztp\r\nNot found", false},
-        StartCase{"CommandLineNamesAFolder", kDefaultFile, {"prog/flows/"}, "flows", Kind::NotFound, "",
-                  "File: flows\r\nNot found", false},
-        StartCase{"LoneDoubleQuote", kDefaultFile, {}, "\"", Kind::NotFound, "", "File: \"\r\nNot found", false},
-        StartCase{"EmptyQuotes", kDefaultFile, {}, "\"\"", Kind::NotFound, "", "File: \"\"\r\nNot found", false},
-        StartCase{"StartUpFlowRuns", kRunsHello, {"prog/hello.ztp"}, "", Kind::RunFlow, "{root}/prog/hello.ztp",
-                  "", false},
-        StartCase{"StartUpFlowQuotedWithBlanks", "ASSOCIATE_IF_REQUIRED=NO\r\nENGLISH\r\n  \"hello.ztp\" \r\n",
-                  {"prog/hello.ztp"}, "", Kind::RunFlow, "{root}/prog/hello.ztp", "", false},
-        StartCase{"StartUpFlowMissing", kRunsHello, {}, "", Kind::NotFound, "", "File: hello.ztp\r\nNot found",
+        StartCase{"LowerCaseSwitchStillAssociates",
+                  "associate_if_required=yes\r\nENGLISH\r\n\r\n",
+                  {},
+                  "",
+                  Kind::EmptyEditor,
+                  "",
+                  "",
+                  true},
+        StartCase{"SwitchOffDoesNotAssociate",
+                  "ASSOCIATE_IF_REQUIRED=NO\r\nENGLISH\r\n\r\n",
+                  {},
+                  "",
+                  Kind::EmptyEditor,
+                  "",
+                  "",
                   false},
-        StartCase{"StartUpFlowOnlyInTheWorkingFolder", kRunsHello, {"work/hello.ztp"}, "", Kind::NotFound, "",
-                  "File: hello.ztp\r\nNot found", false},
+        StartCase{"GarbageSettingsGiveDefaults",
+                  QByteArray("\x7F"
+                             "ELF\0\0\r\n",
+                             8),
+                  {},
+                  "",
+                  Kind::EmptyEditor,
+                  "",
+                  "",
+                  true},
+        StartCase{"QuotedAbsolutePath",
+                  kDefaultFile,
+                  {"my flows/a b.ztp"},
+                  "\"{root}/my flows/a b.ztp\"",
+                  Kind::EditorWithFile,
+                  "{root}/my flows/a b.ztp",
+                  "",
+                  false},
+        StartCase{"RelativeNameBesideTheProgram",
+                  kDefaultFile,
+                  {"prog/hello.ztp"},
+                  "hello.ztp",
+                  Kind::EditorWithFile,
+                  "{root}/prog/hello.ztp",
+                  "",
+                  false},
+        StartCase{"RelativeNameInTheWorkingFolder",
+                  kDefaultFile,
+                  {"work/mine.ztp"},
+                  "mine.ztp",
+                  Kind::EditorWithFile,
+                  "{root}/work/mine.ztp",
+                  "",
+                  false},
+        StartCase{"ProgramFolderBeforeWorkingFolder",
+                  kDefaultFile,
+                  {"prog/both.ztp", "work/both.ztp"},
+                  "both.ztp",
+                  Kind::EditorWithFile,
+                  "{root}/prog/both.ztp",
+                  "",
+                  false},
+        StartCase{"CommandLineFileMissing",
+                  kDefaultFile,
+                  {},
+                  "nothere.ztp",
+                  Kind::NotFound,
+                  "",
+                  "File: nothere.ztp\r\nNot found",
+                  false},
+        StartCase{"CommandLineNamesAFolder",
+                  kDefaultFile,
+                  {"prog/flows/"},
+                  "flows",
+                  Kind::NotFound,
+                  "",
+                  "File: flows\r\nNot found",
+                  false},
+        StartCase{
+            "LoneDoubleQuote", kDefaultFile, {}, "\"", Kind::NotFound, "", "File: \"\r\nNot found", false},
+        StartCase{
+            "EmptyQuotes", kDefaultFile, {}, "\"\"", Kind::NotFound, "", "File: \"\"\r\nNot found", false},
+        StartCase{"StartUpFlowRuns",
+                  kRunsHello,
+                  {"prog/hello.ztp"},
+                  "",
+                  Kind::RunFlow,
+                  "{root}/prog/hello.ztp",
+                  "",
+                  false},
+        StartCase{"StartUpFlowQuotedWithBlanks",
+                  "ASSOCIATE_IF_REQUIRED=NO\r\nENGLISH\r\n  \"hello.ztp\" \r\n",
+                  {"prog/hello.ztp"},
+                  "",
+                  Kind::RunFlow,
+                  "{root}/prog/hello.ztp",
+                  "",
+                  false},
+        StartCase{"StartUpFlowMissing",
+                  kRunsHello,
+                  {},
+                  "",
+                  Kind::NotFound,
+                  "",
+                  "File: hello.ztp\r\nNot found",
+                  false},
+        StartCase{"StartUpFlowOnlyInTheWorkingFolder",
+                  kRunsHello,
+                  {"work/hello.ztp"},
+                  "",
+                  Kind::NotFound,
+                  "",
+                  "File: hello.ztp\r\nNot found",
+                  false},
         StartCase{"StartUpFlowWithSwitchOnDoesNotAssociate",
-                  "ASSOCIATE_IF_REQUIRED=YES\r\nENGLISH\r\nhello.ztp\r\n", {"prog/hello.ztp"}, "", Kind::RunFlow,
-                  "{root}/prog/hello.ztp", "", false},
-        StartCase{"CommandLineWinsOverStartUpFlow", kRunsHello, {"prog/hello.ztp", "prog/other.ztp"}, "other.ztp",
-                  Kind::EditorWithFile, "{root}/prog/other.ztp", "", false}),
+                  "ASSOCIATE_IF_REQUIRED=YES\r\nENGLISH\r\nhello.ztp\r\n",
+                  {"prog/hello.ztp"},
+                  "",
+                  Kind::RunFlow,
+                  "{root}/prog/hello.ztp",
+                  "",
+                  false},
+        StartCase{"CommandLineWinsOverStartUpFlow",
+                  kRunsHello,
+                  {"prog/hello.ztp", "prog/other.ztp"},
+                  "other.ztp",
+                  Kind::EditorWithFile,
+                  "{root}/prog/other.ztp",
+                  "",
+                  false}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 TEST(StartUpProgramName, ProgramNamedLikeItsSettingsFileIsNotOverwritten)
@@ -140,7 +230,9 @@ TEST(StartUpProgramName, ProgramNamedLikeItsSettingsFileIsNotOverwritten)
     QTemporaryDir dir;
     const QString cwd = QDir::currentPath();
     const QString program = dir.path() + "/tool.ini";
-    const QByteArray bytes("\x7F" "ELF binary\0\0", 14);
+    const QByteArray bytes("\x7F"
+                           "ELF binary\0\0",
+                           14);
     ASSERT_TRUE(writeAll(program, bytes));
     AppSettings settings;
     settings.sStartUpFlow = "left over";

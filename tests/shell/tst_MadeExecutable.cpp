@@ -56,7 +56,8 @@ void TestMadeExecutable::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir().mkpath(out()));
     QVERIFY(QDir().mkpath(m_dir->path() + "/elsewhere"));
-    const QString error = ExecutableMaker(ZENTREL_PROGRAM).make("/somewhere/else/hello.ztp", out() + "Program1");
+    const QString error =
+        ExecutableMaker(ZENTREL_PROGRAM).make("/somewhere/else/hello.ztp", out() + "Program1");
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -135,12 +136,14 @@ void TestMadeExecutable::firstStartAsEditorWritesSettingsAndAssociation()
     const QString entry = m_dir->path() + "/data/applications/zentrel.desktop";
     QElapsedTimer waited;
     waited.start();
-    while (!QFileInfo::exists(entry) && m_process->state() == QProcess::Running && waited.elapsed() < kEndWaitMs)
+    while (!QFileInfo::exists(entry) && m_process->state() == QProcess::Running &&
+           waited.elapsed() < kEndWaitMs)
         QTest::qWait(50);
     QVERIFY2(QFileInfo::exists(entry), "the desktop entry was not written");
     QCOMPARE(m_process->state(), QProcess::Running);
     QCOMPARE(readAll(out() + "fresh.ini"), QByteArray("ASSOCIATE_IF_REQUIRED=YES\r\nENGLISH\r\n\r\n"));
-    QVERIFY(readAll(entry).contains("\nExec=" + QFileInfo(out() + "fresh").canonicalFilePath().toUtf8() + " %f\n"));
+    QVERIFY(readAll(entry).contains("\nExec=" + QFileInfo(out() + "fresh").canonicalFilePath().toUtf8() +
+                                    " %f\n"));
     QVERIFY(QFileInfo::exists(m_dir->path() + "/config/zentrel/registry.ini"));
 }
 

@@ -154,7 +154,8 @@ void TestMakeExecutableDialog::createMakesTheProgramAndHides()
     QVERIFY(!m_dialog->isVisible());
     QVERIFY(m_sink.messages.isEmpty());
     QCOMPARE(readAll(out + "Program1"), QByteArray("the program"));
-    QCOMPARE(readAll(out + "Program1.ini"), QByteArray("ASSOCIATE_IF_REQUIRED=NO\r\nENGLISH\r\nhello.ztp\r\n"));
+    QCOMPARE(readAll(out + "Program1.ini"),
+             QByteArray("ASSOCIATE_IF_REQUIRED=NO\r\nENGLISH\r\nhello.ztp\r\n"));
 }
 
 void TestMakeExecutableDialog::failureIsReportedAndTheDialogStays()

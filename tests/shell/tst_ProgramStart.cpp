@@ -141,7 +141,8 @@ void TestProgramStart::closingTheConsoleStopsARunThatWouldNotEnd()
 
 void TestProgramStart::editorOpensWithTheFlowAndNothingSelected()
 {
-    const QString flow = FlowText::straight({{"START"}, {"OUTPUT", "hi"}, {"STOP"}}).writeTo(m_dir->path(), "a.ztp");
+    const QString flow =
+        FlowText::straight({{"START"}, {"OUTPUT", "hi"}, {"STOP"}}).writeTo(m_dir->path(), "a.ztp");
     m_context->doc.selectedIndex = 2;
     m_context->doc.prevSelectedIndex = 1;
     openEditorWithFile(*m_window, *m_context, flow);

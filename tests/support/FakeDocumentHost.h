@@ -13,10 +13,7 @@
 // editor-side behaviour can be tested without a display.
 class FakeShapeWidget : public IShapeWidget {
 public:
-    explicit FakeShapeWidget(int index)
-        : m_index(index)
-    {
-    }
+    explicit FakeShapeWidget(int index) : m_index(index) {}
     int index() const override { return m_index; }
     float left() const override { return m_left; }
     void setLeft(float v) override { m_left = v; }
@@ -59,10 +56,7 @@ private:
 
 class FakeLineWidgets : public ILineWidgets {
 public:
-    explicit FakeLineWidgets(int index)
-        : m_index(index)
-    {
-    }
+    explicit FakeLineWidgets(int index) : m_index(index) {}
     int index() const override { return m_index; }
     void setLabelText(const QString& text) override { labelText = text; }
     void setLabelShown(bool shown) override { labelShown = shown; }
@@ -92,10 +86,7 @@ class DocumentContext;
 
 class FakeDocumentHost : public IDocumentHost {
 public:
-    explicit FakeDocumentHost(DocumentContext& context)
-        : m_context(context)
-    {
-    }
+    explicit FakeDocumentHost(DocumentContext& context) : m_context(context) {}
     IShapeWidget* createShapeWidget(int index) override;
     IShapeWidget* shapeWidget(int index) const override;
     ILineWidgets* createLineWidgets(int index) override;

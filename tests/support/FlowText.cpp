@@ -35,8 +35,9 @@ FlowText& FlowText::block(const QString& id, const QString& action, const QStrin
                           const QString& p3, int shape, int left, int top, int width, int height)
 {
     m_blocks << id << numberLine(shape, "TYPE") << numberLine(left, "LEFT") << numberLine(top, "TOP")
-             << numberLine(width, "WIDTH") << numberLine(height, "HEIGHT") << numberLine(16777215, "BACKCOLOR")
-             << numberLine(0, "BORDERCOLOR") << numberLine(0, "BORDERCOLOR") << QStringLiteral("-reserved 1-")
+             << numberLine(width, "WIDTH") << numberLine(height, "HEIGHT")
+             << numberLine(16777215, "BACKCOLOR") << numberLine(0, "BORDERCOLOR")
+             << numberLine(0, "BORDERCOLOR") << QStringLiteral("-reserved 1-")
              << QStringLiteral("-reserved 2-") << action << encoded(p1) << encoded(p2) << encoded(p3);
     ++m_blockCount;
     return *this;

@@ -11,8 +11,8 @@ class FlowText {
 public:
     // A line break inside a parameter is written as the file's [\n] marker.
     FlowText& block(const QString& id, const QString& action, const QString& p1 = QString(),
-                    const QString& p2 = QString(), const QString& p3 = QString(), int shape = 0, int left = 100,
-                    int top = 40, int width = 70, int height = 30);
+                    const QString& p2 = QString(), const QString& p3 = QString(), int shape = 0,
+                    int left = 100, int top = 40, int width = 70, int height = 30);
     FlowText& line(const QString& from, const QString& to, const QString& caption = QString());
 
     // Blocks id1, id2, ... from {action, p1, p2, p3} lists, each connected to

@@ -5,11 +5,13 @@
 #include <QTimer>
 #include <QtTest>
 
-void ModalDriver::whenShown(std::function<void(QDialog&)> act) {
+void ModalDriver::whenShown(std::function<void(QDialog&)> act)
+{
     schedule(std::move(act), 200);
 }
 
-void ModalDriver::schedule(std::function<void(QDialog&)> act, int attemptsLeft) {
+void ModalDriver::schedule(std::function<void(QDialog&)> act, int attemptsLeft)
+{
     QTimer::singleShot(0, [act = std::move(act), attemptsLeft]() mutable {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible()) {

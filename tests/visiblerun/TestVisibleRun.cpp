@@ -103,7 +103,8 @@ FlowText inputFlow(const QString& prompt, const QString& variable)
 // Three additions one after the other, then the sum printed.
 FlowText threeStepsFlow()
 {
-    const QStringList addOne{QStringLiteral("ADD"), QStringLiteral("c"), QStringLiteral("1"), QStringLiteral("c")};
+    const QStringList addOne{QStringLiteral("ADD"), QStringLiteral("c"), QStringLiteral("1"),
+                             QStringLiteral("c")};
     return FlowText::straight({{QStringLiteral("START")},
                                addOne,
                                addOne,
@@ -208,12 +209,14 @@ void TestVisibleRun::stopDuringPendingInput()
     f().setDelay(delay);
 
     bool framedWhileWaiting = false;
-    f().duringRun([&] { return f().context.console.inputPending(); }, [&] {
-        framedWhileWaiting = f().framePlace() == f().frameAround(*f().block(QStringLiteral("id2")));
-        QTest::keyClicks(f().window.get(), QStringLiteral("abc"));
-        QTRY_COMPARE(f().context.console.inputText(), QStringLiteral("abc"));
-        f().press(QStringLiteral("cmdStop"));
-    });
+    f().duringRun([&] { return f().context.console.inputPending(); },
+                  [&] {
+                      framedWhileWaiting =
+                          f().framePlace() == f().frameAround(*f().block(QStringLiteral("id2")));
+                      QTest::keyClicks(f().window.get(), QStringLiteral("abc"));
+                      QTRY_COMPARE(f().context.console.inputText(), QStringLiteral("abc"));
+                      f().press(QStringLiteral("cmdStop"));
+                  });
     QVERIFY(f().runWith());
     QTRY_VERIFY(runEnabled());
 
@@ -236,9 +239,8 @@ void TestVisibleRun::typingIntoEditorReachesInput()
     QVERIFY(f().open(inputFlow(QStringLiteral("Enter n"), QStringLiteral("n")), QStringLiteral("input.ztp")));
     f().setDelay(0);
 
-    f().duringRun([&] { return f().context.console.inputPending(); }, [&] {
-        f().typeLine(QStringLiteral("41"));
-    });
+    f().duringRun([&] { return f().context.console.inputPending(); },
+                  [&] { f().typeLine(QStringLiteral("41")); });
     QVERIFY(f().runWith());
 
     QVERIFY(engine().lastRunCompleted());
@@ -257,11 +259,12 @@ void TestVisibleRun::stopEndsZeroDelayEndlessLoop()
     // Stop comes once the loop has gone round many times, as the grid shows.
     auto counted = [this] { return f().shownVariable(QStringLiteral("c")).value_or(QString()).toInt(); };
     bool runningBeforeStop = false;
-    f().duringRun([&] { return counted() > 1000; }, [&] {
-        runningBeforeStop = engine().runInProgress() && !runEnabled();
-        f().press(QStringLiteral("cmdStop"));
-        QTRY_VERIFY(runEnabled());
-    });
+    f().duringRun([&] { return counted() > 1000; },
+                  [&] {
+                      runningBeforeStop = engine().runInProgress() && !runEnabled();
+                      f().press(QStringLiteral("cmdStop"));
+                      QTRY_VERIFY(runEnabled());
+                  });
     QVERIFY(f().runWith());
 
     QVERIFY(runningBeforeStop);
@@ -365,34 +368,35 @@ void TestVisibleRun::editingAndControlsDuringRun()
     QVERIFY(f().window->fraToolBar2->isVisible());
 
     MainWindow& w = *f().window;
-    f().duringRun([&] { return engine().runInProgress(); }, [&] {
-        QVERIFY(engine().runInProgress());
-        QVERIFY(!runEnabled());
-        // No editing while the flow runs.
-        QVERIFY(!w.fraToolBar1->isVisible());
-        QVERIFY(!w.fraToolBar2->isVisible());
-        QVERIFY(!w.mnuFile->menuAction()->isEnabled());
-        QVERIFY(!w.mnuChangeShape->menuAction()->isEnabled());
-        QVERIFY(!w.mnuDelete->menuAction()->isEnabled());
-        QVERIFY(!w.mnuAddCaptionToLine->isEnabled());
-        QScrollBar* slider = f().delaySlider();
-        if (delay == 0) {
-            // The loop has no pause; the delay cannot change under it.
-            QVERIFY(!f().pauseBox()->isEnabled());
-            QVERIFY(!slider->isEnabled());
-        } else {
-            QVERIFY(f().pauseBox()->isEnabled());
-            QVERIFY(slider->isEnabled());
-            // A timed run cannot be switched to the loop: the slider's
-            // lowest value is 1 now.
-            QCOMPARE(slider->minimum(), 1);
-            QTest::keyClick(slider, Qt::Key_Home);
-            QCOMPARE(slider->value(), 1);
-            QCOMPARE(f().delayText(), QStringLiteral("delay:1"));
-            QCOMPARE(engine().interval(), 1);
-        }
-        f().press(QStringLiteral("cmdStop"));
-    });
+    f().duringRun([&] { return engine().runInProgress(); },
+                  [&] {
+                      QVERIFY(engine().runInProgress());
+                      QVERIFY(!runEnabled());
+                      // No editing while the flow runs.
+                      QVERIFY(!w.fraToolBar1->isVisible());
+                      QVERIFY(!w.fraToolBar2->isVisible());
+                      QVERIFY(!w.mnuFile->menuAction()->isEnabled());
+                      QVERIFY(!w.mnuChangeShape->menuAction()->isEnabled());
+                      QVERIFY(!w.mnuDelete->menuAction()->isEnabled());
+                      QVERIFY(!w.mnuAddCaptionToLine->isEnabled());
+                      QScrollBar* slider = f().delaySlider();
+                      if (delay == 0) {
+                          // The loop has no pause; the delay cannot change under it.
+                          QVERIFY(!f().pauseBox()->isEnabled());
+                          QVERIFY(!slider->isEnabled());
+                      } else {
+                          QVERIFY(f().pauseBox()->isEnabled());
+                          QVERIFY(slider->isEnabled());
+                          // A timed run cannot be switched to the loop: the slider's
+                          // lowest value is 1 now.
+                          QCOMPARE(slider->minimum(), 1);
+                          QTest::keyClick(slider, Qt::Key_Home);
+                          QCOMPARE(slider->value(), 1);
+                          QCOMPARE(f().delayText(), QStringLiteral("delay:1"));
+                          QCOMPARE(engine().interval(), 1);
+                      }
+                      f().press(QStringLiteral("cmdStop"));
+                  });
     QVERIFY(f().runWith());
     QTRY_VERIFY(runEnabled());
     verifyIdleBar();
@@ -425,8 +429,8 @@ void TestVisibleRun::runBarFitsTheWindowWidth()
     const QRect inside = window.rect();
     const auto placeOf = [&](const QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
     const QRect canvas = placeOf(window.canvasArea);
-    for (const char* name : {"cmdRun", "cmdStop", "chkPause", "cmdNextStep", "scroll_ExecutionDelay", "lblDelay",
-                             "cmdScreen", "cmdStack", "cmdVars"}) {
+    for (const char* name : {"cmdRun", "cmdStop", "chkPause", "cmdNextStep", "scroll_ExecutionDelay",
+                             "lblDelay", "cmdScreen", "cmdStack", "cmdVars"}) {
         const auto* control = f().runHost->runBar()->findChild<QWidget*>(QLatin1String(name));
         QVERIFY2(control, name);
         const QRect place = placeOf(control);
@@ -455,10 +459,11 @@ void TestVisibleRun::recursiveExampleReturnsToCaller()
     f().setDelay(0);
 
     bool inputFramed = false;
-    f().duringRun([&] { return f().context.console.inputPending(); }, [&] {
-        inputFramed = f().framePlace() == f().frameAround(*f().block(QStringLiteral("id2")));
-        f().typeLine(QStringLiteral("6"));
-    });
+    f().duringRun([&] { return f().context.console.inputPending(); },
+                  [&] {
+                      inputFramed = f().framePlace() == f().frameAround(*f().block(QStringLiteral("id2")));
+                      f().typeLine(QStringLiteral("6"));
+                  });
     QVERIFY(f().runWith());
 
     QVERIFY(inputFramed);

@@ -5,9 +5,9 @@
 #include "EditorBlockDialogs.h"
 #include "EditorRunHost.h"
 #include "ExecutionEngine.h"
-#include "IShapeWidget.h"
 #include "FlowText.h"
 #include "GShape.h"
+#include "IShapeWidget.h"
 #include "MainWindow.h"
 #include "RunBar.h"
 #include "SelectionFrame.h"
@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
@@ -25,7 +26,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QElapsedTimer>
 
 VisibleRunFixture::VisibleRunFixture()
 {

@@ -6,8 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
-EditorHarness::EditorHarness()
-    : host(doc)
+EditorHarness::EditorHarness() : host(doc)
 {
     doc.setHost(&host);
     doc.metrics = &metrics;

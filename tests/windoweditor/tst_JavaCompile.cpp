@@ -14,8 +14,8 @@ namespace {
 
 QString object(const QString& type, const QString& name, const QString& text, const QString& geometry)
 {
-    return type + QLatin1Char('|') + name + QLatin1Char('|') + text + QLatin1Char('|') + geometry
-           + QStringLiteral("|Left|Right|");
+    return type + QLatin1Char('|') + name + QLatin1Char('|') + text + QLatin1Char('|') + geometry +
+           QStringLiteral("|Left|Right|");
 }
 
 } // namespace
@@ -39,14 +39,16 @@ void TestJavaCompile::exportedWindowCompiles_data()
         << object("TBOX", "not a name", "x", "0|0|300|300") + object("PIC", "class", "", "0|0|9|9");
     QTest::newRow("awkward texts and names")
         << "6000|4500|"
-        << object("BUTTON", "quoted", "say \"hi\" to C:\\new\\table", "15|15|900|300")
-               + object("TAREA", "lines", "one\r\ntwo\tand a tab", "15|400|900|600")
-               + object("BUTTON", "controls", QString(QChar(1)) + QStringLiteral("\\u000a") + QChar(0x7f),
-                        "0|0|15|15")
-               + object("TAREA", QString::fromUtf8("Gr\xc3\xb6\xc3\x9f" "e"),
-                        QString::fromUtf8("\xc3\xa9 \xf0\x9f\x98\x80 */ /*"), "-30|-30|45|45")
-               + object("BUTTON", "$dollar", "", "0|0|0|0") + object("BUTTON", "_under", "x", "1|2|3|4")
-               + object("BUTTON", "Object", "types are fine", "5|5|5|5");
+        << object("BUTTON", "quoted", "say \"hi\" to C:\\new\\table", "15|15|900|300") +
+               object("TAREA", "lines", "one\r\ntwo\tand a tab", "15|400|900|600") +
+               object("BUTTON", "controls", QString(QChar(1)) + QStringLiteral("\\u000a") + QChar(0x7f),
+                      "0|0|15|15") +
+               object("TAREA",
+                      QString::fromUtf8("Gr\xc3\xb6\xc3\x9f"
+                                        "e"),
+                      QString::fromUtf8("\xc3\xa9 \xf0\x9f\x98\x80 */ /*"), "-30|-30|45|45") +
+               object("BUTTON", "$dollar", "", "0|0|0|0") + object("BUTTON", "_under", "x", "1|2|3|4") +
+               object("BUTTON", "Object", "types are fine", "5|5|5|5");
 }
 
 void TestJavaCompile::exportedWindowCompiles()

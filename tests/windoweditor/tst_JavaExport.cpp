@@ -63,18 +63,17 @@ void TestJavaExport::okButtonWindowLineByLine()
     const QStringList expected = QString::fromLatin1(kOkButtonFile).split(QLatin1Char('\n'));
     const QStringList wanted = expected.mid(0, expected.size() - 1); // the raw text's last line end
     for (int i = 0; i < std::min(actual.size(), wanted.size()); ++i)
-        QVERIFY2(actual.at(i) == wanted.at(i),
-                 qPrintable(QStringLiteral("line %1: \"%2\" instead of \"%3\"").arg(i + 1).arg(actual.at(i),
-                                                                                            wanted.at(i))));
+        QVERIFY2(actual.at(i) == wanted.at(i), qPrintable(QStringLiteral("line %1: \"%2\" instead of \"%3\"")
+                                                              .arg(i + 1)
+                                                              .arg(actual.at(i), wanted.at(i))));
     QCOMPARE(actual.size(), wanted.size());
 }
 
 void TestJavaExport::everyLineEndsWithCrLf()
 {
-    const QString source =
-        JavaExport::makeSource(QStringLiteral("4365|3585|"), kOkButton + record("TAREA", "Area", "a\r\nb"),
-                               screen(15))
-            .source;
+    const QString source = JavaExport::makeSource(QStringLiteral("4365|3585|"),
+                                                  kOkButton + record("TAREA", "Area", "a\r\nb"), screen(15))
+                               .source;
     QVERIFY(source.endsWith(QStringLiteral("}\r\n\r\n")));
     QCOMPARE(source.count(QLatin1Char('\n')), source.count(QStringLiteral("\r\n")));
     QCOMPARE(source.count(QLatin1Char('\r')), source.count(QStringLiteral("\r\n")));
@@ -110,8 +109,8 @@ void TestJavaExport::windowWithoutButtonsIsACompleteClass()
     // Between the class line and the constructor: the template's blank line
     // and the blank line after the (empty) declarations.
     const QStringList lines = linesOf(made.source);
-    const qsizetype classLine = lines.indexOf(
-        QStringLiteral("public class GuiTest extends JFrame implements ActionListener {"));
+    const qsizetype classLine =
+        lines.indexOf(QStringLiteral("public class GuiTest extends JFrame implements ActionListener {"));
     QCOMPARE(lines.mid(classLine + 1, 3), (QStringList{"", "", "    public GuiTest () {"}));
     const qsizetype panel = lines.indexOf(QStringLiteral("        JPanel pMain = new JPanel (null);"));
     QCOMPARE(lines.mid(panel + 1, 4), (QStringList{"", "", "setContentPane (pMain);", "setSize(291,239);"}));
@@ -119,8 +118,9 @@ void TestJavaExport::windowWithoutButtonsIsACompleteClass()
 
 void TestJavaExport::textAreasAndButtonsInOrder()
 {
-    const QString objects = record("TAREA", "First") + record("TBOX", "Skipped") + record("BUTTON", "Second")
-                            + record("PIC", "Also") + record("button", "WrongCase");
+    const QString objects = record("TAREA", "First") + record("TBOX", "Skipped") +
+                            record("BUTTON", "Second") + record("PIC", "Also") +
+                            record("button", "WrongCase");
     QCOMPARE(JavaExport::writeDeclarations(objects), (QStringList{"JTextField First;", "JButton Second;"}));
     const QStringList built = JavaExport::writeConstruction(objects, screen(15));
     QCOMPARE(built.size(), 8);
@@ -180,16 +180,23 @@ void TestJavaExport::textsAreEscaped_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("literal");
-    QTest::newRow("quotes") << "say \"hi\"" << "say \\\"hi\\\"";
-    QTest::newRow("backslash") << "C:\\new\\table" << "C:\\\\new\\\\table";
-    QTest::newRow("line break") << "one\r\ntwo" << "one\\r\\ntwo";
-    QTest::newRow("tab") << "a\tb" << "a\\tb";
+    QTest::newRow("quotes") << "say \"hi\""
+                            << "say \\\"hi\\\"";
+    QTest::newRow("backslash") << "C:\\new\\table"
+                               << "C:\\\\new\\\\table";
+    QTest::newRow("line break") << "one\r\ntwo"
+                                << "one\\r\\ntwo";
+    QTest::newRow("tab") << "a\tb"
+                         << "a\\tb";
     QTest::newRow("other control") << QString(QChar(1)) + QChar(0x1f) + QChar(0x7f) << "\\001\\037\\177";
-    QTest::newRow("a unicode escape typed") << "\\u000a" << "\\\\u000a";
+    QTest::newRow("a unicode escape typed") << "\\u000a"
+                                            << "\\\\u000a";
     QTest::newRow("non-ASCII") << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << "\\u00e9t\\u00e9";
     QTest::newRow("outside the BMP") << QString::fromUtf8("\xf0\x9f\x98\x80") << "\\ud83d\\ude00";
-    QTest::newRow("comment marks") << "*/ /* //" << "*/ /* //";
-    QTest::newRow("plain") << "button" << "button";
+    QTest::newRow("comment marks") << "*/ /* //"
+                                   << "*/ /* //";
+    QTest::newRow("plain") << "button"
+                           << "button";
 }
 
 void TestJavaExport::textsAreEscaped()
@@ -208,7 +215,9 @@ void TestJavaExport::namesAreChecked_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("identifiers") << record("BUTTON", "ok1") + record("TAREA", "_x") + record("BUTTON", "$y")
                                  << "";
-    QTest::newRow("unicode letters") << record("BUTTON", QString::fromUtf8("Gr\xc3\xb6\xc3\x9f" "e")) << "";
+    QTest::newRow("unicode letters") << record("BUTTON", QString::fromUtf8("Gr\xc3\xb6\xc3\x9f"
+                                                                           "e"))
+                                     << "";
     QTest::newRow("case makes a difference") << record("BUTTON", "ok") + record("BUTTON", "OK") << "";
     QTest::newRow("text boxes are not exported") << record("TBOX", "not java") + record("PIC", "class") << "";
     QTest::newRow("blank inside") << record("BUTTON", "my button")

@@ -153,8 +153,8 @@ void TestJavaExportDialog::folderThatCannotBeWritten()
 
     QCOMPARE(h->sink.messages.size(), 1);
     const QString message = h->sink.messages.first();
-    const QString start = QStringLiteral("Cannot write GuiTest.java in ") + QDir::toNativeSeparators(missing)
-                          + QStringLiteral("\r\n");
+    const QString start = QStringLiteral("Cannot write GuiTest.java in ") +
+                          QDir::toNativeSeparators(missing) + QStringLiteral("\r\n");
     QVERIFY2(message.startsWith(start), qPrintable(message));
     // Followed by the reason the system gave.
     QVERIFY(message.size() > start.size());

@@ -123,15 +123,24 @@ void TestWindowEditor::freshEditorIsLaidOut_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("properties") << "fraProperties" << " Properties ";
-    QTest::newRow("events") << "fraEvents" << " Events ";
-    QTest::newRow("add button") << "cmdAdd(0)" << "Button";
-    QTest::newRow("add text area") << "cmdAdd(1)" << "Text Area";
-    QTest::newRow("add picture") << "cmdAdd(2)" << "Picture";
-    QTest::newRow("add text box") << "cmdAdd(3)" << "Text Box";
-    QTest::newRow("delete") << "cmdDelete" << "Delete";
-    QTest::newRow("java export") << "cmdJavaExport" << "Java Export...";
-    QTest::newRow("ok") << "cmdOK" << "OK";
+    QTest::newRow("properties") << "fraProperties"
+                                << " Properties ";
+    QTest::newRow("events") << "fraEvents"
+                            << " Events ";
+    QTest::newRow("add button") << "cmdAdd(0)"
+                                << "Button";
+    QTest::newRow("add text area") << "cmdAdd(1)"
+                                   << "Text Area";
+    QTest::newRow("add picture") << "cmdAdd(2)"
+                                 << "Picture";
+    QTest::newRow("add text box") << "cmdAdd(3)"
+                                  << "Text Box";
+    QTest::newRow("delete") << "cmdDelete"
+                            << "Delete";
+    QTest::newRow("java export") << "cmdJavaExport"
+                                 << "Java Export...";
+    QTest::newRow("ok") << "cmdOK"
+                        << "OK";
 }
 
 void TestWindowEditor::freshEditorIsLaidOut()
@@ -170,9 +179,12 @@ void TestWindowEditor::addingTakesTheTemplateAndACountingName_data()
     QTest::newRow("button") << int(kButton) << "BUTTON"
                             << "Button1"
                             << "button" << QRect(705, 600, 1245, 480);
-    QTest::newRow("text area") << int(kTextArea) << "TAREA" << "TextArea1" << "text area"
-                               << QRect(1950, 1380, 1590, 660);
-    QTest::newRow("picture") << int(kPicture) << "PIC" << "Picture1" << "" << QRect(2580, 240, 1020, 945);
+    QTest::newRow("text area") << int(kTextArea) << "TAREA"
+                               << "TextArea1"
+                               << "text area" << QRect(1950, 1380, 1590, 660);
+    QTest::newRow("picture") << int(kPicture) << "PIC"
+                             << "Picture1"
+                             << "" << QRect(2580, 240, 1020, 945);
     QTest::newRow("text box") << int(kTextBox) << "TBOX"
                               << "TextBox1"
                               << "text box" << QRect(450, 1290, 1305, 360);
@@ -464,9 +476,8 @@ void TestWindowEditor::sizingWithAHandle()
     EditorHarness::moveTo(dragged, grab + delta);
     QCOMPARE(geometryOf(*button), after);
     // The widget shows the same, in pixels.
-    QCOMPARE(button->objGUI->geometry(),
-             QRect(qRound(after.x() / 15.0), qRound(after.y() / 15.0), qRound(after.width() / 15.0),
-                   qRound(after.height() / 15.0)));
+    QCOMPARE(button->objGUI->geometry(), QRect(qRound(after.x() / 15.0), qRound(after.y() / 15.0),
+                                               qRound(after.width() / 15.0), qRound(after.height() / 15.0)));
     EditorHarness::release(dragged, grab + delta);
     QVERIFY(!e().bDragHandle);
     QCOMPARE(QPoint(handle(0)->leftTwips(), handle(0)->topTwips()), after.topLeft() - QPoint(110, 110));
@@ -479,10 +490,18 @@ void TestWindowEditor::captionTakesLineBreaksAsBackslashN_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("sText");
     QTest::addColumn<QString>("shownAgain");
-    QTest::newRow("one break") << "line one\\nline two" << "line one\r\nline two" << "line one\\nline two";
-    QTest::newRow("upper case N") << "a\\Nb" << "a\r\nb" << "a\\nb";
-    QTest::newRow("two in a row") << "a\\n\\nb" << "a\r\n\r\nb" << "a\\n\\nb";
-    QTest::newRow("no break") << "plain" << "plain" << "plain";
+    QTest::newRow("one break") << "line one\\nline two"
+                               << "line one\r\nline two"
+                               << "line one\\nline two";
+    QTest::newRow("upper case N") << "a\\Nb"
+                                  << "a\r\nb"
+                                  << "a\\nb";
+    QTest::newRow("two in a row") << "a\\n\\nb"
+                                  << "a\r\n\r\nb"
+                                  << "a\\n\\nb";
+    QTest::newRow("no break") << "plain"
+                              << "plain"
+                              << "plain";
 }
 
 void TestWindowEditor::captionTakesLineBreaksAsBackslashN()
@@ -540,8 +559,8 @@ void TestWindowEditor::functionBoxesOfferTheRecentFunctions()
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
 
     const QStringList expected{"Fix", "FileDialog", "Clear", "ExtractFileName", "Greet"};
-    for (const QComboBox* box : {editor.cmbFunction1, editor.cmbFunction2, editor.cmbFuncOnLoad,
-                                 editor.cmbFuncOnResize})
+    for (const QComboBox* box :
+         {editor.cmbFunction1, editor.cmbFunction2, editor.cmbFuncOnLoad, editor.cmbFuncOnResize})
         QCOMPARE(itemsOf(*box), expected);
     // Each box keeps the text it shows.
     QCOMPARE(editor.cmbFuncOnLoad->currentText(), QStringLiteral("Loaded"));

@@ -4,12 +4,14 @@
 
 RecordingRun::RecordingRun(const ZentrelContext& context) : m_context(context) {}
 
-void RecordingRun::load_function(const QString& name, const QString& argument) {
+void RecordingRun::load_function(const QString& name, const QString& argument)
+{
     calls.append({name, argument, m_context.bInWindowResize});
     if (onCall)
         onCall();
 }
 
-void RecordingRun::continueAfterWindow() {
+void RecordingRun::continueAfterWindow()
+{
     ++continued;
 }

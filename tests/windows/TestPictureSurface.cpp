@@ -35,7 +35,8 @@ constexpr QSize kImageSize(40, 20);
 // test writes it itself: a clear code before every second pixel keeps the
 // code table (and with it the code width) from growing.
 QByteArray gifFile(QSize size, const QColor& first, const QColor& second,
-                   const std::function<int(int, int)>& colourAt) {
+                   const std::function<int(int, int)>& colourAt)
+{
     QByteArray out("GIF89a");
     auto word = [&out](int v) {
         out.append(char(v & 0xFF));
@@ -97,11 +98,13 @@ QByteArray gifFile(QSize size, const QColor& first, const QColor& second,
     return out;
 }
 
-int leftOrRight(int x, int) {
+int leftOrRight(int x, int)
+{
     return x < kImageSize.width() / 2 ? 0 : 1;
 }
 
-bool near(QRgb pixel, const QColor& colour, int tolerance) {
+bool near(QRgb pixel, const QColor& colour, int tolerance)
+{
     return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
            std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
            std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
@@ -140,7 +143,8 @@ private:
     QTemporaryDir m_folder;
 };
 
-void TestPictureSurface::init() {
+void TestPictureSurface::init()
+{
     m_context = std::make_unique<ZentrelContext>();
     m_context->doc.currentFolder = m_folder.path() + QLatin1Char('/');
     m_run = std::make_unique<RecordingRun>(*m_context);
@@ -155,28 +159,33 @@ void TestPictureSurface::init() {
     m_window->load(block);
 }
 
-void TestPictureSurface::cleanup() {
+void TestPictureSurface::cleanup()
+{
     delete m_window.data();
     m_run.reset();
     m_context.reset();
 }
 
-bool TestPictureSurface::run(const QString& target, const QString& source) {
+bool TestPictureSurface::run(const QString& target, const QString& source)
+{
     return m_window->processObjectDefinition(target, source);
 }
 
-PictureBox* TestPictureSurface::picture() const {
+PictureBox* TestPictureSurface::picture() const
+{
     return qobject_cast<PictureBox*>(m_window->gui()->Item(QStringLiteral("Pic1"))->objGUI.data());
 }
 
-QString TestPictureSurface::write(const QString& name, const QByteArray& bytes) const {
+QString TestPictureSurface::write(const QString& name, const QByteArray& bytes) const
+{
     QFile file(m_folder.path() + QLatin1Char('/') + name);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QString();
     return file.fileName();
 }
 
-QString TestPictureSurface::saveImage(const QString& name, const char* format) const {
+QString TestPictureSurface::saveImage(const QString& name, const char* format) const
+{
     QImage image(kImageSize, QImage::Format_RGB32);
     for (int x = 0; x < image.width(); ++x)
         for (int y = 0; y < image.height(); ++y)
@@ -185,14 +194,16 @@ QString TestPictureSurface::saveImage(const QString& name, const char* format) c
     return image.save(path, format, 100) ? path : QString();
 }
 
-void TestPictureSurface::lineDrawsInPicturePixels_data() {
+void TestPictureSurface::lineDrawsInPicturePixels_data()
+{
     QTest::addColumn<QString>("source");
     QTest::newRow("plain") << "0,0,100,50";
     QTest::newRow("between double quotes") << "\"0,0,100,50\"";
     QTest::newRow("blanks around the items") << " 0, 0 ,100 , 50";
 }
 
-void TestPictureSurface::lineDrawsInPicturePixels() {
+void TestPictureSurface::lineDrawsInPicturePixels()
+{
     QFETCH(QString, source);
     QVERIFY(run(QStringLiteral("Pic1.LINE"), source));
     const QImage surface = picture()->surface();
@@ -205,7 +216,8 @@ void TestPictureSurface::lineDrawsInPicturePixels() {
     QCOMPARE(QColor(surface.pixel(120, 60)), PictureBox::kBackColor); // beyond its end
 }
 
-void TestPictureSurface::drawingSurvivesRepaint() {
+void TestPictureSurface::drawingSurvivesRepaint()
+{
     m_window->present();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(run(QStringLiteral("Pic1.LINE"), QStringLiteral("0,0,100,50")));
@@ -224,7 +236,8 @@ void TestPictureSurface::drawingSurvivesRepaint() {
     QCOMPARE(shownAt({20, 60}), PictureBox::kBackColor);
 }
 
-void TestPictureSurface::invertTwiceErases() {
+void TestPictureSurface::invertTwiceErases()
+{
     QVERIFY(run(QStringLiteral("Pic1.LINE"), QStringLiteral("10,80,150,10"))); // something to cross
     QVERIFY(run(QStringLiteral("Pic1.DRAWMODE"), QStringLiteral("INVERT")));
     const QImage before = picture()->surface();
@@ -238,7 +251,8 @@ void TestPictureSurface::invertTwiceErases() {
     QCOMPARE(picture()->surface(), before);
 }
 
-void TestPictureSurface::invertOverNormalLineErases() {
+void TestPictureSurface::invertOverNormalLineErases()
+{
     const QImage blank = picture()->surface();
     QVERIFY(run(QStringLiteral("Pic1.LINE"), QStringLiteral("5,90,180,5")));
     QVERIFY(picture()->surface() != blank);
@@ -247,7 +261,8 @@ void TestPictureSurface::invertOverNormalLineErases() {
     QCOMPARE(picture()->surface(), blank);
 }
 
-void TestPictureSurface::farLinesAreCutOff() {
+void TestPictureSurface::farLinesAreCutOff()
+{
     // Far outside and back: the part on the surface is drawn, nothing else
     // happens.
     QVERIFY(run(QStringLiteral("Pic1.LINE"), QStringLiteral("\"-1e12,50,1e12,50\"")));
@@ -258,7 +273,8 @@ void TestPictureSurface::farLinesAreCutOff() {
     QCOMPARE(QColor(surface.pixel(40, 30)), PictureBox::kBackColor);
 }
 
-void TestPictureSurface::imageFormats_data() {
+void TestPictureSurface::imageFormats_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("format"); // "" for the GIF written by hand
     QTest::addColumn<int>("tolerance");
@@ -269,7 +285,8 @@ void TestPictureSurface::imageFormats_data() {
     QTest::newRow("JPEG under another extension") << "photo.png" << QByteArray("JPEG") << 40;
 }
 
-void TestPictureSurface::imageFormats() {
+void TestPictureSurface::imageFormats()
+{
     QFETCH(QString, name);
     QFETCH(QByteArray, format);
     QFETCH(int, tolerance);
@@ -289,7 +306,8 @@ void TestPictureSurface::imageFormats() {
     QVERIFY(run(QStringLiteral("Button1.IMAGE"), QLatin1Char('"') + name + QLatin1Char('"')));
 }
 
-void TestPictureSurface::imageByFullPathAndClearing() {
+void TestPictureSurface::imageByFullPathAndClearing()
+{
     const QString path = saveImage(QStringLiteral("full.png"), "PNG");
     QVERIFY(run(QStringLiteral("Pic1.LINE"), QStringLiteral("0,90,190,90")));
     m_context->vars.setVar(QStringLiteral("file"), path);
@@ -303,7 +321,8 @@ void TestPictureSurface::imageByFullPathAndClearing() {
     QCOMPARE(m_context->messages.messages(), QStringList());
 }
 
-void TestPictureSurface::fileThatIsNoImage_data() {
+void TestPictureSurface::fileThatIsNoImage_data()
+{
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("pipe");
     // A named pipe would make the reader wait for a writer for ever.
@@ -314,7 +333,8 @@ void TestPictureSurface::fileThatIsNoImage_data() {
     }
 }
 
-void TestPictureSurface::fileThatIsNoImage() {
+void TestPictureSurface::fileThatIsNoImage()
+{
     QFETCH(QString, target);
     QFETCH(bool, pipe);
     QVERIFY(!saveImage(QStringLiteral("good.png"), "PNG").isEmpty());

@@ -55,19 +55,22 @@ private:
     QPointer<ProgramWindow> m_window;
 };
 
-void TestProgramWindow::init() {
+void TestProgramWindow::init()
+{
     m_context = std::make_unique<ZentrelContext>();
     m_context->doc.currentFile = QStringLiteral("/flows/Main.ztp");
     m_run = std::make_unique<RecordingRun>(*m_context);
 }
 
-void TestProgramWindow::cleanup() {
+void TestProgramWindow::cleanup()
+{
     delete m_window.data();
     m_run.reset();
     m_context.reset();
 }
 
-ProgramWindow* TestProgramWindow::load(const WindowDefinitionText& definition) {
+ProgramWindow* TestProgramWindow::load(const WindowDefinitionText& definition)
+{
     cBlock block;
     definition.applyTo(block);
     m_window = new ProgramWindow(*m_context, *m_run, nullptr, kFactor, kFactor);
@@ -75,7 +78,8 @@ ProgramWindow* TestProgramWindow::load(const WindowDefinitionText& definition) {
     return m_window;
 }
 
-ProgramWindow* TestProgramWindow::loadShownAndActive(const WindowDefinitionText& definition) {
+ProgramWindow* TestProgramWindow::loadShownAndActive(const WindowDefinitionText& definition)
+{
     ProgramWindow* w = load(definition);
     w->present();
     if (!QTest::qWaitForWindowActive(w))
@@ -83,7 +87,8 @@ ProgramWindow* TestProgramWindow::loadShownAndActive(const WindowDefinitionText&
     return w;
 }
 
-void TestProgramWindow::captionAndOwnerFile() {
+void TestProgramWindow::captionAndOwnerFile()
+{
     m_context->bRunTerminated = true;
     ProgramWindow* w = load(WindowDefinitionText(4365, 3585, {}));
     QCOMPARE(w->windowTitle(), QStringLiteral("Window"));
@@ -96,7 +101,8 @@ void TestProgramWindow::captionAndOwnerFile() {
     QVERIFY(!w->isModal());
 }
 
-void TestProgramWindow::clientAreaIsTheStoredSize() {
+void TestProgramWindow::clientAreaIsTheStoredSize()
+{
     ProgramWindow* w = loadShownAndActive(WindowDefinitionText(4365, 3585, {}));
     QVERIFY(w);
     QCOMPARE(w->width(), qRound(4365 / kFactor));
@@ -104,7 +110,8 @@ void TestProgramWindow::clientAreaIsTheStoredSize() {
     QVERIFY(w->frameGeometry().width() >= w->width());
 }
 
-void TestProgramWindow::definitionRoundTrip() {
+void TestProgramWindow::definitionRoundTrip()
+{
     // Every field of every kind, a text with a line break and a record
     // without click functions.
     const QList<WindowDefinition::ObjectRecord> records = {
@@ -137,7 +144,8 @@ void TestProgramWindow::definitionRoundTrip() {
     QCOMPARE(w->gui()->Item(QStringLiteral("notes")), w->gui()->Item(2));
 }
 
-void TestProgramWindow::tolerances_data() {
+void TestProgramWindow::tolerances_data()
+{
     QTest::addColumn<QString>("objects");
     QTest::addColumn<QStringList>("names");    // the objects made, in order
     QTest::addColumn<QStringList>("messages"); // exactly these, in order
@@ -162,7 +170,8 @@ void TestProgramWindow::tolerances_data() {
         << "BUTTON|B1|ok|0|0|600|300||||TBOX|T1|t|0|0|10|10|||" << QStringList{"B1"} << QStringList{} << 600;
 }
 
-void TestProgramWindow::tolerances() {
+void TestProgramWindow::tolerances()
+{
     QFETCH(QString, objects);
     QFETCH(QStringList, names);
     QFETCH(QStringList, messages);
@@ -187,7 +196,8 @@ void TestProgramWindow::tolerances() {
     QVERIFY(m_run->calls.isEmpty());
 }
 
-void TestProgramWindow::onLoadCalledOnceLoaded() {
+void TestProgramWindow::onLoadCalledOnceLoaded()
+{
     const WindowDefinitionText definition(
         4365, 3585, {guiRecord("TBOX", "Name", "text box", 450, 1290, 1305, 360)}, "Greet", "Grow");
     // The on-load flow may use window statements: when it is called the
@@ -214,7 +224,8 @@ void TestProgramWindow::onLoadCalledOnceLoaded() {
     QVERIFY(!m_context->bWindowActive);
 }
 
-void TestProgramWindow::activationSetsActiveFlag() {
+void TestProgramWindow::activationSetsActiveFlag()
+{
     ProgramWindow* w = load(WindowDefinitionText(4365, 3585, {}));
     QVERIFY(!m_context->bWindowActive);
     w->present();
@@ -222,14 +233,16 @@ void TestProgramWindow::activationSetsActiveFlag() {
     QVERIFY(m_context->bWindowActive);
 }
 
-void TestProgramWindow::closingByUserContinuesUnlessTerminated_data() {
+void TestProgramWindow::closingByUserContinuesUnlessTerminated_data()
+{
     QTest::addColumn<bool>("terminated");
     QTest::addColumn<int>("continued");
     QTest::newRow("run waiting") << false << 1;
     QTest::newRow("run ended meanwhile") << true << 0;
 }
 
-void TestProgramWindow::closingByUserContinuesUnlessTerminated() {
+void TestProgramWindow::closingByUserContinuesUnlessTerminated()
+{
     QFETCH(bool, terminated);
     QFETCH(int, continued);
     ProgramWindow* w = loadShownAndActive(WindowDefinitionText(4365, 3585, {}));
@@ -247,7 +260,8 @@ void TestProgramWindow::closingByUserContinuesUnlessTerminated() {
     QTRY_VERIFY(m_window.isNull());
 }
 
-void TestProgramWindow::unloadByEngineDoesNotContinue() {
+void TestProgramWindow::unloadByEngineDoesNotContinue()
+{
     ProgramWindow* w = loadShownAndActive(WindowDefinitionText(4365, 3585, {}));
     QVERIFY(w);
     w->unload();
@@ -257,7 +271,8 @@ void TestProgramWindow::unloadByEngineDoesNotContinue() {
     QCOMPARE(m_run->continued, 0);
 }
 
-void TestProgramWindow::resizeCallsOnlyForOwnerFlow_data() {
+void TestProgramWindow::resizeCallsOnlyForOwnerFlow_data()
+{
     QTest::addColumn<QString>("currentFile");
     QTest::addColumn<QString>("onResize");
     QTest::addColumn<bool>("called");
@@ -271,7 +286,8 @@ void TestProgramWindow::resizeCallsOnlyForOwnerFlow_data() {
                                         << "" << false;
 }
 
-void TestProgramWindow::resizeCallsOnlyForOwnerFlow() {
+void TestProgramWindow::resizeCallsOnlyForOwnerFlow()
+{
     QFETCH(QString, currentFile);
     QFETCH(QString, onResize);
     QFETCH(bool, called);
@@ -290,7 +306,8 @@ void TestProgramWindow::resizeCallsOnlyForOwnerFlow() {
     QVERIFY(!m_context->bInWindowResize);
 }
 
-void TestProgramWindow::resizeWhileMinimisedCallsNothing() {
+void TestProgramWindow::resizeWhileMinimisedCallsNothing()
+{
     ProgramWindow* w = loadShownAndActive(WindowDefinitionText(4365, 3585, {}, QString(), "Grow"));
     QVERIFY(w);
     w->showMinimized();

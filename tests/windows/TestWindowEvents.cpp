@@ -27,7 +27,8 @@ const QString kUndefined = QStringLiteral("<undefined>");
 const QString kNoParameters = QStringLiteral("NO_PARAMETERS");
 constexpr int kFactor = int(WindowRunHarness::kTwipsPerPixel);
 
-WindowDefinitionText mainWindow(const QString& onResize = QStringLiteral("resized")) {
+WindowDefinitionText mainWindow(const QString& onResize = QStringLiteral("resized"))
+{
     return WindowDefinitionText(
         6000, 4000,
         {
@@ -82,7 +83,8 @@ private:
     std::unique_ptr<WindowRunHarness> m_h;
 };
 
-void TestWindowEvents::init() {
+void TestWindowEvents::init()
+{
     m_h = std::make_unique<WindowRunHarness>();
     const QString s = QStringLiteral("START");
     const QString e = QStringLiteral("STOP");
@@ -101,11 +103,13 @@ void TestWindowEvents::init() {
     m_h->write(QStringLiteral("badstatement.ztp"), FlowText::straight({{s}, {d, "x", "3.5"}, {e}}));
 }
 
-void TestWindowEvents::cleanup() {
+void TestWindowEvents::cleanup()
+{
     m_h.reset();
 }
 
-ProgramWindow* TestWindowEvents::startMain(int delay, const WindowDefinitionText& definition) {
+ProgramWindow* TestWindowEvents::startMain(int delay, const WindowDefinitionText& definition)
+{
     m_h->write(QStringLiteral("main.ztp"), FlowText::straight({{"START"},
                                                                {"OUTPUT", "before window"},
                                                                definition.step(),
@@ -120,15 +124,18 @@ ProgramWindow* TestWindowEvents::startMain(int delay, const WindowDefinitionText
     return w;
 }
 
-bool TestWindowEvents::waitingAtWindow() const {
+bool TestWindowEvents::waitingAtWindow() const
+{
     return m_h->currentAction() == QLatin1String("WINDOW") && !m_h->engine.timerEnabled();
 }
 
-QWidget* TestWindowEvents::widget(const QString& name) const {
+QWidget* TestWindowEvents::widget(const QString& name) const
+{
     return m_h->window()->gui()->Item(name)->objGUI;
 }
 
-void TestWindowEvents::onLoadRunsBeforeTheWindowWaits() {
+void TestWindowEvents::onLoadRunsBeforeTheWindowWaits()
+{
     ProgramWindow* w = startMain();
     QVERIFY(w);
     QCOMPARE(m_h->var("loadArg"), QStringLiteral("ONLOAD-NOPARAM"));
@@ -142,7 +149,8 @@ void TestWindowEvents::onLoadRunsBeforeTheWindowWaits() {
     QCOMPARE(m_h->messages(), QStringList());
 }
 
-void TestWindowEvents::onLoadThatCannotLoadLeavesNoWindow() {
+void TestWindowEvents::onLoadThatCannotLoadLeavesNoWindow()
+{
     WindowDefinitionText definition = mainWindow();
     definition.events = WindowDefinition::writeEvents({QStringLiteral("noloadflow"), QString()});
     m_h->write(QStringLiteral("main.ztp"),
@@ -157,7 +165,8 @@ void TestWindowEvents::onLoadThatCannotLoadLeavesNoWindow() {
     QCOMPARE(m_h->printed, QStringList());
 }
 
-void TestWindowEvents::buttonClickCallsFunction1() {
+void TestWindowEvents::buttonClickCallsFunction1()
+{
     QPointer<ProgramWindow> w = startMain();
     QVERIFY(w);
     QTest::mouseClick(widget("Go"), Qt::LeftButton);
@@ -177,7 +186,8 @@ void TestWindowEvents::buttonClickCallsFunction1() {
     QCOMPARE(m_h->messages(), QStringList());
 }
 
-void TestWindowEvents::rightClickOnButtonCallsOnlyFunction2() {
+void TestWindowEvents::rightClickOnButtonCallsOnlyFunction2()
+{
     QVERIFY(startMain());
     QTest::mouseClick(widget("Go"), Qt::RightButton);
     QCOMPARE(m_h->var("rightArg"), kNoParameters);
@@ -185,7 +195,8 @@ void TestWindowEvents::rightClickOnButtonCallsOnlyFunction2() {
     QCOMPARE(m_h->var("lefts"), kUndefined);
 }
 
-void TestWindowEvents::clearOnButtonClearsConsoleWithoutCall() {
+void TestWindowEvents::clearOnButtonClearsConsoleWithoutCall()
+{
     QVERIFY(startMain());
     QVERIFY(m_h->context.console.linesUsed() > 0);
     const int sp = m_h->context.stack.SP();
@@ -198,7 +209,8 @@ void TestWindowEvents::clearOnButtonClearsConsoleWithoutCall() {
     QCOMPARE(GetFileName(m_h->context.doc.currentFile), QStringLiteral("main.ztp"));
 }
 
-void TestWindowEvents::mouseDownPassesPosition_data() {
+void TestWindowEvents::mouseDownPassesPosition_data()
+{
     QTest::addColumn<QString>("object");
     QTest::addColumn<int>("button");
     QTest::addColumn<QPoint>("at"); // in the object's own pixels
@@ -213,7 +225,8 @@ void TestWindowEvents::mouseDownPassesPosition_data() {
         << "Area1" << int(Qt::RightButton) << QPoint(8, 30) << "rightArg" << true;
 }
 
-void TestWindowEvents::mouseDownPassesPosition() {
+void TestWindowEvents::mouseDownPassesPosition()
+{
     QFETCH(QString, object);
     QFETCH(int, button);
     QFETCH(QPoint, at);
@@ -243,7 +256,8 @@ void TestWindowEvents::mouseDownPassesPosition() {
     QCOMPARE(m_h->currentAction(), QStringLiteral("WINDOW"));
 }
 
-void TestWindowEvents::otherMouseButtonsCallNothing() {
+void TestWindowEvents::otherMouseButtonsCallNothing()
+{
     QVERIFY(startMain());
     QTest::mouseClick(widget("Go"), Qt::MiddleButton);
     QTest::mouseClick(widget("Pic1"), Qt::MiddleButton, {}, QPoint(10, 10));
@@ -252,7 +266,8 @@ void TestWindowEvents::otherMouseButtonsCallNothing() {
     QCOMPARE(m_h->var("rightArg"), kUndefined);
 }
 
-void TestWindowEvents::closeContinuesAtSuccessor() {
+void TestWindowEvents::closeContinuesAtSuccessor()
+{
     QPointer<ProgramWindow> w = startMain();
     QVERIFY(w);
     QVERIFY(w->close());
@@ -264,7 +279,8 @@ void TestWindowEvents::closeContinuesAtSuccessor() {
     QCOMPARE(m_h->messages(), QStringList());
 }
 
-void TestWindowEvents::closeAfterStopStartsNothing() {
+void TestWindowEvents::closeAfterStopStartsNothing()
+{
     QPointer<ProgramWindow> w = startMain();
     QVERIFY(w);
     m_h->engine.cmdStop_Click();
@@ -278,7 +294,8 @@ void TestWindowEvents::closeAfterStopStartsNothing() {
     QCOMPARE(m_h->printed, QStringList{"before window"});
 }
 
-void TestWindowEvents::functionThatCannotLoadEndsRunAndUnloads() {
+void TestWindowEvents::functionThatCannotLoadEndsRunAndUnloads()
+{
     QPointer<ProgramWindow> w = startMain();
     QVERIFY(w);
     QTest::mouseClick(widget("Broken"), Qt::LeftButton);
@@ -289,7 +306,8 @@ void TestWindowEvents::functionThatCannotLoadEndsRunAndUnloads() {
     QCOMPARE(m_h->printed, QStringList{"before window"});
 }
 
-void TestWindowEvents::statementRefusedInEventFlowEndsRun() {
+void TestWindowEvents::statementRefusedInEventFlowEndsRun()
+{
     QPointer<ProgramWindow> w = startMain();
     QVERIFY(w);
     QTest::mouseClick(widget("Bad"), Qt::LeftButton);
@@ -301,7 +319,8 @@ void TestWindowEvents::statementRefusedInEventFlowEndsRun() {
     QTRY_VERIFY(w.isNull());
 }
 
-void TestWindowEvents::decimalSourceWithoutWindowEndsRun() {
+void TestWindowEvents::decimalSourceWithoutWindowEndsRun()
+{
     m_h->write(QStringLiteral("nowindow.ztp"),
                FlowText::straight({{"START"}, {"DEFINITION", "x", "3.5"}, {"OUTPUT", "after"}, {"STOP"}}));
     QVERIFY(m_h->start(QStringLiteral("nowindow.ztp")));
@@ -312,7 +331,8 @@ void TestWindowEvents::decimalSourceWithoutWindowEndsRun() {
     QCOMPARE(m_h->printed, QStringList());
 }
 
-void TestWindowEvents::windowBlockInEventFlowShowsSameWindow() {
+void TestWindowEvents::windowBlockInEventFlowShowsSameWindow()
+{
     QPointer<ProgramWindow> w = startMain();
     QVERIFY(w);
     const int objects = w->gui()->Count();
@@ -328,7 +348,8 @@ void TestWindowEvents::windowBlockInEventFlowShowsSameWindow() {
     QVERIFY(w->isVisible());
 }
 
-void TestWindowEvents::resizeOnlyWhileDefiningFlowIsLoaded() {
+void TestWindowEvents::resizeOnlyWhileDefiningFlowIsLoaded()
+{
     // With a delay the event flow is still loaded after the click.
     ProgramWindow* w = startMain(20);
     QVERIFY(w);
@@ -347,7 +368,8 @@ void TestWindowEvents::resizeOnlyWhileDefiningFlowIsLoaded() {
     QCOMPARE(m_h->messages(), QStringList());
 }
 
-void TestWindowEvents::minimisingNeverCallsResize() {
+void TestWindowEvents::minimisingNeverCallsResize()
+{
     ProgramWindow* w = startMain();
     QVERIFY(w);
     w->showMinimized();
@@ -358,7 +380,8 @@ void TestWindowEvents::minimisingNeverCallsResize() {
     QVERIFY(!m_h->context.bInWindowResize);
 }
 
-void TestWindowEvents::windowLeftOpenAfterEndInResize() {
+void TestWindowEvents::windowLeftOpenAfterEndInResize()
+{
     QPointer<ProgramWindow> w = startMain(0, mainWindow(QStringLiteral("missing")));
     QVERIFY(w);
     w->resize(w->width() + 30, w->height());
@@ -380,7 +403,8 @@ void TestWindowEvents::windowLeftOpenAfterEndInResize() {
     QCOMPARE(m_h->printed, QStringList{"before window"});
 }
 
-void TestWindowEvents::newRunDropsWindowLeftOpen() {
+void TestWindowEvents::newRunDropsWindowLeftOpen()
+{
     QPointer<ProgramWindow> old = startMain(0, mainWindow(QStringLiteral("missing")));
     QVERIFY(old);
     old->resize(old->width() + 30, old->height());

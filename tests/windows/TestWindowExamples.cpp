@@ -29,7 +29,8 @@
 
 namespace {
 
-QRgb rgb(QRgb pixel) {
+QRgb rgb(QRgb pixel)
+{
     return pixel & 0x00FFFFFF;
 }
 
@@ -64,7 +65,8 @@ private:
     QStringList m_printed;
 };
 
-void TestWindowExamples::init() {
+void TestWindowExamples::init()
+{
     m_context = std::make_unique<ZentrelContext>();
     m_context->programFolder = AddBackslash(QStringLiteral(ZENTREL_TEST_APP_DIR));
     m_context->doc.currentFolder = m_context->programFolder;
@@ -77,7 +79,8 @@ void TestWindowExamples::init() {
             [this](const QString& text) { m_printed << text; });
 }
 
-void TestWindowExamples::cleanup() {
+void TestWindowExamples::cleanup()
+{
     if (m_runHost)
         m_runHost->engine().TerminateExecution();
     m_runHost.reset();
@@ -85,7 +88,8 @@ void TestWindowExamples::cleanup() {
     m_context.reset();
 }
 
-ProgramWindow* TestWindowExamples::runExample(int item) {
+ProgramWindow* TestWindowExamples::runExample(int item)
+{
     QAction* entry = m_window->findChild<QAction*>(QStringLiteral("mnuExample_%1").arg(item));
     if (!entry)
         return nullptr;
@@ -104,23 +108,27 @@ ProgramWindow* TestWindowExamples::runExample(int item) {
     return waiting ? m_runHost->programWindows().window() : nullptr;
 }
 
-QWidget* TestWindowExamples::object(const QString& name) const {
+QWidget* TestWindowExamples::object(const QString& name) const
+{
     ProgramWindow* w = m_runHost->programWindows().window();
     cGUI_obj* o = w ? w->gui()->Item(name) : nullptr;
     return o ? o->objGUI.data() : nullptr;
 }
 
-void TestWindowExamples::click(const QString& name) {
+void TestWindowExamples::click(const QString& name)
+{
     QWidget* target = object(name);
     QVERIFY2(target, qPrintable(name));
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
-PictureBox* TestWindowExamples::picture(const QString& name) const {
+PictureBox* TestWindowExamples::picture(const QString& name) const
+{
     return qobject_cast<PictureBox*>(object(name));
 }
 
-void TestWindowExamples::pressOnPicture(const QString& name, Qt::MouseButton button, QPoint at) {
+void TestWindowExamples::pressOnPicture(const QString& name, Qt::MouseButton button, QPoint at)
+{
     PictureBox* box = picture(name);
     QVERIFY2(box, qPrintable(name));
     const QPoint inWidget = at + box->contentsRect().topLeft();
@@ -128,12 +136,14 @@ void TestWindowExamples::pressOnPicture(const QString& name, Qt::MouseButton but
     QTest::mouseRelease(box, button, {}, inWidget);
 }
 
-QImage TestWindowExamples::examplePicture(const QString& fileName) const {
+QImage TestWindowExamples::examplePicture(const QString& fileName) const
+{
     return QImage(m_context->programFolder + QStringLiteral("Examples/") + fileName)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-void TestWindowExamples::menuOpensTheWindowExamples_data() {
+void TestWindowExamples::menuOpensTheWindowExamples_data()
+{
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("file");
@@ -145,7 +155,8 @@ void TestWindowExamples::menuOpensTheWindowExamples_data() {
                        << "e.ztp";
 }
 
-void TestWindowExamples::menuOpensTheWindowExamples() {
+void TestWindowExamples::menuOpensTheWindowExamples()
+{
     QFETCH(int, item);
     QFETCH(QString, caption);
     QFETCH(QString, file);
@@ -176,7 +187,8 @@ void TestWindowExamples::menuOpensTheWindowExamples() {
     QCOMPARE(windows, 1);
 }
 
-void TestWindowExamples::simpleWindowAndPrint() {
+void TestWindowExamples::simpleWindowAndPrint()
+{
     QPointer<ProgramWindow> w = runExample(3);
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Window"));
@@ -201,7 +213,8 @@ void TestWindowExamples::simpleWindowAndPrint() {
     QCOMPARE(m_context->messages.messages(), QStringList());
 }
 
-void TestWindowExamples::imageMap() {
+void TestWindowExamples::imageMap()
+{
     QPointer<ProgramWindow> w = runExample(4);
     QVERIFY(w);
     // The on-load flow put the menu picture into the picture object.
@@ -235,7 +248,8 @@ void TestWindowExamples::imageMap() {
     QCOMPARE(m_context->messages.messages(), QStringList());
 }
 
-void TestWindowExamples::pictureAndLineDrawing() {
+void TestWindowExamples::pictureAndLineDrawing()
+{
     // The house the on-load flow draws, read from that flow.
     DocumentContext onLoad;
     QVERIFY(onLoad.load_FILE(m_context->programFolder + QStringLiteral("Examples/e_load.ztp")));

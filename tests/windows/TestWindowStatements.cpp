@@ -26,32 +26,38 @@ constexpr int kButtonW = 1245;
 constexpr int kButtonH = 480;
 constexpr int kOddX = 712; // between two pixels
 
-QString pixelsDown(int twips) {
+QString pixelsDown(int twips)
+{
     return QString::number(twips / int(kFactor));
 }
 
-QString twipsOf(double pixels) {
+QString twipsOf(double pixels)
+{
     return QString::number(qRound(pixels * kFactor));
 }
 
-QString cannotDo(const QString& target, const QString& source, const QString& why) {
+QString cannotDo(const QString& target, const QString& source, const QString& why)
+{
     return QStringLiteral("Cannot do: ") + target + QStringLiteral(" = ") + source + kLineBreak + why;
 }
 
-QString notFound(const QString& target, const QString& source, const QString& name) {
+QString notFound(const QString& target, const QString& source, const QString& name)
+{
     return cannotDo(target, source,
                     QStringLiteral("Object with name: ") + name + kLineBreak +
                         QStringLiteral("not found on current window."));
 }
 
-QString windowProperty(const QString& target, const QString& source) {
+QString windowProperty(const QString& target, const QString& source)
+{
     return cannotDo(target, source,
                     QStringLiteral("This window's property isn't") + kLineBreak +
                         QStringLiteral("available for reading!"));
 }
 
 // The fixed start of every failure message; the platform's description follows.
-QString failure(const QString& target, const QString& source) {
+QString failure(const QString& target, const QString& source)
+{
     return QStringLiteral("Error in object definition: ") + kLineBreak + target + QStringLiteral(" = ") +
            source + kLineBreak;
 }
@@ -81,7 +87,8 @@ private:
     QPointer<ProgramWindow> m_window;
 };
 
-void TestWindowStatements::init() {
+void TestWindowStatements::init()
+{
     m_context = std::make_unique<ZentrelContext>();
     m_run = std::make_unique<RecordingRun>(*m_context);
     const WindowDefinitionText definition(
@@ -102,7 +109,8 @@ void TestWindowStatements::init() {
     m_context->vars.setVar(QStringLiteral("Quoted"), QStringLiteral("\"quoted value\""));
 }
 
-void TestWindowStatements::cleanup() {
+void TestWindowStatements::cleanup()
+{
     delete m_window.data();
     m_run.reset();
     m_context.reset();
@@ -110,7 +118,8 @@ void TestWindowStatements::cleanup() {
 
 // "var:NAME", "text:OBJECT", "twips:OBJECT.X" (X, Y, W, H), "shown:OBJECT",
 // "mode:PICTURE"; "" looks at nothing.
-QString TestWindowStatements::probe(const QString& what) const {
+QString TestWindowStatements::probe(const QString& what) const
+{
     const QString kind = what.section(QLatin1Char(':'), 0, 0);
     const QString arg = what.section(QLatin1Char(':'), 1);
     if (kind == QLatin1String("var")) {
@@ -138,7 +147,8 @@ QString TestWindowStatements::probe(const QString& what) const {
     return QString();
 }
 
-void TestWindowStatements::statements_data() {
+void TestWindowStatements::statements_data()
+{
     QTest::addColumn<QStringList>("before"); // statements that must succeed first: target, source, ...
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("source");
@@ -252,7 +262,8 @@ void TestWindowStatements::statements_data() {
         windowProperty("Window.TEXT", "x"), "text:Window", "named window");
 }
 
-void TestWindowStatements::statements() {
+void TestWindowStatements::statements()
+{
     QFETCH(QStringList, before);
     QFETCH(QString, target);
     QFETCH(QString, source);
@@ -283,7 +294,8 @@ void TestWindowStatements::statements() {
         QCOMPARE(probe(look), seen);
 }
 
-void TestWindowStatements::windowSize() {
+void TestWindowStatements::windowSize()
+{
     m_window->present();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 
@@ -301,7 +313,8 @@ void TestWindowStatements::windowSize() {
     QCOMPARE(m_context->messages.messages(), QStringList());
 }
 
-void TestWindowStatements::refusedWindowSize() {
+void TestWindowStatements::refusedWindowSize()
+{
     const QSize before = m_window->size();
     QVERIFY(!m_window->processObjectDefinition(QStringLiteral("WINDOW.W"), QStringLiteral("-1")));
     QCOMPARE(m_context->messages.messages().size(), 1);

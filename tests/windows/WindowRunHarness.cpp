@@ -7,27 +7,33 @@
 #include <QCoreApplication>
 #include <QTest>
 
-void WindowTestHost::showConsole() {
+void WindowTestHost::showConsole()
+{
     ++consoleShown;
 }
 
-void WindowTestHost::processEvents() {
+void WindowTestHost::processEvents()
+{
     QCoreApplication::processEvents();
 }
 
-bool WindowTestHost::showProgramWindow(cBlock& block) {
+bool WindowTestHost::showProgramWindow(cBlock& block)
+{
     return windows->showProgramWindow(block);
 }
 
-void WindowTestHost::unloadProgramWindow() {
+void WindowTestHost::unloadProgramWindow()
+{
     windows->unloadProgramWindow();
 }
 
-bool WindowTestHost::processObjectDefinition(const QString& left, const QString& right) {
+bool WindowTestHost::processObjectDefinition(const QString& left, const QString& right)
+{
     return windows->processObjectDefinition(left, right);
 }
 
-WindowRunHarness::WindowRunHarness() {
+WindowRunHarness::WindowRunHarness()
+{
     host.windows = &windows;
     windows.setTwipsPerPixel(kTwipsPerPixel, kTwipsPerPixel);
     QObject::connect(&engine, &ExecutionEngine::runStarted, [this] { windows.runStarted(); });
@@ -36,17 +42,20 @@ WindowRunHarness::WindowRunHarness() {
     engine.scroll_ExecutionDelay_Change(0);
 }
 
-WindowRunHarness::~WindowRunHarness() {
+WindowRunHarness::~WindowRunHarness()
+{
     // A test that failed half-way may leave a run going.
     engine.TerminateExecution();
     windows.unloadProgramWindow();
 }
 
-QString WindowRunHarness::write(const QString& fileName, const FlowText& flow) {
+QString WindowRunHarness::write(const QString& fileName, const FlowText& flow)
+{
     return flow.writeTo(folder.path(), fileName);
 }
 
-bool WindowRunHarness::start(const QString& fileName, int delay) {
+bool WindowRunHarness::start(const QString& fileName, int delay)
+{
     if (!context.doc.load_FILE(folder.path() + QLatin1Char('/') + fileName))
         return false;
     engine.scroll_ExecutionDelay_Change(delay);
@@ -54,17 +63,20 @@ bool WindowRunHarness::start(const QString& fileName, int delay) {
     return true;
 }
 
-ProgramWindow* WindowRunHarness::activeWindow() {
+ProgramWindow* WindowRunHarness::activeWindow()
+{
     if (!QTest::qWaitFor([this] { return window() && context.bWindowActive; }))
         return nullptr;
     return window();
 }
 
-QString WindowRunHarness::var(const QString& name) const {
+QString WindowRunHarness::var(const QString& name) const
+{
     const int column = context.vars.FindVar(name);
     return column < 0 ? QStringLiteral("<undefined>") : context.vars.valueAt(column);
 }
 
-QString WindowRunHarness::currentAction() const {
+QString WindowRunHarness::currentAction() const
+{
     return engine.currentBlock() ? engine.currentBlock()->zAction : QString();
 }
