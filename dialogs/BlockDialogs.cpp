@@ -11,10 +11,10 @@
 #include "InputDialog.h"
 #include "OutputDialog.h"
 #include "SizeDialog.h"
+#include "TextHelpers.h"
 #include "cBlock.h"
 
 #include <QColorDialog>
-#include <QGuiApplication>
 #include <QInputDialog>
 
 namespace {
@@ -203,9 +203,8 @@ bool BlockDialogs::changeBlockColor(cBlock& block, ColorRole role)
 std::optional<QString> BlockDialogs::askLineCaption()
 {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(m_owner, QGuiApplication::applicationDisplayName(),
-                              QStringLiteral("Enter the caption"), QLineEdit::Normal, QString(), &ok);
+    const QString text = QInputDialog::getText(m_owner, ProgramTitle(), QStringLiteral("Enter the caption"),
+                                               QLineEdit::Normal, QString(), &ok);
     if (!ok)
         return std::nullopt;
     return text;
