@@ -67,6 +67,15 @@ constexpr bool rowsFollowTheEnum()
 }
 static_assert(rowsFollowTheEnum(), "one row per ActionCode, in the enum's order");
 
+// The codes' texts alone, packed together: actionCodeOf runs for every step
+// of a run, and scanning the whole rows would touch several times the memory.
+constexpr std::array<L, kRows.size()> kTexts = [] {
+    std::array<L, kRows.size()> texts{};
+    for (std::size_t i = 0; i < kRows.size(); ++i)
+        texts[i] = kRows[i].text;
+    return texts;
+}();
+
 constexpr L kConditionPrefix("IF_");
 
 QString quoted(const QString& text)
@@ -159,10 +168,10 @@ ActionCode actionCodeOf(const QString& zAction)
     if (size == 0)
         return ActionCode::Unknown;
     const QChar first = zAction.front();
-    for (std::size_t i = 1; i < kRows.size(); ++i) {
-        const L text = kRows[i].text;
+    for (std::size_t i = 1; i < kTexts.size(); ++i) {
+        const L text = kTexts[i];
         if (text.size() == size && text.front() == first && zAction == text)
-            return kRows[i].code;
+            return ActionCode(i);
     }
     return ActionCode::Unknown;
 }
