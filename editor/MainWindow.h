@@ -85,6 +85,8 @@ public:
     void fileExample(int item);
     void fileSave();
     void fileSaveAs();
+    void fileExportPicture();
+    void filePrint();
 
     // IProjectPrompts: the "Save changes?" box, and Save.
     Answer askYesNoCancel(const QString& title, const QString& text) override;
@@ -132,6 +134,8 @@ public:
     QMenu* mnuExamples = nullptr;
     QList<QAction*> mnuExample; // items 0 to 14
     QAction* mnuMakeExecutable = nullptr;
+    QAction* mnuExportPicture = nullptr;
+    QAction* mnuPrint = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuSaveAs = nullptr;
     QAction* mnuExit = nullptr;

@@ -91,6 +91,8 @@ void MainWindow::buildFileMenu()
     }
     mnuFile->addSeparator();
     mnuMakeExecutable = addEntry(mnuFile, QStringLiteral("Make Executable..."), "mnuMakeExecutable");
+    mnuExportPicture = addEntry(mnuFile, QStringLiteral("Export Picture..."), "mnuExportPicture");
+    mnuPrint = addEntry(mnuFile, QStringLiteral("Print..."), "mnuPrint");
     mnuFile->addSeparator();
     mnuSave = addEntry(mnuFile, QStringLiteral("Save"), "mnuSave");
     mnuSaveAs = addEntry(mnuFile, QStringLiteral("Save As..."), "mnuSaveAs");
@@ -106,6 +108,8 @@ void MainWindow::buildFileMenu()
             dialog = new MakeExecutableDialog(&m_context.messages, this);
         dialog->exec();
     });
+    connect(mnuExportPicture, &QAction::triggered, this, [this] { fileExportPicture(); });
+    connect(mnuPrint, &QAction::triggered, this, [this] { filePrint(); });
     connect(mnuSave, &QAction::triggered, this, [this] { fileSave(); });
     connect(mnuSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
     connect(mnuExit, &QAction::triggered, this, [this] { close(); });
