@@ -64,6 +64,10 @@ public:
     // The block of widget `index` (the document's blockAtWidget); nullptr
     // when there is none.
     cBlock* blockAt(int index) const;
+    // Makes the block with the identifier the current one, as a click on it
+    // would (without Automatic Connect), and scrolls it into view; false
+    // when the flow has no such block.
+    bool selectBlock(const QString& tag);
 
     void Connect();
     bool hasYesBranch(const cBlock& block) const;
@@ -140,6 +144,7 @@ public:
     QAction* mnuSaveAs = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuChangeShape = nullptr;
+    QMenu* mnuRun = nullptr;
     QAction* mnuChangeBackColor = nullptr;
     QAction* mnuChangeTextColor = nullptr;
     QAction* mnuChangeBorderColor = nullptr;

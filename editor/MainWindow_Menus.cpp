@@ -57,6 +57,9 @@ void MainWindow::buildMenus()
     connect(mnuDeleteLine, &QAction::triggered, this, [this] { deleteLine(); });
     connect(mnuDeleteBlock, &QAction::triggered, this, [this] { deleteBlock(); });
 
+    // Filled by the run's side, which owns what its commands act on.
+    mnuRun = addMenu(bar, QStringLiteral("Run"), "mnuRun");
+
     mnuHelp = addMenu(bar, QStringLiteral("Help"), "mnuHelp");
     mnuHelpTopics = addEntry(mnuHelp, QStringLiteral("Help Topics"), "mnuHelpTopics");
     mnuHelpTopics->setShortcut(QKeySequence(Qt::Key_F1));
