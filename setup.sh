@@ -4,6 +4,7 @@
 #
 #   ./setup.sh run [FLOW.ztp]   build and start the editor (with a flow)
 #   ./setup.sh test             build and run every test
+#   ./setup.sh package          build zentrel_VERSION_amd64.deb in the build folder
 #
 # A second run is quick: packages that are present are not installed again
 # and the build is incremental.
@@ -25,6 +26,11 @@ packages=(
 test_packages=(
   openjdk-17-jdk-headless
   librsvg2-bin poppler-utils
+  dpkg-dev file lintian
+)
+# Making the Debian package: dpkg-shlibdeps computes its dependencies.
+package_packages=(
+  dpkg-dev file
 )
 
 install_missing() {
@@ -62,8 +68,15 @@ case "$mode" in
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     ;;
+  package)
+    packages+=("${package_packages[@]}")
+    install_missing
+    build_all
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package"
+    ls "$build"/package/zentrel_*_amd64.deb
+    ;;
   *)
-    echo "usage: $0 run [FLOW.ztp] | test" >&2
+    echo "usage: $0 run [FLOW.ztp] | test | package" >&2
     exit 2
     ;;
 esac

@@ -43,7 +43,8 @@ export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:print_summary=1"
 
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$jobs" || status=$?
+# The package is made from the normal build only.
+ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE package || status=$?
 done_at=$(date +%s)
 
 log="$build/Testing/Temporary/LastTest.log"

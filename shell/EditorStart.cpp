@@ -41,9 +41,16 @@ int runEditor(int& argc, char** argv, const QString& commandLine)
     RegistryStore registry(RegistryStore::storePathIn(folders.configHome), warningBox);
     FileAssociation association(registry, programFile, folders);
     AppSettings settings;
+    // An installed program's folder belongs to root; a pupil's settings then
+    // live in the pupil's own configuration folder.
+    settings.setUserFolder(folders.configHome + QStringLiteral("zentrel/"));
+    // An installed package declares the association for every user.
+    const bool declared = FileAssociation::declaredByInstallation(StartUp::programFolderOf(programFile));
     const StartUp::Decision decision =
-        StartUp::decide(commandLine, settings, programFile, QDir::currentPath(),
-                        [&association](const AppSettings& s) { association.AssociateFileType(s); });
+        StartUp::decide(commandLine, settings, programFile, QDir::currentPath(), [&](const AppSettings& s) {
+            if (!declared)
+                association.AssociateFileType(s);
+        });
     if (decision.kind == StartUp::Decision::Kind::NotFound) {
         // A label breaks lines at LF alone.
         NoticeBox::show(nullptr,

@@ -52,6 +52,13 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes)
 
 QByteArray mimePackageText()
 {
+    return FileAssociation::mimePackage();
+}
+
+} // namespace
+
+QByteArray FileAssociation::mimePackage()
+{
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                              "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                              "  <mime-type type=\"") +
@@ -64,7 +71,14 @@ QByteArray mimePackageText()
                              "</mime-info>\n");
 }
 
-} // namespace
+bool FileAssociation::declaredByInstallation(const QString& programFolder)
+{
+    // Where the install rules put the shared files, seen from the program
+    // folder they install the program into.
+    const QString share = programFolder + QStringLiteral(ZENTREL_DATA_FROM_PROGRAM "/");
+    return QFileInfo::exists(share + QStringLiteral("applications/") + QLatin1String(kDesktopFileName)) &&
+           QFileInfo::exists(share + QStringLiteral("mime/packages/zentrel.xml"));
+}
 
 FileAssociation::FileAssociation(RegistryStore& registry, QString programPath, XdgFolders folders)
     : m_registry(registry)

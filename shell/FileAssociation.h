@@ -59,6 +59,15 @@ public:
     // escaped when it holds characters that the line would read otherwise.
     static QString desktopExecPath(const QString& path);
 
+    // The MIME package that declares the flow file type.
+    static QByteArray mimePackage();
+
+    // True when the installation that holds the program (a Debian package,
+    // `cmake --install`) declares the file type and the desktop entry
+    // itself, beside the program in its share folder: the program then
+    // leaves the user's folders alone. `programFolder` ends in "/".
+    static bool declaredByInstallation(const QString& programFolder);
+
 private:
     QString desktopEntryText() const;
 

@@ -1,5 +1,6 @@
 #include "AppSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -38,11 +39,24 @@ void AppSettings::SetDefaultSettings()
 
 bool AppSettings::LoadSettings(const QString& programFolder, const QString& fileName)
 {
+    m_settingsPath.clear();
     const QString path = programFolder + fileName;
-    if (readFrom(path))
+    if (readFrom(path)) {
+        m_settingsPath = path;
         return true;
+    }
+    const bool besideProgram = m_userFolder.isEmpty() || QFileInfo(programFolder).isWritable();
+    const QString userPath = m_userFolder + fileName;
+    if (!besideProgram && readFrom(userPath)) {
+        m_settingsPath = userPath;
+        return true;
+    }
     SetDefaultSettings();
-    SaveSettings(path);
+    if (besideProgram && SaveSettings(path)) {
+        m_settingsPath = path;
+    } else if (!m_userFolder.isEmpty() && QDir().mkpath(m_userFolder) && SaveSettings(userPath)) {
+        m_settingsPath = userPath;
+    }
     return false;
 }
 

@@ -30,7 +30,19 @@ public:
     // Reads programFolder + fileName. When that fails (missing, fewer than
     // three lines, unreadable) the defaults take the place of whatever was
     // read and are written to that same file. True when the file was read.
+    //
+    // With a user folder set, a program folder that cannot be written (an
+    // installed program started by a normal user) makes the user folder's
+    // file of the same name the settings file: it is read from there, and
+    // the defaults are written there when it is missing.
     bool LoadSettings(const QString& programFolder, const QString& fileName);
+
+    // The folder, with a trailing "/", that holds the settings of a user
+    // who may not write the program's folder; "" for none.
+    void setUserFolder(const QString& folder) { m_userFolder = folder; }
+    // The file the settings were read from or written to by the last
+    // LoadSettings; "" when neither could be done.
+    const QString& settingsPath() const { return m_settingsPath; }
 
     // Reads the three lines of the file at `path` and nothing else: no
     // defaults, no writing. False (values unchanged) when it is not a
@@ -55,4 +67,8 @@ public:
     // "zentrel.ini", "Program1.exe" gives "Program1.ini". A leading dot does
     // not start an extension.
     static QString SettingsFileName(const QString& programFileName);
+
+private:
+    QString m_userFolder;
+    QString m_settingsPath;
 };

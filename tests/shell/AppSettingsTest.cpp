@@ -263,3 +263,59 @@ TEST(SettingsFileName, ReplacesTheLastExtensionOrAddsOne)
 }
 
 } // namespace
+
+namespace {
+
+// A program folder that cannot be written (here: one that is not there, since
+// the suite may run as root, whom write bits do not stop) and a user folder.
+class UserSettings : public testing::Test {
+protected:
+    QString programFolder() const { return dir.path() + "/no program folder/"; }
+    QString userFolder() const { return dir.path() + "/config/zentrel/"; }
+    QTemporaryDir dir;
+};
+
+TEST_F(UserSettings, UnwritableProgramFolderWritesTheDefaultsToTheUserFolder)
+{
+    AppSettings s;
+    s.setUserFolder(userFolder());
+    EXPECT_FALSE(s.LoadSettings(programFolder(), "zentrel.ini"));
+    EXPECT_EQ(s.settingsPath(), userFolder() + "zentrel.ini");
+    EXPECT_EQ(readAll(userFolder() + "zentrel.ini"), kDefaultFile);
+    EXPECT_FALSE(QDir(programFolder()).exists());
+}
+
+TEST_F(UserSettings, AreReadFromTheUserFolderFromThenOn)
+{
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    const QByteArray bytes = "ASSOCIATE_IF_REQUIRED=NO\r\nGERMAN\r\n\r\n";
+    ASSERT_TRUE(writeAll(userFolder() + "zentrel.ini", bytes));
+    AppSettings s;
+    s.setUserFolder(userFolder());
+    EXPECT_TRUE(s.LoadSettings(programFolder(), "zentrel.ini"));
+    EXPECT_EQ(s.sLanguage, "GERMAN");
+    EXPECT_EQ(readAll(userFolder() + "zentrel.ini"), bytes);
+}
+
+TEST_F(UserSettings, AWritableProgramFolderKeepsItsOwnSettings)
+{
+    // A build folder or a made executable: the user folder is not touched,
+    // even when it holds settings.
+    const QString program = dir.path() + "/program/";
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    ASSERT_TRUE(writeAll(userFolder() + "zentrel.ini", "ASSOCIATE_IF_REQUIRED=NO\r\nGERMAN\r\n\r\n"));
+    AppSettings s;
+    s.setUserFolder(userFolder());
+    EXPECT_FALSE(s.LoadSettings(program, "zentrel.ini"));
+    EXPECT_EQ(s.sLanguage, "ENGLISH");
+    EXPECT_EQ(s.settingsPath(), program + "zentrel.ini");
+    EXPECT_EQ(readAll(program + "zentrel.ini"), kDefaultFile);
+
+    const QByteArray own = "ASSOCIATE_IF_REQUIRED=YES\r\nSPANISH\r\n\r\n";
+    ASSERT_TRUE(writeAll(program + "zentrel.ini", own));
+    EXPECT_TRUE(s.LoadSettings(program, "zentrel.ini"));
+    EXPECT_EQ(s.sLanguage, "SPANISH");
+}
+
+} // namespace

@@ -191,3 +191,37 @@ TEST(DesktopExecPath, QuotesAndEscapesWhatTheExecLineWouldReadOtherwise)
 }
 
 } // namespace
+
+namespace {
+
+// The program folder of an installation, and its share folder two levels up.
+class Installation : public testing::Test {
+protected:
+    QString programFolder() const { return dir.path() + "/usr/lib/zentrel/"; }
+    void declare(const QString& relative)
+    {
+        const QString path = dir.path() + "/usr/share/" + relative;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        writeAll(path, "declared");
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(Installation, DeclaresTheAssociationOnlyWithBothTheEntryAndTheFileType)
+{
+    ASSERT_TRUE(QDir().mkpath(programFolder()));
+    EXPECT_FALSE(FileAssociation::declaredByInstallation(programFolder()));
+    declare("applications/zentrel.desktop");
+    EXPECT_FALSE(FileAssociation::declaredByInstallation(programFolder()));
+    declare("mime/packages/zentrel.xml");
+    EXPECT_TRUE(FileAssociation::declaredByInstallation(programFolder()));
+    // A build folder or a made executable has no share folder beside it.
+    EXPECT_FALSE(FileAssociation::declaredByInstallation(dir.path() + "/usr/"));
+}
+
+TEST(InstalledFileType, IsTheOneTheProgramWritesForAUser)
+{
+    EXPECT_EQ(readAll(ZENTREL_SOURCE_DIR "/data/package/zentrel.xml"), FileAssociation::mimePackage());
+}
+
+} // namespace
