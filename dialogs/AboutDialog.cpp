@@ -1,5 +1,6 @@
 #include "AboutDialog.h"
 
+#include "HelpTopics.h"
 #include "SystemInfoTool.h"
 #include "TextHelpers.h"
 
@@ -83,6 +84,7 @@ AboutDialog::AboutDialog(QWidget* owner)
     lblVersion = createLabel(this, QStringLiteral("lblVersion"), buildVersionText());
     lblDescription = createLabel(this, QStringLiteral("lblDescription"), kTitle);
 
+    m_programFolder = QCoreApplication::applicationDirPath();
     lblURL = createLink(QStringLiteral("lblURL"), homepage());
     lblEmail = createLink(QStringLiteral("lblEmail"), email());
 
@@ -160,8 +162,7 @@ AboutDialog::AboutDialog(QWidget* owner)
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::StartSysInfo);
-    connect(cmdCheckForUpdate, &QPushButton::clicked, this,
-            [this] { openAddress(QUrl::fromUserInput(homepage())); });
+    connect(cmdCheckForUpdate, &QPushButton::clicked, this, [this] { openAddress(homepageUrl()); });
     cmdOK->setFocus();
 }
 
@@ -175,9 +176,27 @@ QString AboutDialog::buildVersionText()
     return versionText(ZENTREL_VERSION_MAJOR, ZENTREL_VERSION_MINOR, ZENTREL_VERSION_PATCH);
 }
 
-QString AboutDialog::homepage()
+QString AboutDialog::homepageSetting()
 {
     return QStringLiteral(ZENTREL_HOMEPAGE);
+}
+
+QString AboutDialog::homepage() const
+{
+    const QString setting = homepageSetting();
+    return setting.isEmpty() ? HelpTopics::indexFile(m_programFolder) : setting;
+}
+
+QUrl AboutDialog::homepageUrl() const
+{
+    const QString setting = homepageSetting();
+    return setting.isEmpty() ? QUrl::fromLocalFile(homepage()) : QUrl::fromUserInput(setting);
+}
+
+void AboutDialog::setProgramFolder(const QString& folder)
+{
+    m_programFolder = folder;
+    lblURL->setText(QLatin1Char(' ') + homepage() + QLatin1Char(' '));
 }
 
 QString AboutDialog::email()
@@ -246,8 +265,8 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint())) {
             if (link == lblURL)
-                openAddress(QUrl::fromUserInput(homepage()));
-            else
+                openAddress(homepageUrl());
+            else if (!email().isEmpty()) // no address, nothing to write to
                 openAddress(QUrl(QStringLiteral("mailto:") + email()));
         }
         return true;
@@ -275,7 +294,9 @@ void AboutDialog::mouseMoveEvent(QMouseEvent* event)
 QLabel* AboutDialog::createLink(const QString& name, const QString& address)
 {
     // One blank either side, so the coloured field is wider than the text.
-    QLabel* link = createLabel(this, name, QLatin1Char(' ') + address + QLatin1Char(' '));
+    // No address leaves the line empty.
+    QLabel* link = createLabel(this, name,
+                               address.isEmpty() ? QString() : QLatin1Char(' ') + address + QLatin1Char(' '));
     link->setTextFormat(Qt::PlainText);
     link->setAutoFillBackground(true);
     QPalette palette = link->palette();

@@ -34,8 +34,15 @@ public:
     static QString versionText(int major, int minor, int revision);
     // The build's settings: the program's version, homepage and e-mail.
     static QString buildVersionText();
-    static QString homepage();
+    static QString homepageSetting();
     static QString email();
+
+    // The homepage shown and opened: the build's setting, or when that is
+    // empty the help's index page in the program's folder, as a local file.
+    QString homepage() const;
+    QUrl homepageUrl() const;
+    // The folder holding Help/; the running program's folder unless set.
+    void setProgramFolder(const QString& folder);
 
     // An empty function restores the default (the desktop's handler, a
     // detached process, a message box).
@@ -74,4 +81,5 @@ private:
     ProgramStarter m_starter;
     Notice m_notice;
     QStringList m_toolFolders;
+    QString m_programFolder;
 };

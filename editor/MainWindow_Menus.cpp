@@ -68,8 +68,10 @@ void MainWindow::buildMenus()
     connect(mnuAbout, &QAction::triggered, this, [this] {
         // OK only hides the box, so the box made the first time is shown again.
         auto* about = findChild<AboutDialog*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!about)
+        if (!about) {
             about = new AboutDialog(this);
+            about->setProgramFolder(programFolder());
+        }
         about->exec();
     });
 }

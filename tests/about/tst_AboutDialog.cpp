@@ -103,8 +103,20 @@ void TestAboutDialog::showsTheBuildsTextsAndAddresses()
     QCOMPARE(
         about.lblVersion->text(),
         AboutDialog::versionText(EXPECTED_VERSION_MAJOR, EXPECTED_VERSION_MINOR, EXPECTED_VERSION_PATCH));
-    QCOMPARE(about.lblURL->text(), QStringLiteral(" " EXPECTED_HOMEPAGE " "));
-    QCOMPARE(about.lblEmail->text(), QStringLiteral(" " EXPECTED_EMAIL " "));
+    // Without a homepage of the build, the help shipped beside the program
+    // is the homepage; without an e-mail address its line is empty.
+    const QString homepage = QStringLiteral(EXPECTED_HOMEPAGE).isEmpty()
+                                 ? QCoreApplication::applicationDirPath() + QStringLiteral("/Help/index.html")
+                                 : QStringLiteral(EXPECTED_HOMEPAGE);
+    QCOMPARE(about.lblURL->text(), QLatin1Char(' ') + homepage + QLatin1Char(' '));
+    QCOMPARE(about.homepage(), homepage);
+    QCOMPARE(about.lblEmail->text(),
+             QStringLiteral(EXPECTED_EMAIL).isEmpty() ? QString() : QStringLiteral(" " EXPECTED_EMAIL " "));
+    about.setProgramFolder(QStringLiteral("/opt/zentrel/"));
+    if (QStringLiteral(EXPECTED_HOMEPAGE).isEmpty()) {
+        QCOMPARE(about.lblURL->text(), QStringLiteral(" /opt/zentrel/Help/index.html "));
+        QCOMPARE(about.homepageUrl(), QUrl(QStringLiteral("file:///opt/zentrel/Help/index.html")));
+    }
     QCOMPARE(about.cmdCheckForUpdate->text(), QStringLiteral("Check for an update!"));
     QCOMPARE(about.cmdOK->text(), QStringLiteral("OK"));
     QCOMPARE(about.cmdSysInfo->text(), QStringLiteral("System Info..."));
@@ -236,10 +248,17 @@ void TestAboutDialog::clicksOpenTheirAddress_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QUrl>("expected");
-    const QUrl homepage = QUrl::fromUserInput(QStringLiteral(EXPECTED_HOMEPAGE));
+    const QUrl homepage =
+        QStringLiteral(EXPECTED_HOMEPAGE).isEmpty()
+            ? QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/Help/index.html")
+            : QUrl::fromUserInput(QStringLiteral(EXPECTED_HOMEPAGE));
     QTest::newRow("homepage link") << "lblURL" << homepage;
     QTest::newRow("update button") << "cmdCheckForUpdate" << homepage;
-    QTest::newRow("e-mail link") << "lblEmail" << QUrl(QStringLiteral("mailto:" EXPECTED_EMAIL));
+    // No address: a click on the empty line opens nothing.
+    QTest::newRow("e-mail link") << "lblEmail"
+                                 << (QStringLiteral(EXPECTED_EMAIL).isEmpty()
+                                         ? QUrl()
+                                         : QUrl(QStringLiteral("mailto:" EXPECTED_EMAIL)));
 }
 
 void TestAboutDialog::clicksOpenTheirAddress()
@@ -260,7 +279,7 @@ void TestAboutDialog::clicksOpenTheirAddress()
     auto* widget = about.findChild<QWidget*>(control);
     QVERIFY(widget);
     QTest::mouseClick(widget, Qt::LeftButton);
-    QCOMPARE(opened, QList<QUrl>{expected});
+    QCOMPARE(opened, expected.isEmpty() ? QList<QUrl>() : QList<QUrl>{expected});
     QVERIFY(notices.isEmpty());
     QVERIFY(about.isVisible());
 }

@@ -2,15 +2,20 @@
 // page is missing or nothing can show it.
 #include "EditorFixture.h"
 #include "HelpTopics.h"
+#include "HelpWindow.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QtTest>
 
@@ -20,6 +25,7 @@ struct Calls {
     QList<QUrl> opened;
     QStringList notices;
     QList<QWidget*> owners;
+    QStringList ownWindowPages;
 };
 
 HelpTopics recordingHelp(Calls& calls, bool openWorks)
@@ -32,6 +38,10 @@ HelpTopics recordingHelp(Calls& calls, bool openWorks)
         [&calls](QWidget* owner, const QString& text) {
             calls.owners << owner;
             calls.notices << text;
+        },
+        [&calls](QWidget* owner, const QString& page) {
+            calls.owners << owner;
+            calls.ownWindowPages << page;
         });
 }
 
@@ -54,6 +64,7 @@ private slots:
     void opensOrExplains_data();
     void opensOrExplains();
     void f1WithoutHelpFolderOnlyShowsTheMessage();
+    void ownWindowFollowsLinksAndShowsPictures();
 };
 
 void TestHelpTopics::indexFileIsBelowTheProgramFolder_data()
@@ -79,12 +90,15 @@ void TestHelpTopics::opensOrExplains_data()
     QTest::addColumn<bool>("openWorks");
     QTest::addColumn<bool>("opensIndex");
     QTest::addColumn<bool>("explains");
+    QTest::addColumn<bool>("ownWindow");
     QTest::newRow("help present") << QStringList{"Help/index.html", "Help/blocks.html"} << true << true
-                                  << false;
-    QTest::newRow("no help folder") << QStringList{} << true << false << true;
-    QTest::newRow("help folder without index") << QStringList{"Help/blocks.html"} << true << false << true;
-    QTest::newRow("index in the wrong place") << QStringList{"index.html"} << true << false << true;
-    QTest::newRow("nothing reads HTML") << QStringList{"Help/index.html"} << false << true << true;
+                                  << false << false;
+    QTest::newRow("no help folder") << QStringList{} << true << false << true << false;
+    QTest::newRow("help folder without index")
+        << QStringList{"Help/blocks.html"} << true << false << true << false;
+    QTest::newRow("index in the wrong place") << QStringList{"index.html"} << true << false << true << false;
+    // The desktop cannot show it: the program's own window does.
+    QTest::newRow("nothing reads HTML") << QStringList{"Help/index.html"} << false << true << false << true;
 }
 
 void TestHelpTopics::opensOrExplains()
@@ -93,6 +107,7 @@ void TestHelpTopics::opensOrExplains()
     QFETCH(bool, openWorks);
     QFETCH(bool, opensIndex);
     QFETCH(bool, explains);
+    QFETCH(bool, ownWindow);
 
     QTemporaryDir program;
     QVERIFY(program.isValid());
@@ -110,7 +125,9 @@ void TestHelpTopics::opensOrExplains()
     QCOMPARE(result, !explains);
     const QStringList expectedNotices = explains ? QStringList{HelpTopics::failureMessage()} : QStringList{};
     QCOMPARE(calls.notices, expectedNotices);
-    if (explains)
+    QCOMPARE(calls.ownWindowPages,
+             ownWindow ? QStringList{program.filePath(QStringLiteral("Help/index.html"))} : QStringList{});
+    if (explains || ownWindow)
         QCOMPARE(calls.owners, QList<QWidget*>{&owner});
     QCOMPARE(
         HelpTopics::failureMessage(),
@@ -149,6 +166,49 @@ void TestHelpTopics::f1WithoutHelpFolderOnlyShowsTheMessage()
     QCOMPARE(f.doc().bModified, modified);
     QCOMPARE(f.doc().selectedIndex, selected);
     QVERIFY(!QDir(f.programFolder() + QStringLiteral("Help")).exists());
+}
+
+void TestHelpTopics::ownWindowFollowsLinksAndShowsPictures()
+{
+    QTemporaryDir program;
+    const QString help = program.filePath(QStringLiteral("Help/"));
+    QVERIFY(QDir().mkpath(help));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(help + QStringLiteral("dot.png")));
+    for (const auto& [name, body] : {std::pair{"index.html", "<p><a href=\"blocks.html\">Blocks</a></p>"},
+                                     std::pair{"blocks.html", "<p>The blocks <img src=\"dot.png\"></p>"}}) {
+        QFile page(help + QLatin1String(name));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write(QByteArray("<html><body>") + body + "</body></html>");
+    }
+
+    QWidget owner;
+    // The desktop cannot show it: the help window of the owner does.
+    HelpTopics help0([](const QUrl&) { return false; }, [](QWidget*, const QString&) {});
+    QVERIFY(help0.show(program.path(), &owner));
+    auto* window = owner.findChild<HelpWindow*>();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QTextBrowser* browser = window->browser();
+    QCOMPARE(browser->source(), QUrl::fromLocalFile(help + QStringLiteral("index.html")));
+
+    const int link = browser->toPlainText().indexOf(QStringLiteral("Blocks"));
+    QVERIFY(link >= 0);
+    QTextCursor cursor(browser->document());
+    cursor.setPosition(link + 1);
+    const QPoint at = browser->cursorRect(cursor).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(browser->source(), QUrl::fromLocalFile(help + QStringLiteral("blocks.html")));
+    // The picture came with the page.
+    const QVariant image = browser->document()->resource(QTextDocument::ImageResource, QUrl("dot.png"));
+    QVERIFY(image.isValid());
+    QVERIFY(browser->isBackwardAvailable());
+
+    // F1 again reuses the window, back at the index.
+    QVERIFY(help0.show(program.path(), &owner));
+    QCOMPARE(owner.findChildren<HelpWindow*>().size(), 1);
+    QCOMPARE(browser->source(), QUrl::fromLocalFile(help + QStringLiteral("index.html")));
 }
 
 QTEST_MAIN(TestHelpTopics)
