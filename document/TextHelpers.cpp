@@ -1,7 +1,11 @@
 #include "TextHelpers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 QString Translate(const QString& text)
 {
@@ -31,6 +35,13 @@ QString GetFolder(const QString& path)
 QString GetFileName(const QString& path)
 {
     return path.mid(GetFolder(path).size());
+}
+
+bool CanWriteIn(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    return faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 QString FindFileNoCase(const QString& path)

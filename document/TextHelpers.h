@@ -12,6 +12,9 @@ QString AddBackslash(const QString& folder);
 bool FileExists(const QString& path);
 QString GetFolder(const QString& path);
 QString GetFileName(const QString& path);
+// Whether the running program may create files in the folder, judged by its
+// effective user as the file system will judge the writes.
+bool CanWriteIn(const QString& folder);
 
 // An existing path for a flow named on the command line or in a statement,
 // tried as given when absolute, then behind currentFolder; "" when neither

@@ -1,5 +1,7 @@
 #include "AppSettings.h"
 
+#include "TextHelpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +47,7 @@ bool AppSettings::LoadSettings(const QString& programFolder, const QString& file
         m_settingsPath = path;
         return true;
     }
-    const bool besideProgram = m_userFolder.isEmpty() || QFileInfo(programFolder).isWritable();
+    const bool besideProgram = m_userFolder.isEmpty() || CanWriteIn(programFolder);
     const QString userPath = m_userFolder + fileName;
     if (!besideProgram && readFrom(userPath)) {
         m_settingsPath = userPath;

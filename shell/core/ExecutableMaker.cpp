@@ -66,6 +66,15 @@ QString ExecutableMaker::make(const QString& startUpFlow, const QString& target)
     if (samePath(settingsPath, target))
         return QStringLiteral("The program and its settings file would both be ") + target +
                QStringLiteral("; choose a name that does not end in .ini.");
+    // Checked first, so that nothing is half made: an installed program's
+    // folder, for one, belongs to root.
+    const QFileInfo folder(targetInfo.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("The folder ") + QDir::toNativeSeparators(folder.filePath()) +
+               QStringLiteral(" does not exist. Choose a folder of your own for the program.");
+    if (!CanWriteIn(folder.filePath()))
+        return QStringLiteral("The folder ") + QDir::toNativeSeparators(folder.filePath()) +
+               QStringLiteral(" cannot be written. Choose a folder of your own for the program.");
     const QString program = QFileInfo(m_programFile).canonicalFilePath();
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == program)
         return target + QStringLiteral(" is the running program itself.");

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 using TestFiles::readAll;
@@ -121,7 +123,7 @@ TEST_F(MakeExecutable, FailuresSayWhatAndLeaveTheProgramAlone)
         const char* name;
         QString target;
         const char* saying;
-    } cases[] = {{"MissingFolder", out() + "no such folder/Program1", "Cannot write"},
+    } cases[] = {{"MissingFolder", out() + "no such folder/Program1", "does not exist"},
                  {"Folder", out() + "folder", "is a folder"},
                  {"SettingsName", out() + "Program1.ini", ".ini"},
                  {"TheProgramItself", app() + "zentrel", "running program itself"},
@@ -133,6 +135,31 @@ TEST_F(MakeExecutable, FailuresSayWhatAndLeaveTheProgramAlone)
     }
     EXPECT_EQ(readAll(app() + "zentrel"), program);
     EXPECT_FALSE(QFileInfo::exists(out() + "Program1.ini"));
+}
+
+TEST_F(MakeExecutable, AFolderTheUserMayNotWriteIsRefusedBeforeAnythingIsMade)
+{
+    // The folder of an installed program: root's, and not writable by others.
+    const QString folder = out() + "installed/";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readable | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder, readable));
+    QString error;
+    {
+        // Root may write anywhere: the user is somebody else then.
+        const bool root = geteuid() == 0;
+        if (root)
+            ASSERT_EQ(seteuid(65534), 0);
+        error = make(folder + "Program1");
+        if (root)
+            ASSERT_EQ(seteuid(0), 0);
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder, readable | QFileDevice::WriteOwner));
+    EXPECT_TRUE(error.contains("cannot be written")) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder + "Program1"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "Program1.ini"));
 }
 
 TEST_F(MakeExecutable, SettingsThatCannotBeWrittenAreAFailureButTheCopyStays)
