@@ -89,6 +89,9 @@ public:
     void fileExample(int item);
     void fileSave();
     void fileSaveAs();
+    // Where Load, Save As and a new flow start: the program's folder, or the
+    // user's documents folder when the program's may not be written.
+    QString fileDialogFolder() const;
     void fileExportPicture();
     void filePrint();
 

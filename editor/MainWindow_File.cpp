@@ -11,9 +11,11 @@
 #include "TextHelpers.h"
 #include "ZentrelContext.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 bool MainWindow::askSaveChanges()
 {
@@ -39,6 +41,8 @@ void MainWindow::fileNew()
     // (a read error has been reported by the load).
     doc.load_FILE(programFolder() + QStringLiteral("NEW_TEMPLATE.ztp"));
     doc.currentFile.clear();
+    // An untitled flow belongs where its user may save it.
+    doc.currentFolder = fileDialogFolder();
     setDocumentTitle(QString());
     hideSelector();
     // The template's Start block is the current block.
@@ -57,7 +61,7 @@ void MainWindow::fileLoad()
 {
     if (!askSaveChanges())
         return;
-    const QString path = m_prompts->openFlowPath(this, programFolder());
+    const QString path = m_prompts->openFlowPath(this, fileDialogFolder());
     if (path.isEmpty())
         return;
     DocumentContext& doc = m_context.doc;
@@ -87,7 +91,9 @@ void MainWindow::fileExample(int item)
 void MainWindow::fileSave()
 {
     DocumentContext& doc = m_context.doc;
-    if (doc.currentFile.isEmpty())
+    // An example of an installed program lies in a folder that belongs to
+    // root: its user saves a copy of their own instead.
+    if (doc.currentFile.isEmpty() || !CanWriteIn(GetFolder(doc.currentFile)))
         fileSaveAs();
     else
         doc.save_FILE(doc.currentFile);
@@ -95,7 +101,7 @@ void MainWindow::fileSave()
 
 void MainWindow::fileSaveAs()
 {
-    const QString path = m_prompts->saveFlowPath(this, programFolder());
+    const QString path = m_prompts->saveFlowPath(this, fileDialogFolder());
     if (path.isEmpty())
         return;
     DocumentContext& doc = m_context.doc;
@@ -105,6 +111,16 @@ void MainWindow::fileSaveAs()
     doc.save_FILE(path);
 }
 
+QString MainWindow::fileDialogFolder() const
+{
+    const QString folder = programFolder();
+    if (CanWriteIn(folder))
+        return folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
+    return AddBackslash(documents);
+}
+
 void MainWindow::fileExportPicture()
 {
     const DocumentContext& doc = m_context.doc;
@@ -112,7 +128,7 @@ void MainWindow::fileExportPicture()
     // the editor works in.
     const QString name =
         doc.currentFile.isEmpty() ? QStringLiteral("chart") : QFileInfo(doc.currentFile).completeBaseName();
-    const QString folder = doc.currentFile.isEmpty() ? programFolder() : GetFolder(doc.currentFile);
+    const QString folder = doc.currentFile.isEmpty() ? fileDialogFolder() : GetFolder(doc.currentFile);
     double pngScale = 1.0;
     const QString path = m_prompts->picturePath(this, folder + name + QStringLiteral(".png"), &pngScale);
     if (path.isEmpty())

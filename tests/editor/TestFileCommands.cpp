@@ -16,7 +16,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <memory>
+
+#include <unistd.h>
 
 using Answer = IProjectPrompts::Answer;
 
@@ -36,6 +41,7 @@ private slots:
     void unsavedChangesPrompt();
     void examples();
     void closingAsks();
+    void aReadOnlyProgramFolderSendsTheUserToTheirDocuments();
 
 private:
     MainWindow& w() { return *m_f->window; }
@@ -256,6 +262,68 @@ void TestFileCommands::closingAsks()
     w().mnuExit->trigger();
     QVERIFY(!w().isVisible());
     QCOMPARE(m_f->prompts.questions.size(), 2);
+}
+
+void TestFileCommands::aReadOnlyProgramFolderSendsTheUserToTheirDocuments()
+{
+    // An installed program: its folder, with the template and the examples,
+    // readable by everybody and writable by nobody but root.
+    writeTemplate();
+    QDir(m_f->folder.path()).mkdir(QStringLiteral("Examples"));
+    FlowText()
+        .block(QStringLiteral("id1"), QStringLiteral("START"), {}, {}, {}, 2, 200, 40)
+        .block(QStringLiteral("id2"), QStringLiteral("STOP"), {}, {}, {}, 2, 200, 140)
+        .line(QStringLiteral("id1"), QStringLiteral("id2"))
+        .writeTo(m_f->folder.filePath(QStringLiteral("Examples")), QStringLiteral("test00_hello.ztp"));
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(m_f->folder.filePath(QStringLiteral("Examples")), readOnly));
+    QVERIFY(QFile::setPermissions(m_f->folder.path(), readOnly));
+
+    // The pupil's home, theirs to write.
+    QTemporaryDir home;
+    QVERIFY(QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777)));
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + '/';
+    QVERIFY(documents.startsWith(home.path()));
+
+    // Root may write anywhere: the pupil is somebody else then.
+    const bool root = geteuid() == 0;
+    const auto asPupil = [root](const std::function<void()>& act) {
+        if (root)
+            QCOMPARE(seteuid(65534), 0);
+        act();
+        if (root)
+            QCOMPARE(seteuid(0), 0);
+    };
+
+    m_f->prompts.openPaths << QString();
+    asPupil([&] { w().mnuLoad->trigger(); });
+    QCOMPARE(m_f->prompts.folders.last(), documents);
+
+    asPupil([&] { w().mnuNew->trigger(); });
+    QCOMPARE(m_f->doc().theBlockCollection.Count(), 2);
+    QCOMPARE(m_f->doc().currentFolder, documents);
+
+    // Save on an example offers Save As in the pupil's folder.
+    asPupil([&] { w().mnuExample.at(6)->trigger(); });
+    QCOMPARE(w().windowTitle(), QStringLiteral("test00_hello.ztp"));
+    const QString copy = documents + QStringLiteral("hello.ztp");
+    m_f->prompts.savePaths << copy;
+    asPupil([&] { w().mnuSave->trigger(); });
+    QCOMPARE(m_f->prompts.folders.last(), documents);
+    QVERIFY(QFile::exists(copy));
+    QCOMPARE(m_f->doc().currentFile, copy);
+
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    QVERIFY(QFile::setPermissions(m_f->folder.path(), readOnly | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(m_f->folder.filePath(QStringLiteral("Examples")),
+                                  readOnly | QFileDevice::WriteOwner));
 }
 
 QTEST_MAIN(TestFileCommands)
