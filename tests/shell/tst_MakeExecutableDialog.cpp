@@ -165,7 +165,9 @@ void TestMakeExecutableDialog::failureIsReportedAndTheDialogStays()
     QTest::mouseClick(m_dialog->cmdMake, Qt::LeftButton);
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_sink.messages.size(), 1);
-    QVERIFY2(m_sink.messages[0].startsWith("Error making executable: \r\nCannot write " + m_targetAnswer),
+    QVERIFY2(m_sink.messages[0] == "Error making executable: \r\nThe folder " + m_dir->path() +
+                                       "/no such folder does not exist. Choose a folder of your own for the "
+                                       "program.",
              qPrintable(m_sink.messages[0]));
 }
 
