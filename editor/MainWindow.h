@@ -104,6 +104,8 @@ public:
     float grabX = 0;
     float grabY = 0;
     QString pendingTool;
+    // What Make Executable's start-up flow box was last filled with.
+    QString m_filledStartUpFlow;
     bool bWarnConnected = true;
 
     // Canvas.

@@ -8,6 +8,7 @@
 #include "ZentrelContext.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -111,6 +112,13 @@ void MainWindow::buildFileMenu()
         auto* dialog = findChild<MakeExecutableDialog*>(QString(), Qt::FindDirectChildrenOnly);
         if (!dialog)
             dialog = new MakeExecutableDialog(&m_context.messages, this);
+        // The open flow is the likely start-up flow, unless the user typed
+        // another one.
+        const QString open = m_context.doc.currentFile;
+        QLineEdit* flow = dialog->txtStartUpFlow;
+        if (!open.isEmpty() && (flow->text().isEmpty() || flow->text() == m_filledStartUpFlow))
+            flow->setText(open);
+        m_filledStartUpFlow = open;
         dialog->exec();
     });
     connect(mnuExportPicture, &QAction::triggered, this, [this] { fileExportPicture(); });

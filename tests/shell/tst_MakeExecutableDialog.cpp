@@ -41,6 +41,7 @@ private slots:
     void openDialogOffersFlowsFromTheProgramFolder();
     void saveDialogStartsAtProgram1AndAsksBeforeReplacing();
     void menuOpensOneDialogOwnedByTheMainWindow();
+    void startsWithTheOpenFlow();
 
 private:
     QString app() const { return m_dir->path() + "/app/"; }
@@ -250,6 +251,35 @@ void TestMakeExecutableDialog::menuOpensOneDialogOwnedByTheMainWindow()
         window.mnuMakeExecutable->trigger();
     }
     QCOMPARE(window.findChildren<MakeExecutableDialog*>().size(), 1);
+}
+
+void TestMakeExecutableDialog::startsWithTheOpenFlow()
+{
+    ZentrelContext context;
+    context.programFolder = app();
+    MainWindow window(context);
+    EditorRunHost host(window, context);
+    window.show();
+    const auto opened = [&](const QString& typed) {
+        QString shownText;
+        ModalDriver::whenShown([&](QDialog& shown) {
+            auto* text = shown.findChild<QLineEdit*>("txtStartUpFlow");
+            shownText = text->text();
+            if (!typed.isNull())
+                text->setText(typed);
+            QTest::mouseClick(shown.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        });
+        window.mnuMakeExecutable->trigger();
+        return shownText;
+    };
+    context.doc.currentFile = "/flows/a.ztp";
+    QCOMPARE(opened(QString()), QString("/flows/a.ztp"));
+    // Another flow opened: it takes the place of the one filled in.
+    context.doc.currentFile = "/flows/b.ztp";
+    QCOMPARE(opened("typed.ztp"), QString("/flows/b.ztp"));
+    // What the user typed stays.
+    context.doc.currentFile = "/flows/c.ztp";
+    QCOMPARE(opened(QString()), QString("typed.ztp"));
 }
 
 QTEST_MAIN(TestMakeExecutableDialog)
