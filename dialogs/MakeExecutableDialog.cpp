@@ -5,6 +5,7 @@
 #include "TextHelpers.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -56,6 +57,14 @@ MakeExecutableDialog::Prompts MakeExecutableDialog::defaultPrompts()
         return runFileDialog(owner, folder, QFileDialog::AcceptSave, presetName);
     };
     prompts.notice = NoticeBox::standard();
+    prompts.confirmReplace = [](QWidget* owner, const QString& path) {
+        return QMessageBox::question(
+                   owner, ProgramTitle(),
+                   QStringLiteral("%1 is already there and differs from the file the program "
+                                  "needs. Replace it?")
+                       .arg(QDir::toNativeSeparators(path)),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    };
     return prompts;
 }
 
@@ -113,6 +122,8 @@ void MakeExecutableDialog::setPrompts(Prompts prompts)
         m_prompts.saveTarget = defaults.saveTarget;
     if (!m_prompts.notice)
         m_prompts.notice = defaults.notice;
+    if (!m_prompts.confirmReplace)
+        m_prompts.confirmReplace = defaults.confirmReplace;
 }
 
 QString MakeExecutableDialog::programFolder() const
@@ -137,7 +148,12 @@ void MakeExecutableDialog::cmdMake_Click()
     const QString target = m_prompts.saveTarget(this, programFolder(), QLatin1String(kPresetName));
     if (target.isEmpty())
         return;
-    const QString error = ExecutableMaker(m_programFile).make(flow, target);
+    QStringList written;
+    const QString error =
+        ExecutableMaker(m_programFile)
+            .make(
+                flow, target, [this](const QString& path) { return m_prompts.confirmReplace(this, path); },
+                &written);
     if (!error.isEmpty()) {
         if (m_messages)
             m_messages->ShowMessage(QStringLiteral("Error making executable: ") + QLatin1String(kCrLf) +
@@ -145,6 +161,11 @@ void MakeExecutableDialog::cmdMake_Click()
         return;
     }
     hide();
+    QStringList shown;
+    for (const QString& path : written)
+        shown << QDir::toNativeSeparators(path);
+    m_prompts.notice(parentWidget(),
+                     QStringLiteral("The program is ready. Written:\n") + shown.join(QLatin1Char('\n')));
 }
 
 void MakeExecutableDialog::cmdCancel_Click()

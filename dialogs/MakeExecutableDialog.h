@@ -28,6 +28,9 @@ public:
         std::function<QString(QWidget* owner, const QString& folder, const QString& presetName)> saveTarget;
         // A standard message box with OK.
         Notice notice;
+        // Whether a different file of the same name beside the new program
+        // may be replaced by a flow or picture it needs.
+        std::function<bool(QWidget* owner, const QString& path)> confirmReplace;
     };
 
     static constexpr char kPresetName[] = "Program1";

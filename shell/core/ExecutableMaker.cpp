@@ -1,12 +1,14 @@
 #include "ExecutableMaker.h"
 
 #include "AppSettings.h"
+#include "FlowBundle.h"
 #include "TextHelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -42,6 +44,19 @@ QString copyFile(const QString& source, const QString& target)
     return QString();
 }
 
+bool sameBytes(const QString& a, const QString& b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) ||
+        !second.open(QIODevice::ReadOnly))
+        return false;
+    while (!first.atEnd())
+        if (first.read(kCopyChunk) != second.read(kCopyChunk))
+            return false;
+    return true;
+}
+
 bool samePath(const QString& a, const QString& b)
 {
     return QDir::cleanPath(a) == QDir::cleanPath(b);
@@ -56,7 +71,8 @@ QString ExecutableMaker::settingsPathFor(const QString& target)
     return GetFolder(target) + AppSettings::SettingsFileName(GetFileName(target));
 }
 
-QString ExecutableMaker::make(const QString& startUpFlow, const QString& target) const
+QString ExecutableMaker::make(const QString& startUpFlow, const QString& target, const ReplaceQuestion& ask,
+                              QStringList* written) const
 {
     const QFileInfo targetInfo(target);
     if (GetFileName(target).isEmpty() || targetInfo.isDir())
@@ -79,9 +95,16 @@ QString ExecutableMaker::make(const QString& startUpFlow, const QString& target)
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == program)
         return target + QStringLiteral(" is the running program itself.");
 
+    QStringList done;
+    const auto report = qScopeGuard([&] {
+        if (written)
+            *written = done;
+    });
     QString error = copyFile(m_programFile, target);
-    if (error.isEmpty())
+    if (error.isEmpty()) {
+        done << target;
         error = copyLibrary(targetInfo.absolutePath());
+    }
     if (!error.isEmpty())
         return error;
 
@@ -92,6 +115,40 @@ QString ExecutableMaker::make(const QString& startUpFlow, const QString& target)
     // success to report.
     if (!settings.SaveSettings(settingsPath))
         return QStringLiteral("Cannot write the settings file ") + settingsPath + QLatin1Char('.');
+    done << settingsPath;
+    return copyFlows(startUpFlow, targetInfo.absolutePath(), ask, done);
+}
+
+QString ExecutableMaker::copyFlows(const QString& startUpFlow, const QString& targetFolder,
+                                   const ReplaceQuestion& ask, QStringList& written)
+{
+    const QString start = FindFileNoCase(QFileInfo(startUpFlow).absoluteFilePath());
+    // A flow named without a folder, or one already beside the program, is
+    // where the program will look for it.
+    if (start.isEmpty() || QDir(GetFolder(start)).canonicalPath() == QDir(targetFolder).canonicalPath())
+        return QString();
+    const QDir from(GetFolder(start));
+    const QDir to(targetFolder);
+    for (const QString& file : FlowBundle::collect(start).files) {
+        const QString relative = from.relativeFilePath(file);
+        // A name that leads out of the flow's folder would lead out of the
+        // program's too; such a file stays for the user to place.
+        if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
+            continue;
+        const QString dest = to.filePath(relative);
+        if (QFileInfo::exists(dest)) {
+            if (sameBytes(file, dest))
+                continue;
+            if (!ask || !ask(dest))
+                continue;
+        }
+        if (!QDir().mkpath(QFileInfo(dest).absolutePath()))
+            return QStringLiteral("Cannot create the folder of ") + dest + QLatin1Char('.');
+        const QString error = copyFile(file, dest);
+        if (!error.isEmpty())
+            return error;
+        written << dest;
+    }
     return QString();
 }
 

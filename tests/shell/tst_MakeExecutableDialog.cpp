@@ -157,6 +157,9 @@ void TestMakeExecutableDialog::createMakesTheProgramAndHides()
     QCOMPARE(readAll(out + "Program1"), QByteArray("the program"));
     QCOMPARE(readAll(out + "Program1.ini"),
              QByteArray("ASSOCIATE_IF_REQUIRED=NO\r\nENGLISH\r\nhello.ztp\r\n"));
+    // What was written is listed.
+    QCOMPARE(m_asked.last(),
+             "notice The program is ready. Written:\n" + out + "Program1\n" + out + "Program1.ini");
 }
 
 void TestMakeExecutableDialog::failureIsReportedAndTheDialogStays()
