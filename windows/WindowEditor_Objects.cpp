@@ -173,6 +173,15 @@ cGUI_obj* WindowEditor::objectOf(QWidget* widget, QWidget** objectWidget) const
     return nullptr;
 }
 
+void WindowEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool WindowEditor::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();

@@ -54,6 +54,7 @@ private slots:
     void cleanup();
 
     void placingOpensAnEmptyEditor_closingRemovesTheBlock();
+    void escapeKeepsTheEditorAndThePlacedBlock();
     void placingWithOkWritesTheBlock();
     void editReadsTheDefinitionAndOkWritesItBackUnchanged();
     void editClosedWithoutOkChangesNothing();
@@ -129,6 +130,27 @@ void TestEditorWiring::placingOpensAnEmptyEditor_closingRemovesTheBlock()
     QCOMPARE(index, -1);
     QCOMPARE(m_f->doc().theBlockCollection.Count(), 0);
     QVERIFY(w().findChildren<WindowEditor*>().isEmpty());
+}
+
+void TestEditorWiring::escapeKeepsTheEditorAndThePlacedBlock()
+{
+    bool stillOpen = false;
+    int objects = -1;
+    ModalDriver::whenShown([&](QWidget& shown) {
+        WindowEditor& editor = editorOf(shown);
+        editor.cmdAdd_Click(0);
+        // From the editor itself and from a box inside it.
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        QTest::keyClick(editor.txtName, Qt::Key_Escape);
+        stillOpen = editor.isVisible();
+        objects = editor.theGUI.Count();
+        QTest::mouseClick(editor.cmdOK, Qt::LeftButton);
+    });
+    const int index = m_f->place(w().cmdWindow, QPoint(120, 80));
+    QVERIFY(stillOpen);
+    QCOMPARE(objects, 1);
+    QVERIFY(index != -1);
+    QCOMPARE(m_f->doc().theBlockCollection.Count(), 1);
 }
 
 void TestEditorWiring::placingWithOkWritesTheBlock()
