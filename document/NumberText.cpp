@@ -1,7 +1,7 @@
 #include "NumberText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -152,9 +152,10 @@ QString format(double value, int digits)
     // Below 10^15 a whole number is its digits in any format of 15 digits.
     if (digits >= 15 && value == std::trunc(value) && std::fabs(value) < 1e15)
         return QString::number(qint64(value));
+    // to_chars writes exactly what printf's %.*g writes, many times faster.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", digits, value);
-    std::string s(buf);
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    std::string s(buf, written.ptr);
     const auto e = s.find('e');
     if (e == std::string::npos)
         return QString::fromLatin1(s.c_str());

@@ -45,7 +45,9 @@ void ExecutionEngine::dropPlans()
 FlowPlan* ExecutionEngine::currentPlan()
 {
     const DocumentContext& doc = m_context.doc;
-    if (m_plan && m_planGeneration == doc.loadGeneration && m_plan->fits(doc))
+    // Within one load only an edit could change the blocks, and a run
+    // allows none; a count that changed all the same makes a new plan.
+    if (m_plan && m_planGeneration == doc.loadGeneration && m_plan->sameSize(doc))
         return m_plan.get();
     m_plan.reset();
     const QList<BlockPtr>& blocks = doc.theBlockCollection.blocks();

@@ -99,6 +99,11 @@ bool FlowPlan::fits(const DocumentContext& doc) const
     return true;
 }
 
+bool FlowPlan::sameSize(const DocumentContext& doc) const
+{
+    return doc.theBlockCollection.Count() == int(m_steps.size()) && doc.theLineCollection.Count() == m_lineCount;
+}
+
 int FlowPlan::indexOf(const cBlock* block) const
 {
     return m_index.value(block, -1);

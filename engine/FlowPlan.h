@@ -60,6 +60,9 @@ public:
     // Whether the document's collections are still those the plan was made
     // from (the same blocks in the same order, as many connections).
     bool fits(const DocumentContext& doc) const;
+    // The quick test between steps of one load, when blocks are neither
+    // added nor removed: as many blocks and connections as then.
+    bool sameSize(const DocumentContext& doc) const;
     // The step of the block, or -1 when the block is none of the plan's.
     int indexOf(const cBlock* block) const;
     Step& step(int index) { return m_steps[std::size_t(index)]; }

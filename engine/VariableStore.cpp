@@ -95,12 +95,30 @@ void VariableStore::setVar(const QString& name, const QString& value)
     announceValue(column);
 }
 
+namespace {
+const QMetaMethod& dataChangedSignal()
+{
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&QAbstractItemModel::dataChanged);
+    return changed;
+}
+} // namespace
+
+void VariableStore::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == dataChangedSignal())
+        m_watched = true;
+}
+
+void VariableStore::disconnectNotify(const QMetaMethod&)
+{
+    m_watched = isSignalConnected(dataChangedSignal());
+}
+
 void VariableStore::announceValue(int column)
 {
     // Arithmetic stores values millions of times a second; without a grid
     // watching, nobody is told.
-    static const QMetaMethod changed = QMetaMethod::fromSignal(&QAbstractItemModel::dataChanged);
-    if (!isSignalConnected(changed))
+    if (!m_watched)
         return;
     const QModelIndex cell = index(ValueRow, column);
     emit dataChanged(cell, cell, {Qt::DisplayRole});

@@ -60,6 +60,11 @@ public:
     // and a name not found stays unknown while columnTotal() stays the same.
     quint64 layoutEpoch() const { return m_layoutEpoch; }
 
+protected:
+    // Grids watch for changed cells; without one none is announced.
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private:
     struct Column {
         QString name;
@@ -75,6 +80,7 @@ private:
     void announceValue(int column);
 
     IMessageSink& m_messages;
+    bool m_watched = false;
     QList<Column> m_columns;
     // Both the name as first stored and its case-folded form lead to the
     // column, so that a name spelled as defined needs no folding to be found.
