@@ -93,6 +93,8 @@ unsigned ExecutionEngine::runPlannedSteps(unsigned budget)
         VariableStore& vars = m_context.vars;
         while (ran < budget) {
             FlowPlan::Step& step = plan->step(at);
+            if (!step.prepared)
+                plan->prepare(step, m_context.doc);
             if (!step.plain || !FlowPlan::unchanged(step))
                 break;
             // Everything that could make the step report, fail or create a

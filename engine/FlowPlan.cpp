@@ -46,6 +46,7 @@ bool plainAction(ActionCode code, const cBlock& block)
 } // namespace
 
 FlowPlan::FlowPlan(const DocumentContext& doc, const QString& yesCaption, const QString& noCaption)
+    : m_yes(yesCaption), m_no(noCaption)
 {
     const Block_Collection& blocks = doc.theBlockCollection;
     m_steps.reserve(std::size_t(blocks.Count()));
@@ -54,37 +55,43 @@ FlowPlan::FlowPlan(const DocumentContext& doc, const QString& yesCaption, const 
         m_index.insert(block.get(), int(m_steps.size()));
         Step step;
         step.block = block;
-        step.action = block->zAction;
-        step.code = actionCodeOf(step.action);
-        step.plain = plainAction(step.code, *block);
-        step.a = operand(block->zParam1);
-        step.b = operand(block->zParam2);
-        step.result = operand(block->zParam3);
         m_steps.push_back(std::move(step));
     }
+    m_lineCount = doc.theLineCollection.Count();
+}
+
+void FlowPlan::prepare(Step& step, const DocumentContext& doc) const
+{
+    const cBlock& block = *step.block;
+    step.action = block.zAction;
+    step.code = actionCodeOf(step.action);
+    step.plain = plainAction(step.code, block);
+    step.a = operand(block.zParam1);
+    step.b = operand(block.zParam2);
+    step.result = operand(block.zParam3);
     // Leaving a block takes its first connection in collection order (with
     // a caption: the first one so captioned, in any case), as NextBlock does.
-    const auto successor = [&](const cBlock& block, const QString& caption) {
+    const auto successor = [&](const QString& caption) {
         for (const cLine* line : doc.theLineCollection.linesFrom(block.TagID())) {
             if (caption.isEmpty() || line->sCaption().compare(caption, Qt::CaseInsensitive) == 0) {
-                const BlockPtr target = blocks.Item(line->sTo());
+                const BlockPtr target = doc.theBlockCollection.Item(line->sTo());
                 return target ? indexOf(target.get()) : kAsk;
             }
         }
         return kAsk;
     };
-    for (Step& step : m_steps) {
-        const cBlock& block = *step.block;
-        step.next = successor(block, QString());
-        step.yes = successor(block, yesCaption);
-        step.no = successor(block, noCaption);
-        // Taken last: the plan now shares each text with the block.
-        step.decoded[0] = block.zAction.constData();
-        step.decoded[1] = block.zParam1.constData();
-        step.decoded[2] = block.zParam2.constData();
-        step.decoded[3] = block.zParam3.constData();
+    if (isCondition(step.code)) {
+        step.yes = successor(m_yes);
+        step.no = successor(m_no);
+    } else {
+        step.next = successor(QString());
     }
-    m_lineCount = doc.theLineCollection.Count();
+    // Taken last: the plan now shares each text with the block.
+    step.decoded[0] = block.zAction.constData();
+    step.decoded[1] = block.zParam1.constData();
+    step.decoded[2] = block.zParam2.constData();
+    step.decoded[3] = block.zParam3.constData();
+    step.prepared = true;
 }
 
 bool FlowPlan::fits(const DocumentContext& doc) const

@@ -37,6 +37,9 @@ public:
 
     struct Step {
         BlockPtr block;
+        // A step is decoded when the run first comes to it, so that a flow
+        // of many blocks costs no more than the blocks that run.
+        bool prepared = false;
         QString action;
         ActionCode code = ActionCode::Unknown;
         // Only plain steps (arithmetic, comparisons, junctions, assignments
@@ -54,6 +57,8 @@ public:
     };
 
     FlowPlan(const DocumentContext& doc, const QString& yesCaption, const QString& noCaption);
+    // Decodes the step from its block and the document's connections.
+    void prepare(Step& step, const DocumentContext& doc) const;
     FlowPlan(const FlowPlan&) = delete;
     FlowPlan& operator=(const FlowPlan&) = delete;
 
@@ -70,6 +75,8 @@ public:
     static bool unchanged(const Step& step);
 
 private:
+    QString m_yes;
+    QString m_no;
     std::vector<Step> m_steps;
     QHash<const cBlock*, int> m_index;
     int m_lineCount = 0;
