@@ -7,7 +7,8 @@
 # Environment: ITERATIONS (counting loop, default 1000000), CALLS_REPEAT
 # (recursions of the call benchmark, default 250), REPEAT (timed runs per
 # figure, default 5; the median is reported), JOBS (build jobs, default 2),
-# ZENTREL (a zentrel program to time instead of building the one of BUILD_DIR).
+# ZENTREL (a zentrel program to time instead of building the one of BUILD_DIR),
+# BUILD_TYPE (default Release; RelWithDebInfo keeps a build made for profiling).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,7 +21,7 @@ jobs=${JOBS:-2}
 depth=40
 
 # Benchmarks need an optimised build; the tests are not needed for them.
-configure=(-S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZENTREL_BUILD_BENCH=ON)
+configure=(-S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" -DZENTREL_BUILD_BENCH=ON)
 [ -f "$build/CMakeCache.txt" ] || configure+=(-DZENTREL_BUILD_TESTS=OFF)
 cmake "${configure[@]}" >/dev/null
 targets=(bench_flows bench_baseline bench_engine)
@@ -107,3 +108,5 @@ echo "\`zentrel --run\` (a) whole process / baseline, runs in turn: $(fixed "$(v
      "by wall time (target: at most 0.5)"
 echo "With 10,000 more blocks, time of (b) / time of (a): $(fixed "$(value loop10k_over_loop)") by wall time," \
      "$(fixed "$(value loop10k_over_loop_cpu)") by CPU time (target: 1)"
+echo "Calls and returns, (c) in process: $(rate "$(value engine_calls_returns_per_s)" 1) calls+returns/s by wall time," \
+     "$(rate "$(value engine_calls_returns_per_s_cpu)" 1) by CPU time (target: at least 500 k)"
