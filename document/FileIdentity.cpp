@@ -25,8 +25,15 @@ FileIdentity FileIdentity::of(const QString& path)
 {
     FileIdentity id;
 #if defined(Q_OS_UNIX)
+    // Calls and returns ask about the same few paths over and over.
+    thread_local QString lastPath;
+    thread_local QByteArray lastEncoded;
+    if (path != lastPath || lastEncoded.isEmpty()) {
+        lastPath = path;
+        lastEncoded = QFile::encodeName(path);
+    }
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(lastEncoded.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return id;
     id.m_valid = true;
     id.m_device = quint64(st.st_dev);
