@@ -44,10 +44,11 @@ int main(int argc, char* argv[])
                 return 1;
             }
         }
-        report.rate(QLatin1String(loop.key),
-                    QStringLiteral("%1, %2 iterations (%3 steps)")
-                        .arg(QLatin1String(loop.name), BenchReport::thousands(n), BenchReport::thousands(steps)),
-                    samples, double(steps), QStringLiteral("steps"));
+        report.rate(
+            QLatin1String(loop.key),
+            QStringLiteral("%1, %2 iterations (%3 steps)")
+                .arg(QLatin1String(loop.name), BenchReport::thousands(n), BenchReport::thousands(steps)),
+            samples, double(steps), QStringLiteral("steps"));
     }
     return 0;
 }

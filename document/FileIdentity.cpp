@@ -1,7 +1,7 @@
 #include "FileIdentity.h"
 
-#include <QFile>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>

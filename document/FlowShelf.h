@@ -15,11 +15,13 @@ class FlowShelf {
 public:
     // Moves the collections' contents onto the shelf under the path (they
     // are left empty), replacing what was kept there.
-    void put(const QString& path, const FileIdentity& identity, Block_Collection& blocks, Line_Collection& lines);
+    void put(const QString& path, const FileIdentity& identity, Block_Collection& blocks,
+             Line_Collection& lines);
     // Moves the flow kept under the path back into the (empty) collections
     // when its file still has `identity`; a flow whose file changed is
     // dropped. True when the flow came back.
-    bool take(const QString& path, const FileIdentity& identity, Block_Collection& blocks, Line_Collection& lines);
+    bool take(const QString& path, const FileIdentity& identity, Block_Collection& blocks,
+              Line_Collection& lines);
     void clear() { m_flows.clear(); }
     int size() const { return int(m_flows.size()); }
 

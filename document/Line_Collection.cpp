@@ -8,8 +8,8 @@
 #include "TextHelpers.h"
 
 #include <algorithm>
-#include <utility>
 #include <limits>
+#include <utility>
 
 Line_Collection::Line_Collection(DocumentContext& context) : m_context(context) {}
 

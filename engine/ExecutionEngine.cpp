@@ -95,7 +95,8 @@ void ExecutionEngine::StartExecution()
     unsigned steps = 0;
     while (m_timerEnabled && m_interval == 0) {
         // Watched runs take every step in full, so the observer sees each.
-        unsigned ran = m_stepObserver ? 0 : runPlannedSteps(kStepsPerClockCheck - steps % kStepsPerClockCheck);
+        unsigned ran =
+            m_stepObserver ? 0 : runPlannedSteps(kStepsPerClockCheck - steps % kStepsPerClockCheck);
         if (ran == 0) {
             timerRunner_Timer();
             ran = 1;

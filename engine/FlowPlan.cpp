@@ -108,7 +108,8 @@ bool FlowPlan::fits(const DocumentContext& doc) const
 
 bool FlowPlan::sameSize(const DocumentContext& doc) const
 {
-    return doc.theBlockCollection.Count() == int(m_steps.size()) && doc.theLineCollection.Count() == m_lineCount;
+    return doc.theBlockCollection.Count() == int(m_steps.size()) &&
+           doc.theLineCollection.Count() == m_lineCount;
 }
 
 int FlowPlan::indexOf(const cBlock* block) const

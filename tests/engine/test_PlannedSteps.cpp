@@ -31,10 +31,41 @@ public:
 
 // Values that numbers read from text get wrong most easily.
 const char* const kAwkward[] = {
-    "0.1", "0.2", "1E+300", "1e-300", "-0", "0", "12abc", "1 000", "1\r\n2", "\r\n5", "", " 7 ",
-    "2.5E3", "0.333333333333333", "-999999999999999", "999999999999999", "1E15", "1000000000000000",
-    "\"5\"", "abc", "-0.0", "3", "-7", "4.5", "1e308", "\t-2", "+8", "0007", "1.5e-7", "123456789.123456789",
-    "99999999999999.5", "-1e-320", "1 2 . 5", "1e", ".",
+    "0.1",
+    "0.2",
+    "1E+300",
+    "1e-300",
+    "-0",
+    "0",
+    "12abc",
+    "1 000",
+    "1\r\n2",
+    "\r\n5",
+    "",
+    " 7 ",
+    "2.5E3",
+    "0.333333333333333",
+    "-999999999999999",
+    "999999999999999",
+    "1E15",
+    "1000000000000000",
+    "\"5\"",
+    "abc",
+    "-0.0",
+    "3",
+    "-7",
+    "4.5",
+    "1e308",
+    "\t-2",
+    "+8",
+    "0007",
+    "1.5e-7",
+    "123456789.123456789",
+    "99999999999999.5",
+    "-1e-320",
+    "1 2 . 5",
+    "1e",
+    ".",
 };
 const char* const kArithmetic[] = {"ADD", "SUBTRACT", "MULTIPLY", "DIVIDE"};
 const char* const kConditions[] = {"IF_EQUAL", "IF_LESS", "IF_GREATER", "IF_GREATER_EQUAL", "IF_LESS_EQUAL"};
@@ -170,7 +201,8 @@ Generated generate(std::mt19937& random, int steps)
             g.flow.block(join, QStringLiteral("INTERSECTION"));
             g.flow.line(yes, join).line(no, join);
             previous = join;
-            g.model.set(r, g.model.condition(action, a, b) ? QStringLiteral("\"yes\"") : QStringLiteral("\"no\""));
+            g.model.set(r, g.model.condition(action, a, b) ? QStringLiteral("\"yes\"")
+                                                           : QStringLiteral("\"no\""));
             g.trace += QStringLiteral("%1 %2 %3 -> %4\n").arg(action, a, b, r);
             break;
         }
@@ -202,7 +234,8 @@ TEST_F(PlannedSteps, GeneratedFlowsGiveWhatReadingTheTextsAtEveryStepGives)
             EXPECT_EQ(messages().size(), g.faults ? 1 : 0) << where;
             for (int v = 0; v < kVariables; ++v) {
                 const QString name = QStringLiteral("v%1").arg(v);
-                EXPECT_EQ(var(name).toStdString(), g.model.value(name).toStdString()) << name.toStdString() << " in " << where;
+                EXPECT_EQ(var(name).toStdString(), g.model.value(name).toStdString())
+                    << name.toStdString() << " in " << where;
             }
         }
     }

@@ -125,7 +125,8 @@ TEST_F(VariableStoreTest, ANumberStoredReadsBackAsItsWrittenText)
 {
     // Whatever arithmetic stores, the text is the number written, and the
     // number kept is the one that text reads as, not the one computed.
-    const double stored[] = {42, -0.0, -7, 999999999999999, 1e15, 0.1 + 0.2, 2.0 / 3, -1e-300, 123456789.123456789};
+    const double stored[] = {42,        -0.0,    -7,      999999999999999,    1e15,
+                             0.1 + 0.2, 2.0 / 3, -1e-300, 123456789.123456789};
     vars.setVar(QStringLiteral("x"), QStringLiteral("0"));
     const int x = vars.FindVar(QStringLiteral("x"));
     qsizetype changed = 0;
