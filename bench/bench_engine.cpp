@@ -119,7 +119,7 @@ bool timeLoops(const QDir& dir, const BenchOptions& options, BenchReport& report
     }
     if (all)
         report.rate(QStringLiteral("baseline_alternating_steps_per_s"),
-                    QStringLiteral("baseline, plain C++ loop, in turn with (a) and (b)"), baseline,
+                    QStringLiteral("baseline, plain std::string loop, in turn with (a) and (b)"), baseline,
                     double(3 * sizes.iterations), QStringLiteral("steps"));
     if (loop)
         report.rate(QStringLiteral("engine_loop_steps_per_s"),
@@ -133,7 +133,7 @@ bool timeLoops(const QDir& dir, const BenchOptions& options, BenchReport& report
                     b, double(steps), QStringLiteral("steps"));
     if (all) {
         report.ratio(QStringLiteral("engine_over_baseline"),
-                     QStringLiteral("time of (a) / time of the baseline, runs in turn (target ≤ 2)"), a,
+                     QStringLiteral("time of (a) / time of the baseline, runs in turn (target ≤ 0.5)"), a,
                      baseline);
         report.ratio(QStringLiteral("loop10k_over_loop"),
                      QStringLiteral("time of (b) / time of (a), runs in turn (target 1)"), b, a);

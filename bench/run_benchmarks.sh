@@ -7,7 +7,8 @@
 # Environment: ITERATIONS (counting loop, default 1000000), CALLS_REPEAT
 # (recursions of the call benchmark, default 250), REPEAT (timed runs per
 # figure, default 5; the median is reported), JOBS (build jobs, default 2),
-# ZENTREL (a zentrel program to time instead of building the one of BUILD_DIR).
+# ZENTREL (a zentrel program to time instead of building the one of BUILD_DIR),
+# BUILD_TYPE (default Release; RelWithDebInfo keeps a build made for profiling).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,7 +21,7 @@ jobs=${JOBS:-2}
 depth=40
 
 # Benchmarks need an optimised build; the tests are not needed for them.
-configure=(-S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZENTREL_BUILD_BENCH=ON)
+configure=(-S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" -DZENTREL_BUILD_BENCH=ON)
 [ -f "$build/CMakeCache.txt" ] || configure+=(-DZENTREL_BUILD_TESTS=OFF)
 cmake "${configure[@]}" >/dev/null
 targets=(bench_flows bench_baseline bench_engine)
@@ -62,9 +63,14 @@ echo "|---|---|---|---|---|---|"
 
 # The whole program from the command line: start-up, load, run, exit.
 "$build/bench/bench_flows" --iterations "$iterations" --calls-repeat "$calls_repeat" --depth "$depth" "$flows"
-process() { # key name work unit expected-first-line flow
-    local key=$1 name=$2 work=$3 unit=$4 expected=$5 flow=$6 walls=() cpus=() rss=()
+process() { # key name work unit expected-first-line flow [in-turn-with-baseline]
+    local key=$1 name=$2 work=$3 unit=$4 expected=$5 flow=$6 alternate=${7:-} walls=() cpus=() rss=() ratios=()
     for ((run = 0; run < repeat; ++run)); do
+        if [ -n "$alternate" ]; then
+            : >"$scratch/baseline.txt"
+            "$build/bench/bench_baseline" --iterations "$iterations" --repeat 1 --record "$scratch/baseline.txt" >/dev/null
+            baseline_s=$(awk -v n="$iterations" '$1 == "baseline_steps_per_s" { print 3 * n / $2 }' "$scratch/baseline.txt")
+        fi
         if ! /usr/bin/time -v -o "$scratch/time.txt" "$zentrel" --run "$flow" >"$scratch/out.txt" 2>"$scratch/err.txt" ||
             [ -s "$scratch/err.txt" ] || [ "$(head -n1 "$scratch/out.txt")" != "$expected" ]; then
             echo "zentrel --run $flow went wrong:" >&2
@@ -74,6 +80,7 @@ process() { # key name work unit expected-first-line flow
         walls+=("$(time_field 'Elapsed (wall clock)' "$scratch/time.txt")")
         cpus+=("$(awk -F': ' '/User time|System time/ { s += $2 } END { print s }' "$scratch/time.txt")")
         rss+=("$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$scratch/time.txt")")
+        [ -z "$alternate" ] || ratios+=("$(awk -v w="${walls[-1]}" -v b="$baseline_s" 'BEGIN { print w / b }')")
     done
     local wall cpu peak low high
     wall=$(printf '%s\n' "${walls[@]}" | median)
@@ -84,10 +91,11 @@ process() { # key name work unit expected-first-line flow
     echo "| $name | $wall s | $(rate "$work" "$wall") $unit/s | $cpu s | $(rate "$work" "$cpu") $unit/s" \
          "| $repeat: $low s – $high s; peak RSS $((peak / 1024)) MiB |"
     echo "${key}_process $(awk -v w="$work" -v t="$wall" 'BEGIN { print w / t }')" >>"$record"
+    [ -z "$alternate" ] || echo "${key}_process_over_baseline $(printf '%s\n' "${ratios[@]}" | median)" >>"$record"
 }
 steps=$((3 * iterations + 5))
 sum=$(awk -v n="$iterations" 'BEGIN { printf "%.0f", n * (n + 1) / 2 }')
-process loop "\`zentrel --run\` (a) loop.ztp, whole process" "$steps" steps "s = $sum" "$flows/loop.ztp"
+process loop "\`zentrel --run\` (a) loop.ztp, whole process" "$steps" steps "s = $sum" "$flows/loop.ztp" alternate
 process calls "\`zentrel --run\` (c) recursion.ztp, whole process" "$((2 * depth * calls_repeat))" \
     "calls+returns" "f = 8.159152832479E+47" "$flows/recursion.ztp"
 
@@ -95,6 +103,10 @@ echo
 echo "Load average (1, 5, 15 min) after: $(load)"
 fixed() { printf '%.2f' "$1"; }
 echo "Engine (a) / baseline, time of runs made in turn: $(fixed "$(value engine_over_baseline)") by wall time," \
-     "$(fixed "$(value engine_over_baseline_cpu)") by CPU time (target: at most 2)"
+     "$(fixed "$(value engine_over_baseline_cpu)") by CPU time"
+echo "\`zentrel --run\` (a) whole process / baseline, runs in turn: $(fixed "$(value loop_process_over_baseline)")" \
+     "by wall time (target: at most 0.5)"
 echo "With 10,000 more blocks, time of (b) / time of (a): $(fixed "$(value loop10k_over_loop)") by wall time," \
      "$(fixed "$(value loop10k_over_loop_cpu)") by CPU time (target: 1)"
+echo "Calls and returns, (c) in process: $(rate "$(value engine_calls_returns_per_s)" 1) calls+returns/s by wall time," \
+     "$(rate "$(value engine_calls_returns_per_s_cpu)" 1) by CPU time (target: at least 500 k)"

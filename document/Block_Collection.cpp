@@ -7,6 +7,7 @@
 #include "TextHelpers.h"
 
 #include <limits>
+#include <utility>
 
 namespace {
 QString fold(const QString& key)
@@ -101,6 +102,19 @@ void Block_Collection::clear()
     m_byKey.clear();
     m_byTag.clear();
     m_tagIndexValid = true;
+}
+
+void Block_Collection::exchange(Shelved& shelved)
+{
+    m_blocks.swap(shelved.blocks);
+    m_keys.swap(shelved.keys);
+    m_byKey.swap(shelved.byKey);
+    m_byTag.swap(shelved.byTag);
+    std::swap(m_tagIndexValid, shelved.tagIndexValid);
+    for (const BlockPtr& block : std::as_const(shelved.blocks))
+        block->m_owner = nullptr;
+    for (const BlockPtr& block : std::as_const(m_blocks))
+        block->m_owner = this;
 }
 
 bool Block_Collection::removeShape(int Index)

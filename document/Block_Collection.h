@@ -56,6 +56,18 @@ public:
     // Whether the block is one of this collection's (not removed).
     bool holds(const cBlock& block) const { return block.m_owner == this; }
 
+    // All of a collection's blocks with their indexes, kept outside it while
+    // a run is in another flow (FlowShelf).
+    struct Shelved {
+        QList<BlockPtr> blocks;
+        QList<QString> keys;
+        QHash<QString, BlockPtr> byKey;
+        QHash<QString, BlockPtr> byTag;
+        bool tagIndexValid = true;
+    };
+    // Exchanges the collection's blocks with the shelved ones, as they are.
+    void exchange(Shelved& shelved);
+
 signals:
     void linkError(const QString& sERROR);
 

@@ -61,6 +61,7 @@ void DocumentContext::emptyDocument()
     theBlockCollection.clear();
     lineCount = 0;
     theLineCollection.clear();
+    m_loadedIdentity = FileIdentity();
     ++loadGeneration;
 }
 

@@ -5,7 +5,9 @@
 
 #include "Block_Collection.h"
 #include "DocumentEdits.h"
+#include "FileIdentity.h"
 #include "FlowFileCache.h"
+#include "FlowShelf.h"
 #include "IProjectPrompts.h"
 #include "Line_Collection.h"
 
@@ -44,6 +46,9 @@ public:
     IMessageSink* messages = nullptr;
     const ICaptionMetrics* metrics = nullptr;
     FlowFileCache fileCache;
+    // The flows a run without an editor has left by calls and returns; the
+    // engine empties it when a run starts and ends.
+    FlowShelf flowShelf;
 
     // Attaches an editor canvas (switching the no-GUI mode off) or detaches it.
     void setHost(IDocumentHost* newHost);
@@ -61,6 +66,11 @@ public:
     // exist (nothing changes, nothing is reported) or could not be read
     // completely (reported as "Error loading: " + path + CR LF + why).
     bool load_FILE(const QString& sFILE);
+    // Loads the flow a call or a return of a run goes into, exactly as
+    // load_FILE does. Without an editor, the flow being left is put on the
+    // shelf first, and a flow found there whose file is unchanged comes back
+    // as it was left instead of being built again.
+    bool loadCalledFlow(const QString& sFILE);
     // Writes the open flow; the old file survives a failed write, which is
     // reported and leaves bModified true.
     bool save_FILE(const QString& path);
@@ -68,6 +78,10 @@ public:
     bool askSaveChanges(IProjectPrompts& prompts);
 
 private:
+    // The identity of the open flow's file when it was read; invalid for an
+    // untitled or edited flow.
+    FileIdentity m_loadedIdentity;
+
     void emptyDocument();
     void setTitle(const QString& text);
     void reportLoadError(const QString& path, const QString& why);

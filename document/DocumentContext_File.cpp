@@ -21,6 +21,8 @@ bool DocumentContext::load_FILE(const QString& sFILE)
     setTitle(QString());
     emptyDocument();
 
+    // Looked at before reading: a change while the file is read shows later.
+    const FileIdentity identity = FileIdentity::of(path);
     QString readError;
     const FlowFileCache::DataPtr data = fileCache.read(path, &readError);
     if (!data) {
@@ -84,6 +86,32 @@ bool DocumentContext::load_FILE(const QString& sFILE)
     setTitle(GetFileName(path));
     currentFolder = GetFolder(path);
     bModified = false;
+    m_loadedIdentity = identity;
+    return true;
+}
+
+bool DocumentContext::loadCalledFlow(const QString& sFILE)
+{
+    if (bLoadGUI)
+        return load_FILE(sFILE);
+    // A name spelled otherwise than the file, or no file at all, goes the
+    // long way: load_FILE finds it, or leaves the document as it is.
+    const FileIdentity identity = FileIdentity::of(sFILE);
+    if (!identity.valid())
+        return load_FILE(sFILE);
+    if (!currentFile.isEmpty() && !bModified && m_loadedIdentity.valid() && m_loadedIdentity.settled())
+        flowShelf.put(currentFile, m_loadedIdentity, theBlockCollection, theLineCollection);
+    if (!flowShelf.take(sFILE, identity, theBlockCollection, theLineCollection))
+        return load_FILE(sFILE);
+    // What load_FILE leaves behind, without building anything.
+    shapeCount = 0;
+    lineCount = 0;
+    ++loadGeneration;
+    currentFile = sFILE;
+    setTitle(GetFileName(sFILE));
+    currentFolder = GetFolder(sFILE);
+    bModified = false;
+    m_loadedIdentity = identity;
     return true;
 }
 

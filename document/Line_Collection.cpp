@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 Line_Collection::Line_Collection(DocumentContext& context) : m_context(context) {}
 
@@ -108,6 +109,17 @@ void Line_Collection::clear()
     m_lines.clear();
     m_bySource.clear();
     m_indexValid = true;
+}
+
+void Line_Collection::exchange(Shelved& shelved)
+{
+    m_lines.swap(shelved.lines);
+    m_bySource.swap(shelved.bySource);
+    std::swap(m_indexValid, shelved.indexValid);
+    for (const LinePtr& line : std::as_const(shelved.lines))
+        line->m_owner = nullptr;
+    for (const LinePtr& line : std::as_const(m_lines))
+        line->m_owner = this;
 }
 
 bool Line_Collection::deleteLine(int xFrom, int xTo)

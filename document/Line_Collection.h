@@ -51,6 +51,16 @@ public:
 
     DocumentContext& context() const { return m_context; }
 
+    // All of a collection's connections with their index, kept outside it
+    // while a run is in another flow (FlowShelf).
+    struct Shelved {
+        QList<LinePtr> lines;
+        QHash<QString, QList<cLine*>> bySource;
+        bool indexValid = true;
+    };
+    // Exchanges the collection's connections with the shelved ones, as they are.
+    void exchange(Shelved& shelved);
+
 signals:
     void linkError(const QString& sERROR);
 

@@ -1,7 +1,7 @@
 #include "NumberText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -95,6 +95,30 @@ template <typename Skip> double readNumber(QStringView text, Skip skip)
     return std::strtod(buf.c_str(), nullptr);
 }
 
+// A whole number of at most 15 digits, alone in its text, is what counters
+// and sums hold; it is exact in a double and needs no strtod.
+bool readWhole(QStringView text, double* value)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    if (n == 0 || n > 16)
+        return false;
+    const bool negative = text[0] == QLatin1Char('-');
+    if (negative || text[0] == QLatin1Char('+'))
+        i = 1;
+    if (i == n || n - i > 15)
+        return false;
+    qint64 whole = 0;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        whole = whole * 10 + (c - u'0');
+    }
+    *value = negative ? -double(whole) : double(whole); // "-0" reads as -0, as strtod has it
+    return true;
+}
+
 } // namespace
 
 double readLeading(QStringView text)
@@ -107,9 +131,13 @@ double readLeading(QStringView text)
 
 double readOperand(QStringView text)
 {
+    double whole = 0;
+    if (readWhole(text, &whole))
+        return whole;
+    // A carriage return ends the number: "1" CR LF "2" typed into a text
+    // area is two lines, the first of which reads as 1.
     return readNumber(text, [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
-               c == QLatin1Char('\r');
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
     });
 }
 
@@ -121,9 +149,13 @@ QString format(double value, int digits)
         return QStringLiteral("NaN");
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    // Below 10^15 a whole number is its digits in any format of 15 digits.
+    if (digits >= 15 && value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+    // to_chars writes exactly what printf's %.*g writes, many times faster.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", digits, value);
-    std::string s(buf);
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    std::string s(buf, written.ptr);
     const auto e = s.find('e');
     if (e == std::string::npos)
         return QString::fromLatin1(s.c_str());

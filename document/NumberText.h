@@ -13,7 +13,8 @@ namespace NumberText {
 double readLeading(QStringView text);
 
 // The engine's operand rule: blanks, tabs and line feeds are ignored wherever
-// they stand; otherwise as readLeading. May return an infinity for a
+// they stand (a carriage return is not, and ends the number); otherwise as
+// readLeading. May return an infinity for a
 // magnitude beyond the double range.
 double readOperand(QStringView text);
 

@@ -5,10 +5,19 @@
 #include "IRunControl.h"
 #include "VariableStore.h"
 
+#include <QMetaMethod>
+
 namespace {
 
 const QString kMarker = QStringLiteral("SP >");
 const QString kUnused = QStringLiteral("?");
+
+// Calls push and pop a few rows each; a grid is told only when one watches.
+const QMetaMethod& dataChangedSignal()
+{
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&QAbstractItemModel::dataChanged);
+    return changed;
+}
 
 bool inRange(int row)
 {
@@ -60,12 +69,25 @@ QVariant CallStack::data(const QModelIndex& index, int role) const
     }
 }
 
+void CallStack::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == dataChangedSignal())
+        m_watched = true;
+}
+
+void CallStack::disconnectNotify(const QMetaMethod&)
+{
+    m_watched = isSignalConnected(dataChangedSignal());
+}
+
 void CallStack::setMarker(int row)
 {
     if (!inRange(row))
         return;
     const int old = m_markerRow;
     m_markerRow = row;
+    if (!m_watched)
+        return;
     if (inRange(old) && old != row) {
         const QModelIndex cell = index(old, MarkerColumn);
         emit dataChanged(cell, cell, {Qt::DisplayRole});
@@ -79,12 +101,16 @@ void CallStack::clearMarker(int row)
     if (!inRange(row) || m_markerRow != row)
         return;
     m_markerRow = -1;
+    if (!m_watched)
+        return;
     const QModelIndex cell = index(row, MarkerColumn);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
 void CallStack::valueChanged(int row)
 {
+    if (!m_watched)
+        return;
     const QModelIndex cell = index(row, ValueColumn);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
@@ -174,11 +200,22 @@ QStringList CallStack::commaItems(const QString& text)
     return items;
 }
 
+const QStringList& CallStack::localNames(const QString& list)
+{
+    // A recursion saves and restores the same list at every call and return.
+    if (list != m_localsList) {
+        m_localsList = list;
+        m_localNames = commaItems(list);
+    }
+    return m_localNames;
+}
+
 void CallStack::SaveLocals(const QString& list, const VariableStore& vars)
 {
     if (list.isEmpty())
         return;
-    for (const QString& name : commaItems(list))
+    const QStringList names = localNames(list);
+    for (const QString& name : names)
         PUSH(vars.ifVarGetValue(name));
 }
 
@@ -186,7 +223,7 @@ void CallStack::RestoreLocals(const QString& list, VariableStore& vars)
 {
     if (list.isEmpty())
         return;
-    const QStringList names = commaItems(list);
+    const QStringList names = localNames(list);
     for (auto it = names.crbegin(); it != names.crend(); ++it)
         vars.setVar(*it, POP());
 }

@@ -55,14 +55,24 @@ public:
     // The comma items up to the first empty one, as GetCommaItem gives them.
     static QStringList commaItems(const QString& text);
 
+protected:
+    // Grids watch for changed cells; without one none is announced.
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private:
     void setMarker(int row);
     void clearMarker(int row);
     void valueChanged(int row);
+    // commaItems of the list, kept for the last list asked about.
+    const QStringList& localNames(const QString& list);
 
     IMessageSink& m_messages;
+    bool m_watched = false;
     IRunControl* m_run = nullptr;
     QList<QString> m_values;
     int m_sp = kEmpty;
     int m_markerRow = kEmpty; // -1 when no row carries the marker
+    QString m_localsList;
+    QStringList m_localNames;
 };

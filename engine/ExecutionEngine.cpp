@@ -66,6 +66,7 @@ void ExecutionEngine::cmdRun_ClickP()
     m_observerPausedAt.reset();
     // The flow may have been edited since the last run.
     m_startKnown = false;
+    dropPlans();
     m_currentBlock = startBlock();
     m_host->setSelector(m_currentBlock.get());
     m_controls.runEnabled = false;
@@ -93,8 +94,15 @@ void ExecutionEngine::StartExecution()
     sinceEvents.start();
     unsigned steps = 0;
     while (m_timerEnabled && m_interval == 0) {
-        timerRunner_Timer();
-        if (++steps % kStepsPerClockCheck == 0 && sinceEvents.elapsed() >= kEventSliceMs) {
+        // Watched runs take every step in full, so the observer sees each.
+        unsigned ran =
+            m_stepObserver ? 0 : runPlannedSteps(kStepsPerClockCheck - steps % kStepsPerClockCheck);
+        if (ran == 0) {
+            timerRunner_Timer();
+            ran = 1;
+        }
+        steps += ran;
+        if (steps % kStepsPerClockCheck == 0 && sinceEvents.elapsed() >= kEventSliceMs) {
             m_host->processEvents();
             sinceEvents.start();
         }
@@ -123,6 +131,7 @@ void ExecutionEngine::TerminateExecution()
     m_currentBlock.reset();
     m_observerPausedAt.reset();
     m_callDepth = 0;
+    dropPlans();
     m_context.console.cancelInput();
     setTimerEnabled(false);
     m_controls.runEnabled = true;

@@ -5,6 +5,7 @@
 #include "NullRunHost.h"
 #include "RunControls.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -13,6 +14,7 @@
 
 class cBlock;
 class EngineFault;
+class FlowPlan;
 class IRunHost;
 class IStepObserver;
 class ZentrelContext;
@@ -119,6 +121,13 @@ private:
     bool actionStop();
     void advance();
 
+    // Runs up to `budget` plain steps (see FlowPlan) one after another from
+    // the plan of the loaded flow, exactly as timerRunner_Timer would run
+    // them; stops before any step that needs more. Returns the steps run.
+    unsigned runPlannedSteps(unsigned budget);
+    FlowPlan* currentPlan();
+    void dropPlans();
+
     BlockPtr startBlock();
     void setTimerEnabled(bool enabled);
     void syncTimer();
@@ -149,4 +158,9 @@ private:
     // when the run goes on with that block.
     BlockPtr m_observerPausedAt;
     int m_callDepth = 0;
+    // Plans of the flows this run has stepped through, by their first block,
+    // and the one of the loaded flow.
+    QHash<const cBlock*, std::shared_ptr<FlowPlan>> m_plans;
+    std::shared_ptr<FlowPlan> m_plan;
+    quint64 m_planGeneration = 0;
 };

@@ -43,7 +43,7 @@ bool ExecutionEngine::actionFunction(const BlockPtr& block)
     // just ended.
     if (!m_currentBlock)
         return false;
-    if (c.doc.load_FILE(c.doc.currentFolder + block->zParam1 + kFlowSuffix)) {
+    if (c.doc.loadCalledFlow(c.doc.currentFolder + block->zParam1 + kFlowSuffix)) {
         m_currentBlock = startBlock();
         ++m_callDepth;
         if (m_stepObserver)
@@ -79,7 +79,7 @@ bool ExecutionEngine::actionStop()
         // read above is no frame at all.
         m_host->hideSelector();
         const QString left = m_stepObserver ? GetFileName(c.doc.currentFile) : QString();
-        if (!cs.isEmpty() && c.doc.load_FILE(c.doc.currentFolder + cs)) {
+        if (!cs.isEmpty() && c.doc.loadCalledFlow(c.doc.currentFolder + cs)) {
             const BlockPtr target = c.doc.theBlockCollection.Item(ip);
             if (target) {
                 m_currentBlock = target;
@@ -119,7 +119,7 @@ void ExecutionEngine::load_function(const QString& name, const QString& argument
         c.stack.PUSH(m_currentBlock->TagID());
         if (!m_currentBlock)
             return;
-        if (c.doc.load_FILE(c.doc.currentFolder + name + kFlowSuffix)) {
+        if (c.doc.loadCalledFlow(c.doc.currentFolder + name + kFlowSuffix)) {
             const BlockPtr from = m_currentBlock;
             m_currentBlock = startBlock();
             ++m_callDepth;

@@ -2,6 +2,11 @@
 
 #include "CellText.h"
 #include "IMessageSink.h"
+#include "NumberText.h"
+
+#include <QMetaMethod>
+
+#include <cmath>
 
 namespace {
 const QString kReturn = QStringLiteral("RETURN");
@@ -28,12 +33,13 @@ QVariant VariableStore::data(const QModelIndex& index, int role) const
     if (!index.isValid() || role != Qt::DisplayRole || index.column() >= m_columns.size())
         return QVariant();
     const Column& column = m_columns.at(index.column());
-    return CellText(index.row() == NameRow ? column.name : column.value);
+    return CellText(index.row() == NameRow ? column.name : textOf(column));
 }
 
 void VariableStore::clearVars()
 {
     beginResetModel();
+    ++m_layoutEpoch;
     m_columns.clear();
     m_index.clear();
     m_columns.append(Column());
@@ -82,9 +88,89 @@ void VariableStore::setVar(const QString& name, const QString& value)
         AddVar(name, value);
         return;
     }
-    m_columns[column].value = value;
+    Column& target = m_columns[column];
+    target.value = value;
+    target.numberKnown = false;
+    target.textPending = false;
+    announceValue(column);
+}
+
+namespace {
+const QMetaMethod& dataChangedSignal()
+{
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&QAbstractItemModel::dataChanged);
+    return changed;
+}
+} // namespace
+
+void VariableStore::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == dataChangedSignal())
+        m_watched = true;
+}
+
+void VariableStore::disconnectNotify(const QMetaMethod&)
+{
+    m_watched = isSignalConnected(dataChangedSignal());
+}
+
+void VariableStore::announceValue(int column)
+{
+    // Arithmetic stores values millions of times a second; without a grid
+    // watching, nobody is told.
+    if (!m_watched)
+        return;
     const QModelIndex cell = index(ValueRow, column);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+const QString& VariableStore::textOf(const Column& column) const
+{
+    if (column.textPending) {
+        column.value = NumberText::format(column.number);
+        column.textPending = false;
+    }
+    return column.value;
+}
+
+double VariableStore::numberAt(int column) const
+{
+    const Column& c = m_columns.at(column);
+    if (!c.numberKnown) {
+        c.number = NumberText::readOperand(c.value);
+        c.numberKnown = true;
+    }
+    return c.number;
+}
+
+void VariableStore::setNumberAt(int column, double number)
+{
+    Column& c = m_columns[column];
+    // Below 10^15 a whole number is written with all its digits, which read
+    // back as the number itself; zero is written "0" whatever its sign.
+    if (number == std::trunc(number) && std::fabs(number) < 1e15) {
+        c.number = number == 0 ? 0.0 : number;
+        c.numberKnown = true;
+        c.textPending = true;
+    } else {
+        c.value = NumberText::format(number);
+        c.numberKnown = false;
+        c.textPending = false;
+    }
+    announceValue(column);
+}
+
+void VariableStore::copyValue(int from, int to)
+{
+    if (from != to) {
+        const Column& source = m_columns.at(from);
+        Column& target = m_columns[to];
+        target.value = source.value;
+        target.number = source.number;
+        target.numberKnown = source.numberKnown;
+        target.textPending = source.textPending;
+    }
+    announceValue(to);
 }
 
 QString VariableStore::getVar(const QString& name)
@@ -94,13 +180,13 @@ QString VariableStore::getVar(const QString& name)
         m_messages.ShowMessage(QStringLiteral("Variable: ") + name + QStringLiteral(" - not defined!"));
         return QStringLiteral("0");
     }
-    return m_columns.at(column).value;
+    return textOf(m_columns.at(column));
 }
 
 QString VariableStore::ifVarGetValue(const QString& name) const
 {
     const int column = FindVar(name);
-    return column < 0 ? name : m_columns.at(column).value;
+    return column < 0 ? name : textOf(m_columns.at(column));
 }
 
 QString VariableStore::nameAt(int column) const
@@ -110,5 +196,5 @@ QString VariableStore::nameAt(int column) const
 
 QString VariableStore::valueAt(int column) const
 {
-    return column >= 0 && column < m_columns.size() ? m_columns.at(column).value : QString();
+    return column >= 0 && column < m_columns.size() ? textOf(m_columns.at(column)) : QString();
 }

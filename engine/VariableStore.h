@@ -42,16 +42,48 @@ public:
     QString nameAt(int column) const;
     QString valueAt(int column) const;
 
+    // The engine's arithmetic works on numbers: each value keeps beside its
+    // text the number that text reads as (NumberText::readOperand), read at
+    // most once per stored text. A whole-number result of arithmetic is kept
+    // as the number alone until its text is asked for, since writing it and
+    // reading it back give that same number.
+    //
+    // The number of the value in a valid column (1 .. columnTotal() - 1).
+    double numberAt(int column) const;
+    // Stores the number that arithmetic produced: afterwards the value's text
+    // is NumberText::format(number), as setVar would have stored it.
+    void setNumberAt(int column, double number);
+    // Gives column `to` the value of column `from`, number included.
+    void copyValue(int from, int to);
+    // Changes whenever a name's column could change (clearVars): a column
+    // found with FindVar stays the name's column while this stays the same,
+    // and a name not found stays unknown while columnTotal() stays the same.
+    quint64 layoutEpoch() const { return m_layoutEpoch; }
+
+protected:
+    // Grids watch for changed cells; without one none is announced.
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private:
     struct Column {
         QString name;
-        QString value;
+        // Stale while textPending; then `number` is a whole number whose text
+        // is made on first use.
+        mutable QString value;
+        mutable double number = 0;
+        mutable bool numberKnown = false;
+        mutable bool textPending = false;
     };
     void indexName(const QString& name, int column);
+    const QString& textOf(const Column& column) const;
+    void announceValue(int column);
 
     IMessageSink& m_messages;
+    bool m_watched = false;
     QList<Column> m_columns;
     // Both the name as first stored and its case-folded form lead to the
     // column, so that a name spelled as defined needs no folding to be found.
     QHash<QString, int> m_index;
+    quint64 m_layoutEpoch = 0;
 };

@@ -26,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, NumberReading,
     testing::Values(ReadCase{"42", 42, 42}, ReadCase{"  \t-12.5       \t <--LEFT", -12.5, -12.5},
                     ReadCase{"+7", 7, 7}, ReadCase{"abc", 0, 0}, ReadCase{"", 0, 0}, ReadCase{"\"5\"", 0, 0},
-                    ReadCase{"1 000", 1, 1000}, ReadCase{"\n3\n4", 0, 34}, ReadCase{"1.5e3x", 1500, 1500},
+                    ReadCase{"1 000", 1, 1000}, ReadCase{"\n3\n4", 0, 34}, ReadCase{"1\r\n2", 1, 1},
+                    ReadCase{"1\n2", 1, 12}, ReadCase{"\r\n5", 0, 0}, ReadCase{"1.5e3x", 1500, 1500},
                     ReadCase{"2E-2", 0.02, 0.02}, ReadCase{"3e", 3, 3}, ReadCase{"3e+", 3, 3},
                     ReadCase{".5", 0.5, 0.5}, ReadCase{"1.2.3", 1.2, 1.2}, ReadCase{"- 4", 0, -4},
                     ReadCase{"12abc", 12, 12}, ReadCase{"0007", 7, 7}, ReadCase{"1,5", 1, 1}));

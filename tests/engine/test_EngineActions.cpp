@@ -61,7 +61,7 @@ TEST_F(EngineActions, ArithmeticReadsAndWritesNumbersByTheGeneralRule)
         {"ADD", "123456789012345", "1", "123456789012346"},
         {"ADD", "1234567890123456", "0", "1.23456789012346E+15"},
         {"ADD", " 1 2 ", "0", "12"},
-        {"ADD", "1\r\n5", "0", "15"},
+        {"ADD", "1\r\n5", "0", "1"}, // a carriage return ends the number
         {"ADD", "abc", "1", "1"},
         {"ADD", "\"5\"", "1", "1"},
         {"ADD", "1e3", "0", "1000"},

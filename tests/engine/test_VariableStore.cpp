@@ -1,8 +1,11 @@
 #include "CellText.h"
 #include "MessageLog.h"
+#include "NumberText.h"
 #include "VariableStore.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -116,6 +119,52 @@ TEST_F(VariableStoreTest, TheGridShowsTheStartOfALongValueAndTheStoreKeepsItWhol
     const int column = vars.FindVar(QStringLiteral("text"));
     EXPECT_EQ(vars.data(vars.index(VariableStore::ValueRow, column)).toString(), CellText(longValue));
     EXPECT_EQ(vars.getVar(QStringLiteral("text")), longValue);
+}
+
+TEST_F(VariableStoreTest, ANumberStoredReadsBackAsItsWrittenText)
+{
+    // Whatever arithmetic stores, the text is the number written, and the
+    // number kept is the one that text reads as, not the one computed.
+    const double stored[] = {42,        -0.0,    -7,      999999999999999,    1e15,
+                             0.1 + 0.2, 2.0 / 3, -1e-300, 123456789.123456789};
+    vars.setVar(QStringLiteral("x"), QStringLiteral("0"));
+    const int x = vars.FindVar(QStringLiteral("x"));
+    qsizetype changed = 0;
+    QObject::connect(&vars, &VariableStore::dataChanged, [&changed] { ++changed; });
+    for (const double value : stored) {
+        vars.setNumberAt(x, value);
+        const QString text = NumberText::format(value);
+        EXPECT_EQ(vars.valueAt(x), text) << value;
+        const double number = vars.numberAt(x);
+        EXPECT_EQ(number, NumberText::readOperand(text)) << value;
+        EXPECT_FALSE(std::signbit(number) && number == 0) << "the text 0 reads as +0";
+    }
+    EXPECT_EQ(changed, qsizetype(std::size(stored))) << "a watching grid hears of every store";
+}
+
+TEST_F(VariableStoreTest, TextsReadAsNumbersOnceAndCopiesKeepBoth)
+{
+    const struct {
+        const char* text;
+        double number;
+    } cases[] = {{"12abc", 12}, {"1\r\n2", 1}, {"1\n2", 12}, {" -3 ", -3}, {"", 0}, {"x", 0}};
+    vars.setVar(QStringLiteral("a"), QStringLiteral("0"));
+    vars.setVar(QStringLiteral("b"), QStringLiteral("0"));
+    const int a = vars.FindVar(QStringLiteral("a"));
+    const int b = vars.FindVar(QStringLiteral("b"));
+    for (const auto& c : cases) {
+        vars.setNumberAt(a, 5); // a number kept from before must not survive a new text
+        vars.setVar(QStringLiteral("A"), QString::fromUtf8(c.text));
+        EXPECT_EQ(vars.numberAt(a), c.number) << c.text;
+        vars.copyValue(a, b);
+        EXPECT_EQ(vars.valueAt(b), QString::fromUtf8(c.text));
+        EXPECT_EQ(vars.numberAt(b), c.number) << c.text;
+    }
+    const quint64 epoch = vars.layoutEpoch();
+    vars.setVar(QStringLiteral("c"), QStringLiteral("1"));
+    EXPECT_EQ(vars.layoutEpoch(), epoch) << "a new variable moves no other column";
+    vars.clearVars();
+    EXPECT_NE(vars.layoutEpoch(), epoch);
 }
 
 } // namespace
