@@ -146,5 +146,22 @@ bool FlowGraph::load(const QString& path)
         }
         m_nodes[at].next = next;
     }
+    // A crossing only passes the run on; branches lead past it, so that
+    // joins drawn through crossings do not look like separate paths.
+    const int count = int(m_nodes.size());
+    auto past = [&](int t) {
+        int to = t;
+        for (int steps = 0; steps < count; ++steps) {
+            const Node& node = m_nodes[to];
+            if (node.isHalt || node.code != ActionCode::Intersection || node.next.size() != 1)
+                return to;
+            to = node.next.front();
+        }
+        return t; // crossings that lead round in a circle stay as they are
+    };
+    for (Node& node : m_nodes) {
+        for (int& t : node.next)
+            t = past(t);
+    }
     return true;
 }

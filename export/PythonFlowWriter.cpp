@@ -11,12 +11,22 @@ QString pad(int indent)
     return QString(indent * 4, QLatin1Char(' '));
 }
 
+bool hasCode(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        if (!line.trimmed().startsWith(QLatin1Char('#')))
+            return true;
+    }
+    return false;
+}
+
+// A suite of statements; Python needs one even where a branch only
+// carries the captions of blocks that do nothing.
 void addBlock(QStringList& out, int indent, const QStringList& body)
 {
-    if (body.isEmpty())
+    out << body;
+    if (!hasCode(body))
         out << pad(indent) + QStringLiteral("pass");
-    else
-        out << body;
 }
 
 QStringList sorted(const QSet<QString>& set)
@@ -144,12 +154,16 @@ const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Contex
         const QStringList no = branch(targets[1], indent + 1);
         const QString test = condition(node);
         if (!yes.isEmpty() && !no.isEmpty()) {
-            out << pad(indent) + QStringLiteral("if ") + test + QLatin1Char(':') << yes;
-            out << pad(indent) + QStringLiteral("else:") << no;
+            out << pad(indent) + QStringLiteral("if ") + test + QLatin1Char(':');
+            addBlock(out, indent + 1, yes);
+            out << pad(indent) + QStringLiteral("else:");
+            addBlock(out, indent + 1, no);
         } else if (!yes.isEmpty()) {
-            out << pad(indent) + QStringLiteral("if ") + test + QLatin1Char(':') << yes;
+            out << pad(indent) + QStringLiteral("if ") + test + QLatin1Char(':');
+            addBlock(out, indent + 1, yes);
         } else if (!no.isEmpty()) {
-            out << pad(indent) + QStringLiteral("if not ") + test + QLatin1Char(':') << no;
+            out << pad(indent) + QStringLiteral("if not ") + test + QLatin1Char(':');
+            addBlock(out, indent + 1, no);
         }
     } else if (!targets.isEmpty()) {
         out << branch(targets[0], indent);
