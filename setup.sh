@@ -14,15 +14,17 @@ build="${ZENTREL_BUILD_DIR:-$here/build}"
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libsqlite3-dev sqlite3
   libgtest-dev python3
   fonts-dejavu-core
   xvfb xauth
 )
-# Only the tests need these: javac checks that exported Java sources compile.
+# Only the tests need these: javac checks that exported Java sources compile,
+# rsvg-convert and pdftoppm read exported pictures back.
 test_packages=(
   openjdk-17-jdk-headless
+  librsvg2-bin poppler-utils
 )
 
 install_missing() {

@@ -1,60 +1,155 @@
 #include "FlowChecker.h"
 
 #include "ActionCode.h"
+#include "BuiltinFunction.h"
 #include "DocumentContext.h"
 #include "TextHelpers.h"
 
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
 namespace {
 
-bool hasBranch(const QList<cLine*>& outgoing, const QString& caption)
+int countBranches(const QList<cLine*>& outgoing, const QString& caption)
+{
+    int count = 0;
+    for (const cLine* line : outgoing)
+        count += line->sCaption().compare(caption, Qt::CaseInsensitive) == 0;
+    return count;
+}
+
+// The first connection from the block with the caption ("" for any), as the
+// run picks its next block.
+const cLine* followed(const QList<cLine*>& outgoing, const QString& caption)
 {
     for (const cLine* line : outgoing)
-        if (line->sCaption().compare(caption, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+        if (caption.isEmpty() || line->sCaption().compare(caption, Qt::CaseInsensitive) == 0)
+            return line;
+    return nullptr;
+}
+
+// The blocks a run can reach from the Start block it begins with, following
+// only the connections that the run follows.
+QSet<QString> reachedFrom(const cBlock& start, const Block_Collection& blocks, const Line_Collection& lines,
+                          const QStringList& branches)
+{
+    QSet<QString> reached{start.TagID()};
+    QList<const cBlock*> waiting{&start};
+    while (!waiting.isEmpty()) {
+        const cBlock* block = waiting.takeLast();
+        const ActionCode code = actionCodeOf(block->zAction);
+        if (code == ActionCode::Stop)
+            continue;
+        const QList<cLine*>& outgoing = lines.linesFrom(block->TagID());
+        const QStringList captions = isCondition(code) ? branches : QStringList{QString()};
+        for (const QString& caption : captions) {
+            const cLine* line = followed(outgoing, caption);
+            if (!line)
+                continue;
+            const auto target = blocks.findByTag(line->sTo());
+            if (target && !reached.contains(target->TagID())) {
+                reached.insert(target->TagID());
+                waiting.append(target.get());
+            }
+        }
+    }
+    return reached;
 }
 
 } // namespace
 
-QStringList FlowChecker::check(const DocumentContext& context)
+QList<FlowChecker::Problem> FlowChecker::problems(const DocumentContext& context)
 {
-    QStringList problems;
+    QList<Problem> problems;
     const Block_Collection& blocks = context.theBlockCollection;
     const Line_Collection& lines = context.theLineCollection;
 
+    bool linesWhole = true;
     int position = 0;
     for (const auto& line : lines) {
         ++position;
         if (!blocks.findByTag(line->sFrom()))
-            problems << QStringLiteral("Line #%1 has wrong FROM").arg(position);
+            problems.append({QString(), QStringLiteral("Line #%1 has wrong FROM").arg(position)});
         else if (!blocks.findByTag(line->sTo()))
-            problems << QStringLiteral("Line #%1 has wrong TO").arg(position);
+            problems.append({line->sFrom(), QStringLiteral("Line #%1 has wrong TO").arg(position)});
+        else
+            continue;
+        linesWhole = false;
     }
 
-    bool hasStart = false;
+    // The run begins with the first Start block.
+    const cBlock* start = nullptr;
     for (const auto& block : blocks)
-        hasStart = hasStart || actionCodeOf(block->zAction) == ActionCode::Start;
-    if (!hasStart)
-        problems << QStringLiteral("Block: START - not found!");
+        if (!start && actionCodeOf(block->zAction) == ActionCode::Start)
+            start = block.get();
+    if (!start)
+        problems.append({QString(), QStringLiteral("Block: START - not found!")});
 
+    const QString yes = Translate(QStringLiteral("YES"));
+    const QString no = Translate(QStringLiteral("NO"));
     for (const auto& block : blocks) {
         const QString& action = block->zAction;
         const QString tag = block->TagID();
         const ActionCode code = actionCodeOf(action);
+        const auto report = [&](const QString& text) { problems.append({tag, text}); };
         if (code == ActionCode::Unknown) {
-            problems << QStringLiteral("Block: %1 - UNKNOWN ACTION!: %2").arg(tag, action);
+            report(QStringLiteral("Block: %1 - UNKNOWN ACTION!: %2").arg(tag, action));
             continue;
+        }
+        if (code == ActionCode::Start) {
+            for (const auto& line : lines)
+                if (line->sTo() == tag && blocks.findByTag(line->sFrom()))
+                    report(QStringLiteral("Block: %1 - a connection leads into START from: %2")
+                               .arg(tag, line->sFrom()));
+        }
+        if (code == ActionCode::Function && builtinFunctionOf(block->zParam1) == BuiltinFunction::None) {
+            // Resolved as a call resolves it: in the flow's folder, the
+            // file's name without regard to case.
+            const QString file = block->zParam1 + QStringLiteral(".ztp");
+            const QString found = FindFileNoCase(context.currentFolder + file);
+            if (found.isEmpty() || !QFileInfo(found).isFile())
+                report(QStringLiteral("Block: %1 - flow file not found: %2").arg(tag, file));
         }
         if (code == ActionCode::Stop)
             continue;
         const QList<cLine*>& outgoing = lines.linesFrom(tag);
         if (isCondition(code)) {
-            for (const QString& branch : {Translate(QStringLiteral("YES")), Translate(QStringLiteral("NO"))})
-                if (!hasBranch(outgoing, branch))
-                    problems << QStringLiteral("Block: %1 - no connection with: %2").arg(tag, branch);
+            for (const QString& branch : {yes, no}) {
+                const int count = countBranches(outgoing, branch);
+                if (count == 0)
+                    report(QStringLiteral("Block: %1 - no connection with: %2").arg(tag, branch));
+                else if (count > 1)
+                    report(QStringLiteral("Block: %1 - %2 connections with: %3, only the first is followed")
+                               .arg(tag)
+                               .arg(count)
+                               .arg(branch));
+            }
         } else if (outgoing.isEmpty()) {
-            problems << QStringLiteral("Block: %1 - NOT CONNECTED!").arg(tag);
+            report(QStringLiteral("Block: %1 - NOT CONNECTED!").arg(tag));
+        } else if (outgoing.size() > 1) {
+            report(QStringLiteral("Block: %1 - %2 connections out, only the first is followed")
+                       .arg(tag)
+                       .arg(outgoing.size()));
         }
     }
+
+    // Which blocks the run never reaches means something only when it can
+    // start and every connection leads somewhere.
+    if (start && linesWhole) {
+        const QSet<QString> reached = reachedFrom(*start, blocks, lines, {yes, no});
+        for (const auto& block : blocks)
+            if (!reached.contains(block->TagID()))
+                problems.append({block->TagID(),
+                                 QStringLiteral("Block: %1 - never reached from START").arg(block->TagID())});
+    }
     return problems;
+}
+
+QStringList FlowChecker::check(const DocumentContext& context)
+{
+    QStringList texts;
+    for (const Problem& problem : problems(context))
+        texts << problem.text;
+    return texts;
 }

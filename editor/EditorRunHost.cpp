@@ -3,6 +3,7 @@
 #include "ConsoleKeyInput.h"
 #include "EngineWindowRun.h"
 #include "ExecutionEngine.h"
+#include "FlowCheckCommand.h"
 #include "MainWindow.h"
 #include "MessageWindow.h"
 #include "ProgramWindowHost.h"
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QScopeGuard>
 
 EditorRunHost::EditorRunHost(MainWindow& window, ZentrelContext& context)
@@ -27,6 +29,9 @@ EditorRunHost::EditorRunHost(MainWindow& window, ZentrelContext& context)
 {
     m_messages = new MessageWindow(context, &window);
     connect(m_messages, &MessageWindow::endProgramRequested, this, &EditorRunHost::endProgram);
+    m_flowCheck = new FlowCheckCommand(window, context, *m_messages);
+    window.mnuRun->addAction(m_flowCheck->checkAction());
+    window.mnuRun->addAction(m_flowCheck->checkBeforeRunAction());
 
     m_runBar = new RunBar(window.fraDebug);
     if (!window.fraDebug->layout()) {
@@ -54,7 +59,10 @@ EditorRunHost::~EditorRunHost()
 void EditorRunHost::bindRunBar()
 {
     ExecutionEngine* engine = m_engine.get();
-    connect(m_runBar, &RunBar::runPressed, engine, &ExecutionEngine::cmdRun_ClickP);
+    connect(m_runBar, &RunBar::runPressed, this, [this] {
+        if (m_engine->runInProgress() || m_flowCheck->mayStartRun())
+            m_engine->cmdRun_ClickP();
+    });
     connect(m_runBar, &RunBar::stopPressed, engine, &ExecutionEngine::cmdStop_Click);
     connect(m_runBar, &RunBar::pauseToggled, engine, &ExecutionEngine::chkPause_Click);
     connect(m_runBar, &RunBar::stepClicked, engine, &ExecutionEngine::cmdNextStep_Click);

@@ -9,6 +9,7 @@
 #include "IRunHost.h"
 
 class EngineWindowRun;
+class FlowCheckCommand;
 class ExecutionEngine;
 class MainWindow;
 class MessageWindow;
@@ -39,6 +40,7 @@ public:
     VariablesWindow* variablesWindow();
     StackWindow* stackWindow();
     MessageWindow* messageWindow() const { return m_messages; }
+    FlowCheckCommand* flowCheck() const { return m_flowCheck; }
     // The program window of Window blocks, made on first use.
     ProgramWindowHost& programWindows();
 
@@ -74,6 +76,7 @@ private:
     QPointer<VariablesWindow> m_variables;
     QPointer<StackWindow> m_stack;
     MessageWindow* m_messages = nullptr;
+    FlowCheckCommand* m_flowCheck = nullptr;
     cBlock* m_pendingSelector = nullptr;
     bool m_selectorPending = false;
     QElapsedTimer m_sinceFrame;

@@ -16,6 +16,10 @@ public:
     // user cancels.
     virtual QString openFlowPath(QWidget* parent, const QString& folder) = 0;
     virtual QString saveFlowPath(QWidget* parent, const QString& folder) = 0;
+    // A picture file to export the chart to, offered as `suggested`; "" when
+    // the user cancels. `pngScale` gets the size chosen for a PNG: 1 or 2
+    // pixels per unit.
+    virtual QString picturePath(QWidget* parent, const QString& suggested, double* pngScale) = 0;
     virtual IProjectPrompts::Answer askYesNoCancel(QWidget* parent, const QString& title,
                                                    const QString& text) = 0;
 };

@@ -64,6 +64,10 @@ public:
     // The block of widget `index` (the document's blockAtWidget); nullptr
     // when there is none.
     cBlock* blockAt(int index) const;
+    // Makes the block with the identifier the current one, as a click on it
+    // would (without Automatic Connect), and scrolls it into view; false
+    // when the flow has no such block.
+    bool selectBlock(const QString& tag);
 
     void Connect();
     bool hasYesBranch(const cBlock& block) const;
@@ -85,6 +89,8 @@ public:
     void fileExample(int item);
     void fileSave();
     void fileSaveAs();
+    void fileExportPicture();
+    void filePrint();
 
     // IProjectPrompts: the "Save changes?" box, and Save.
     Answer askYesNoCancel(const QString& title, const QString& text) override;
@@ -132,10 +138,13 @@ public:
     QMenu* mnuExamples = nullptr;
     QList<QAction*> mnuExample; // items 0 to 14
     QAction* mnuMakeExecutable = nullptr;
+    QAction* mnuExportPicture = nullptr;
+    QAction* mnuPrint = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuSaveAs = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuChangeShape = nullptr;
+    QMenu* mnuRun = nullptr;
     QAction* mnuChangeBackColor = nullptr;
     QAction* mnuChangeTextColor = nullptr;
     QAction* mnuChangeBorderColor = nullptr;

@@ -3,10 +3,12 @@
 
 #include "BlockWidget.h"
 #include "Canvas.h"
+#include "IShapeWidget.h"
 #include "ZentrelContext.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScrollArea>
 
 void MainWindow::pressBlock(int index, float x, float y)
 {
@@ -52,6 +54,23 @@ void MainWindow::releaseBlock()
     dragIndex = -1;
     if (chkCONTINUED_CONNECTION->isChecked())
         autoConnect();
+}
+
+bool MainWindow::selectBlock(const QString& tag)
+{
+    const auto block = m_context.doc.theBlockCollection.findByTag(tag);
+    if (!block || !block->theObjectShape)
+        return false;
+    const int index = block->theObjectShape->index();
+    pressBlock(index, 0, 0);
+    dragIndex = -1;
+    setSelector(block.get());
+    if (const BlockWidget* widget = canvas->block(index)) {
+        const QRect at = canvas->toWidget(widget->drawnRect());
+        canvasArea->ensureVisible(at.center().x(), at.center().y(), at.width() / 2 + 20,
+                                  at.height() / 2 + 20);
+    }
+    return true;
 }
 
 void MainWindow::autoConnect()

@@ -1,13 +1,19 @@
-// The File menu: New, Load, the examples, Save and Save As.
+// The File menu: New, Load, the examples, the picture of the chart, Save and
+// Save As.
 #include "MainWindow.h"
 
 #include "ActionCode.h"
 #include "Canvas.h"
+#include "ChartPicture.h"
 #include "ExampleFlow.h"
 #include "IEditorPrompts.h"
 #include "IShapeWidget.h"
 #include "TextHelpers.h"
 #include "ZentrelContext.h"
+
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 bool MainWindow::askSaveChanges()
 {
@@ -97,4 +103,31 @@ void MainWindow::fileSaveAs()
     setDocumentTitle(GetFileName(path));
     doc.currentFolder = GetFolder(path);
     doc.save_FILE(path);
+}
+
+void MainWindow::fileExportPicture()
+{
+    const DocumentContext& doc = m_context.doc;
+    // Named after the flow, beside it; an untitled flow starts in the folder
+    // the editor works in.
+    const QString name =
+        doc.currentFile.isEmpty() ? QStringLiteral("chart") : QFileInfo(doc.currentFile).completeBaseName();
+    const QString folder = doc.currentFile.isEmpty() ? programFolder() : GetFolder(doc.currentFile);
+    double pngScale = 1.0;
+    const QString path = m_prompts->picturePath(this, folder + name + QStringLiteral(".png"), &pngScale);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!ChartPicture(*canvas).save(path, pngScale, &error))
+        showMessage(error);
+}
+
+void MainWindow::filePrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_context.doc.title);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* target) { ChartPicture(*canvas).print(*target); });
+    preview.exec();
 }

@@ -57,6 +57,9 @@ void MainWindow::buildMenus()
     connect(mnuDeleteLine, &QAction::triggered, this, [this] { deleteLine(); });
     connect(mnuDeleteBlock, &QAction::triggered, this, [this] { deleteBlock(); });
 
+    // Filled by the run's side, which owns what its commands act on.
+    mnuRun = addMenu(bar, QStringLiteral("Run"), "mnuRun");
+
     mnuHelp = addMenu(bar, QStringLiteral("Help"), "mnuHelp");
     mnuHelpTopics = addEntry(mnuHelp, QStringLiteral("Help Topics"), "mnuHelpTopics");
     mnuHelpTopics->setShortcut(QKeySequence(Qt::Key_F1));
@@ -91,6 +94,8 @@ void MainWindow::buildFileMenu()
     }
     mnuFile->addSeparator();
     mnuMakeExecutable = addEntry(mnuFile, QStringLiteral("Make Executable..."), "mnuMakeExecutable");
+    mnuExportPicture = addEntry(mnuFile, QStringLiteral("Export Picture..."), "mnuExportPicture");
+    mnuPrint = addEntry(mnuFile, QStringLiteral("Print..."), "mnuPrint");
     mnuFile->addSeparator();
     mnuSave = addEntry(mnuFile, QStringLiteral("Save"), "mnuSave");
     mnuSaveAs = addEntry(mnuFile, QStringLiteral("Save As..."), "mnuSaveAs");
@@ -106,6 +111,8 @@ void MainWindow::buildFileMenu()
             dialog = new MakeExecutableDialog(&m_context.messages, this);
         dialog->exec();
     });
+    connect(mnuExportPicture, &QAction::triggered, this, [this] { fileExportPicture(); });
+    connect(mnuPrint, &QAction::triggered, this, [this] { filePrint(); });
     connect(mnuSave, &QAction::triggered, this, [this] { fileSave(); });
     connect(mnuSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
     connect(mnuExit, &QAction::triggered, this, [this] { close(); });

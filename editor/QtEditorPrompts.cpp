@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 QString runFileDialog(QWidget* parent, const QString& folder, QFileDialog::AcceptMode mode)
@@ -34,6 +36,43 @@ QString QtEditorPrompts::openFlowPath(QWidget* parent, const QString& folder)
 QString QtEditorPrompts::saveFlowPath(QWidget* parent, const QString& folder)
 {
     return runFileDialog(parent, folder, QFileDialog::AcceptSave);
+}
+
+QString QtEditorPrompts::picturePath(QWidget* parent, const QString& suggested, double* pngScale)
+{
+    // The filter chooses the format; a name typed without an extension gets
+    // the filter's.
+    struct Choice {
+        QString filter;
+        QString suffix;
+        double scale;
+    };
+    const QList<Choice> choices{
+        {QStringLiteral("PNG image (*.png)"), QStringLiteral("png"), 1.0},
+        {QStringLiteral("PNG image, double size (*.png)"), QStringLiteral("png"), 2.0},
+        {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg"), 1.0},
+        {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), 1.0},
+    };
+    QStringList filters;
+    for (const Choice& choice : choices)
+        filters << choice.filter;
+    QFileDialog dialog(parent, QStringLiteral("Export Picture"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(choices.front().suffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const int at = filters.indexOf(filter);
+        if (at >= 0)
+            dialog.setDefaultSuffix(choices[at].suffix);
+    });
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const int chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    *pngScale = choices[chosen].scale;
+    return dialog.selectedFiles().first();
 }
 
 IProjectPrompts::Answer QtEditorPrompts::askYesNoCancel(QWidget* parent, const QString& title,

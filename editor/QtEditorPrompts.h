@@ -8,6 +8,7 @@ class QtEditorPrompts : public IEditorPrompts {
 public:
     QString openFlowPath(QWidget* parent, const QString& folder) override;
     QString saveFlowPath(QWidget* parent, const QString& folder) override;
+    QString picturePath(QWidget* parent, const QString& suggested, double* pngScale) override;
     IProjectPrompts::Answer askYesNoCancel(QWidget* parent, const QString& title,
                                            const QString& text) override;
 };

@@ -1,5 +1,6 @@
 #include "Builtins.h"
 
+#include "BuiltinFunction.h"
 #include "CallStack.h"
 #include "EngineFault.h"
 #include "IRunHost.h"
@@ -12,22 +13,29 @@
 bool Builtins::CallBuiltin(ZentrelContext& context, IRunHost& host, const QString& name,
                            const QString& argument, const QString& retVar)
 {
-    const QString upper = name.toUpper();
+    const BuiltinFunction builtin = builtinFunctionOf(name);
     QString result;
-    if (upper == QLatin1String("CLEAR")) {
+    switch (builtin) {
+    case BuiltinFunction::None:
+        return false;
+    case BuiltinFunction::Empty:
+        break;
+    case BuiltinFunction::Clear:
         host.showConsole();
         context.console.clearScreen();
-    } else if (upper == QLatin1String("FIX") || upper == QLatin1String("FILEDIALOG") ||
-               upper == QLatin1String("EXTRACTFILENAME")) {
+        break;
+    case BuiltinFunction::Fix:
+    case BuiltinFunction::FileDialog:
+    case BuiltinFunction::ExtractFileName: {
         const QString value = StripQuotes(context.vars.ifVarGetValue(argument));
-        if (upper == QLatin1String("FIX"))
+        if (builtin == BuiltinFunction::Fix)
             result = FixNumber(value);
-        else if (upper == QLatin1String("FILEDIALOG"))
+        else if (builtin == BuiltinFunction::FileDialog)
             result = ShowFileDialog(context, host, value);
         else
             result = GetFileName(value);
-    } else if (!upper.isEmpty()) {
-        return false;
+        break;
+    }
     }
     if (!retVar.isEmpty())
         context.vars.setVar(retVar, result);

@@ -23,6 +23,17 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         return needsFile(Mode::Run);
     if (first == u"--check")
         return needsFile(Mode::Check);
+    if (first == u"--export") {
+        if (arguments.size() != 3 || arguments[1].isEmpty() || arguments[2].isEmpty()) {
+            result.mode = Mode::Invalid;
+            result.error = QStringLiteral("--export takes a flow file and an output file.");
+        } else {
+            result.mode = Mode::Export;
+            result.file = arguments[1];
+            result.output = arguments[2];
+        }
+        return result;
+    }
     if (first == u"--help" || first == u"-h") {
         result.mode = arguments.size() == 1 ? Mode::Help : Mode::Invalid;
         if (result.mode == Mode::Invalid)
@@ -51,6 +62,7 @@ QString CommandLine::usage()
     return QStringLiteral("Usage: zentrel [FLOW.ztp]\n"
                           "       zentrel --run FLOW.ztp\n"
                           "       zentrel --check FLOW.ztp\n"
+                          "       zentrel --export FLOW.ztp OUT.png|OUT.svg|OUT.pdf\n"
                           "       zentrel --help | --version\n"
                           "\n"
                           "Without options, opens the editor, with the flow file if one is given.\n"
@@ -63,6 +75,12 @@ QString CommandLine::usage()
                           "  --check FLOW.ztp  reports the problems of a flow without running it, one per\n"
                           "                    line on standard error. Exit status 0 when it found none,\n"
                           "                    1 when it found some, 2 when the flow could not be loaded.\n"
+                          "  --export FLOW.ztp OUT\n"
+                          "                    writes the whole chart as a picture without any window:\n"
+                          "                    a PNG image, an SVG drawing or a PDF page, chosen by\n"
+                          "                    OUT's extension. Exit status 0 when OUT was written, 2\n"
+                          "                    when the flow could not be loaded or OUT could not be\n"
+                          "                    written.\n"
                           "  --help            shows this text.\n"
                           "  --version         shows the program's version.\n");
 }

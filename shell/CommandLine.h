@@ -9,6 +9,7 @@ struct CommandLine {
         Editor, // open the editor, with `file` if given
         Run,    // run `file` on the terminal, no window
         Check,  // report the problems of `file`
+        Export, // write `file` as the picture or program that `output` names
         Help,
         Version,
         Invalid // `error` says what is wrong
@@ -16,6 +17,7 @@ struct CommandLine {
 
     Mode mode = Mode::Editor;
     QString file;
+    QString output;
     QString error;
 
     // `arguments` excludes the program name. A bare file argument may come

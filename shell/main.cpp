@@ -1,8 +1,10 @@
 #include "CheckCommand.h"
 #include "CommandLine.h"
 #include "EditorStart.h"
+#include "ExportCommand.h"
 #include "TerminalRun.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -36,6 +38,14 @@ int main(int argc, char* argv[])
         QCoreApplication app(argc, argv);
         QTextStream in(stdin);
         return runFlowInTerminal(command.file, in, out, err, isatty(fileno(stdin)) != 0);
+    }
+    case CommandLine::Mode::Export: {
+        // Pictures are drawn without a window; a display given on purpose
+        // is still used.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return runExportCommand(command.file, command.output, err);
     }
     case CommandLine::Mode::Editor:
         break;

@@ -7,8 +7,10 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -53,6 +55,8 @@ MessageWindow::MessageWindow(ZentrelContext& context, QWidget* owner) : QDialog(
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+    m_text->viewport()->installEventFilter(this);
+
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setDefault(true);
@@ -89,6 +93,22 @@ MessageWindow::MessageWindow(ZentrelContext& context, QWidget* owner) : QDialog(
     connect(&log, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first, int last) { messagesRemoved(first, last); });
     connect(&log, &QAbstractItemModel::modelReset, this, &MessageWindow::clearTextArea);
+}
+
+bool MessageWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_text->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            // Messages about a block begin with its identifier.
+            static const QRegularExpression namesBlock(QStringLiteral("^Block: (\\S+) - "));
+            const QString line = m_text->cursorForPosition(mouse->position().toPoint()).block().text();
+            const QRegularExpressionMatch match = namesBlock.match(line);
+            if (match.hasMatch())
+                emit blockChosen(match.captured(1));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QString MessageWindow::text()

@@ -51,6 +51,9 @@ public:
 
 signals:
     void endProgramRequested();
+    // The user clicked a line that names a block ("Block: id7 - ..."):
+    // `tag` is the block's identifier.
+    void blockChosen(const QString& tag);
 
 public slots:
     void cmdOK_Click();
@@ -58,6 +61,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

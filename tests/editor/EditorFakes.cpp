@@ -1,6 +1,7 @@
 #include "EditorFakes.h"
 
 #include "DocumentContext.h"
+#include "TextHelpers.h"
 #include "cBlock.h"
 
 FakeBlockDialogs::FakeBlockDialogs(DocumentContext& document) : m_document(document) {}
@@ -118,6 +119,17 @@ QString ScriptedPrompts::saveFlowPath(QWidget*, const QString& folder)
         return QString();
     }
     return savePaths.takeFirst();
+}
+
+QString ScriptedPrompts::picturePath(QWidget*, const QString& suggested, double* pngScale)
+{
+    folders << GetFolder(suggested);
+    if (picturePaths.isEmpty()) {
+        unexpected << QStringLiteral("picture dialog");
+        return QString();
+    }
+    *pngScale = pictureScale;
+    return picturePaths.takeFirst();
 }
 
 IProjectPrompts::Answer ScriptedPrompts::askYesNoCancel(QWidget*, const QString& title, const QString& text)

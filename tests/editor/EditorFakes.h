@@ -54,11 +54,14 @@ class ScriptedPrompts : public IEditorPrompts {
 public:
     QString openFlowPath(QWidget* parent, const QString& folder) override;
     QString saveFlowPath(QWidget* parent, const QString& folder) override;
+    QString picturePath(QWidget* parent, const QString& suggested, double* pngScale) override;
     IProjectPrompts::Answer askYesNoCancel(QWidget* parent, const QString& title,
                                            const QString& text) override;
 
-    QStringList openPaths; // "" cancels
-    QStringList savePaths; // "" cancels
+    QStringList openPaths;     // "" cancels
+    QStringList savePaths;     // "" cancels
+    QStringList picturePaths;  // "" cancels
+    double pictureScale = 1.0; // the PNG size every picture dialog answers
     QList<IProjectPrompts::Answer> answers;
     QStringList folders;   // initial folder of each file dialog
     QStringList questions; // title + "|" + text of each box

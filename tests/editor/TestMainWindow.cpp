@@ -94,10 +94,10 @@ void TestMainWindow::menusInOrder()
     QStringList bar;
     for (const QAction* action : w().menuBar()->actions())
         bar << action->text();
-    QCOMPARE(bar, (QStringList{"File", "Change Shape", "Delete", "Help"}));
+    QCOMPARE(bar, (QStringList{"File", "Change Shape", "Delete", "Run", "Help"}));
     QCOMPARE(entries(w().mnuFile),
-             (QStringList{"New", "-", "Load...", "-", "Examples", "-", "Make Executable...", "-", "Save",
-                          "Save As...", "-", "Exit"}));
+             (QStringList{"New", "-", "Load...", "-", "Examples", "-", "Make Executable...",
+                          "Export Picture...", "Print...", "-", "Save", "Save As...", "-", "Exit"}));
     QVERIFY(w().mnuFile->actions().contains(w().mnuExamples->menuAction()));
     QCOMPARE(entries(w().mnuChangeShape),
              (QStringList{"Change Back Color", "Change Text Color", "Change Border Color", "-", "Change Size",

@@ -60,10 +60,93 @@ TEST_F(Check, ReportsEveryKindOfProblemOncePerLine)
 
 TEST_F(Check, ABlockLeadingNowhereIsAProblem)
 {
+    // The Stop that nothing leads to is never reached either.
     const auto r = check(write(FlowText().block("id1", "START").block("id2", "STOP")));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.lines, QStringList{"Block: id1 - NOT CONNECTED!"});
+    EXPECT_EQ(r.lines, (QStringList{"Block: id1 - NOT CONNECTED!", "Block: id2 - never reached from START"}));
 }
+
+// The mistakes that a run passes over without a word.
+struct SilentMistake {
+    const char* name;
+    FlowText flow;
+    QStringList expected;
+};
+
+class SilentMistakes : public testing::TestWithParam<SilentMistake> {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_P(SilentMistakes, AreReportedOnePerLine)
+{
+    const SilentMistake& c = GetParam();
+    // A flow that the Function cases may call, under another case.
+    FlowText().block("id1", "START").block("id2", "STOP").line("id1", "id2").writeTo(dir.path(), "Fact.ztp");
+    const auto r = check(c.flow.writeTo(dir.path(), "flow.ztp"));
+    EXPECT_EQ(r.lines, c.expected);
+    EXPECT_EQ(r.status, c.expected.isEmpty() ? 0 : 1);
+}
+
+FlowText startTo(const char* first)
+{
+    return FlowText().block("id1", "START").line("id1", first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SilentMistakes,
+    testing::Values(
+        SilentMistake{"two_ways_out",
+                      startTo("id2")
+                          .block("id2", "OUTPUT", "a")
+                          .block("id3", "OUTPUT", "b")
+                          .block("id4", "STOP")
+                          .line("id2", "id4")
+                          .line("id2", "id3")
+                          .line("id3", "id4"),
+                      {"Block: id2 - 2 connections out, only the first is followed",
+                       "Block: id3 - never reached from START"}},
+        SilentMistake{"into_start",
+                      startTo("id2").block("id2", "OUTPUT", "a").block("id3", "STOP").line("id2", "id1"),
+                      {"Block: id1 - a connection leads into START from: id2",
+                       "Block: id3 - never reached from START"}},
+        SilentMistake{"doubled_branch",
+                      startTo("id2")
+                          .block("id2", "IF_LESS", "1", "2")
+                          .block("id3", "STOP")
+                          .block("id4", "STOP")
+                          .line("id2", "id3", "YES")
+                          .line("id2", "id4", "yes")
+                          .line("id2", "id3", "NO"),
+                      {"Block: id2 - 2 connections with: YES, only the first is followed",
+                       "Block: id4 - never reached from START"}},
+        SilentMistake{"unreached_loop",
+                      startTo("id2")
+                          .block("id2", "STOP")
+                          .block("id3", "ADD", "i", "1", "i")
+                          .block("id4", "OUTPUT", "i")
+                          .line("id3", "id4")
+                          .line("id4", "id3"),
+                      {"Block: id3 - never reached from START", "Block: id4 - never reached from START"}},
+        SilentMistake{"missing_flow",
+                      startTo("id2")
+                          .block("id2", "FUNCTION", "nothere", "x", "y")
+                          .block("id3", "STOP")
+                          .line("id2", "id3"),
+                      {"Block: id2 - flow file not found: nothere.ztp"}},
+        SilentMistake{"flow_found_without_regard_to_case_and_builtins",
+                      startTo("id2")
+                          .block("id2", "FUNCTION", "fact", "x", "y")
+                          .block("id3", "FUNCTION", "Fix", "x", "y")
+                          .block("id4", "FUNCTION", "clear")
+                          .block("id5", "FUNCTION", "")
+                          .block("id6", "STOP")
+                          .line("id2", "id3")
+                          .line("id3", "id4")
+                          .line("id4", "id5")
+                          .line("id5", "id6"),
+                      {}}),
+    [](const testing::TestParamInfo<SilentMistake>& info) { return std::string(info.param.name); });
 
 TEST_F(Check, ABrokenFileCannotBeCheckedAndSaysWhyOnOneLine)
 {

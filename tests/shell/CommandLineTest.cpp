@@ -8,6 +8,7 @@ struct ParseCase {
     QStringList arguments;
     CommandLine::Mode mode;
     const char* file;
+    const char* output = "";
 };
 
 class ParseCommandLine : public testing::TestWithParam<ParseCase> {};
@@ -17,6 +18,7 @@ TEST_P(ParseCommandLine, ChoosesTheModeAndTheFile)
     const CommandLine c = CommandLine::parse(GetParam().arguments);
     EXPECT_EQ(c.mode, GetParam().mode);
     EXPECT_EQ(c.file.toStdString(), GetParam().file);
+    EXPECT_EQ(c.output.toStdString(), GetParam().output);
     EXPECT_EQ(c.mode == CommandLine::Mode::Invalid, !c.error.isEmpty());
 }
 
@@ -31,6 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{{"--run", "a", "b"}, M::Invalid, ""},
                     ParseCase{{"--check", ""}, M::Invalid, ""}, ParseCase{{"--help"}, M::Help, ""},
                     ParseCase{{"--version"}, M::Version, ""}, ParseCase{{"--version", "x"}, M::Invalid, ""},
-                    ParseCase{{"--frobnicate"}, M::Invalid, ""}));
+                    ParseCase{{"--frobnicate"}, M::Invalid, ""},
+                    ParseCase{{"--export", "a.ztp", "a.svg"}, M::Export, "a.ztp", "a.svg"},
+                    ParseCase{{"--export", "a.ztp"}, M::Invalid, ""},
+                    ParseCase{{"--export", "a.ztp", ""}, M::Invalid, ""},
+                    ParseCase{{"--export", "a.ztp", "a.png", "b.png"}, M::Invalid, ""}));
 
 } // namespace

@@ -1,0 +1,47 @@
+#include "FlowCheckCommand.h"
+
+#include "FlowChecker.h"
+#include "MainWindow.h"
+#include "MessageWindow.h"
+#include "ZentrelContext.h"
+
+#include <QAction>
+
+FlowCheckCommand::FlowCheckCommand(MainWindow& window, ZentrelContext& context, MessageWindow& messages)
+    : QObject(&window), m_window(window), m_context(context)
+{
+    m_check = new QAction(QStringLiteral("Check Flow"), this);
+    m_check->setObjectName(QStringLiteral("mnuCheckFlow"));
+    m_beforeRun = new QAction(QStringLiteral("Check Before Run"), this);
+    m_beforeRun->setObjectName(QStringLiteral("mnuCheckBeforeRun"));
+    m_beforeRun->setCheckable(true);
+    connect(m_check, &QAction::triggered, this, [this] { checkFlow(true); });
+    connect(&messages, &MessageWindow::blockChosen, this, &FlowCheckCommand::chooseBlock);
+    // While a run goes on, the frame is the run's: it shows the block being
+    // executed, and the canvas may hold a called flow.
+    connect(&window, &MainWindow::editingEnabled, this, [this](bool enabled) {
+        m_editing = enabled;
+        m_check->setEnabled(enabled);
+    });
+}
+
+bool FlowCheckCommand::checkFlow(bool sayWhenNone)
+{
+    const QList<FlowChecker::Problem> problems = FlowChecker::problems(m_context.doc);
+    for (const FlowChecker::Problem& problem : problems)
+        m_context.messages.ShowMessage(problem.text);
+    if (problems.isEmpty() && sayWhenNone)
+        m_context.messages.ShowMessage(QStringLiteral("Check Flow: no problems found."));
+    return problems.isEmpty();
+}
+
+bool FlowCheckCommand::mayStartRun()
+{
+    return !m_beforeRun->isChecked() || checkFlow(false);
+}
+
+void FlowCheckCommand::chooseBlock(const QString& tag)
+{
+    if (m_editing)
+        m_window.selectBlock(tag);
+}
