@@ -90,6 +90,7 @@ public:
     void fileSave();
     void fileSaveAs();
     void fileExportPicture();
+    void fileExportPython();
     void filePrint();
 
     // IProjectPrompts: the "Save changes?" box, and Save.
@@ -139,6 +140,7 @@ public:
     QList<QAction*> mnuExample; // items 0 to 14
     QAction* mnuMakeExecutable = nullptr;
     QAction* mnuExportPicture = nullptr;
+    QAction* mnuExportPython = nullptr;
     QAction* mnuPrint = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuSaveAs = nullptr;

@@ -182,7 +182,8 @@ bool writeProgram(const QString& flowPath, const QString& outPath, QString* erro
     const QByteArray bytes = result.source.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
-            *error = QStringLiteral("Cannot write ") + outPath + QStringLiteral(": ") + file.errorString();
+            *error = QStringLiteral("Cannot write the program to ") + outPath +
+                     QStringLiteral(": the file or its folder cannot be written.");
         return false;
     }
     QFile::setPermissions(outPath, QFile::permissions(outPath) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);

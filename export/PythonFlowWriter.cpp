@@ -29,6 +29,36 @@ void addBlock(QStringList& out, int indent, const QStringList& body)
         out << pad(indent) + QStringLiteral("pass");
 }
 
+// When the else branch holds nothing but another if statement (after the
+// captions of the blocks that test it), it becomes an elif; the captions
+// follow the elif as its comment. Returns the branch unchanged otherwise.
+QStringList asElif(const QStringList& branch, int indent)
+{
+    const QString inner = pad(indent + 1);
+    QStringList captions;
+    qsizetype at = 0;
+    while (at < branch.size() && branch[at].startsWith(inner + QStringLiteral("# "))) {
+        captions << branch[at].mid(inner.size() + 2);
+        ++at;
+    }
+    if (at >= branch.size() || !branch[at].startsWith(inner + QStringLiteral("if ")))
+        return branch;
+    for (qsizetype i = at + 1; i < branch.size(); ++i) {
+        const QString& line = branch[i];
+        if (!line.startsWith(pad(indent + 2)) && line != inner + QStringLiteral("else:") &&
+            !line.startsWith(inner + QStringLiteral("elif ")))
+            return branch;
+    }
+    QStringList out;
+    QString head = pad(indent) + QStringLiteral("el") + branch[at].mid(inner.size());
+    if (!captions.isEmpty())
+        head += QStringLiteral("  # ") + captions.join(QStringLiteral("; "));
+    out << head;
+    for (qsizetype i = at + 1; i < branch.size(); ++i)
+        out << branch[i].mid(4);
+    return out;
+}
+
 QStringList sorted(const QSet<QString>& set)
 {
     QStringList list(set.cbegin(), set.cend());
@@ -156,8 +186,13 @@ const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Contex
         if (!yes.isEmpty() && !no.isEmpty()) {
             out << pad(indent) + QStringLiteral("if ") + test + QLatin1Char(':');
             addBlock(out, indent + 1, yes);
-            out << pad(indent) + QStringLiteral("else:");
-            addBlock(out, indent + 1, no);
+            const QStringList elif = asElif(no, indent);
+            if (elif != no) {
+                out << elif;
+            } else {
+                out << pad(indent) + QStringLiteral("else:");
+                addBlock(out, indent + 1, no);
+            }
         } else if (!yes.isEmpty()) {
             out << pad(indent) + QStringLiteral("if ") + test + QLatin1Char(':');
             addBlock(out, indent + 1, yes);

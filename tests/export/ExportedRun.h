@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+// One run of a program: what it wrote and how it ended.
+struct RunOutcome {
+    QByteArray out;
+    QByteArray err;
+    int status = -1;
+};
+
+// Runs a flow under `zentrel --run` and as the Python program exported from
+// it, with the same standard input, and compares the two runs.
+class ExportedRun {
+public:
+    static RunOutcome interpreter(const QString& flow, const QByteArray& input);
+    // The exported program at `program`, run by python3.
+    static RunOutcome python(const QString& program, const QByteArray& input);
+    // Exports `flow` beside itself as NAME.py and returns the program's
+    // path; "" (with the reason in `error`) when the export failed.
+    static QString exportBeside(const QString& flow, QString* error);
+
+    // Both runs printed the same, reported the same and ended alike.
+    static testing::AssertionResult sameRun(const QString& flow, const QByteArray& input);
+};
