@@ -296,7 +296,7 @@ QStringList PythonFlowWriter::jump(int target, const Context& context, int inden
         Frame* frame = context.loops[j];
         bool isContinue = false;
         bool label = false;
-        if (frame->loop->entries.contains(target)) {
+        if (frame->loop->heads.contains(target)) {
             isContinue = true;
             label = frame->loop->entries.size() > 1;
         } else if (frame->dissolved && frame->dissolved->handled.count(target)) {

@@ -202,7 +202,7 @@ std::unique_ptr<Relooper::Shape> Relooper::calculate(const Set& blocks, const QL
             rest[b] = 0;
     }
     shape->members = members(body);
-    shape->entries = loopEntries;
+    shape->heads = loopEntries;
     QList<int> nextEntries = exits(body, rest);
     nextEntries << shape->skips;
     shape->body = calculate(body, loopEntries, bodyCut);

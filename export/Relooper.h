@@ -27,8 +27,10 @@ public:
         int block = -1;              // Simple
         int loopId = 0;              // Loop: a number unique in the flow
         std::unique_ptr<Shape> body; // Loop
-        // Loop: entries that do not belong to the loop's body; control
-        // passes through the loop to what follows it.
+        // Loop: the entries of the body, where a continue goes; the other
+        // entries (skips) do not belong to the body, and control passes
+        // through the loop to what follows it.
+        QList<int> heads;
         QList<int> skips;
         // Loop: every block inside the body, nested shapes included.
         QList<int> members;

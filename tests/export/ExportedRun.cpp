@@ -34,6 +34,11 @@ RunOutcome ExportedRun::interpreter(const QString& flow, const QByteArray& input
     return runProgram(QStringLiteral(ZENTREL_PROGRAM), {QStringLiteral("--run"), flow}, input);
 }
 
+RunOutcome ExportedRun::zentrel(const QStringList& arguments)
+{
+    return runProgram(QStringLiteral(ZENTREL_PROGRAM), arguments, QByteArray());
+}
+
 RunOutcome ExportedRun::python(const QString& program, const QByteArray& input)
 {
     return runProgram(QStringLiteral(ZENTREL_PYTHON), {program}, input);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ struct RunOutcome {
 class ExportedRun {
 public:
     static RunOutcome interpreter(const QString& flow, const QByteArray& input);
+    // zentrel with these arguments and no input.
+    static RunOutcome zentrel(const QStringList& arguments);
     // The exported program at `program`, run by python3.
     static RunOutcome python(const QString& program, const QByteArray& input);
     // Exports `flow` beside itself as NAME.py and returns the program's

@@ -2,6 +2,8 @@
 // inputs, exported to Python: the program must run as `zentrel --run` does.
 #include "ExportedRun.h"
 
+#include "PythonExport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +66,28 @@ TEST_F(ShippedFlows, TheExamplesTestsRunsWithTheirInputsAgree)
         EXPECT_TRUE(ExportedRun::sameRun(flow, readFile(input))) << match.captured(1).toStdString();
     }
     EXPECT_GE(withInput, 5) << "the examples' table was not read";
+}
+
+TEST_F(ShippedFlows, TheCommandLineWritesTheSameProgram)
+{
+    const QString flow = folder.filePath(QStringLiteral("factorial.ztp"));
+    const QString program = folder.filePath(QStringLiteral("cli.py"));
+    const RunOutcome written = ExportedRun::zentrel({QStringLiteral("--export"), flow, program});
+    EXPECT_EQ(written.status, 0) << written.err.toStdString();
+    EXPECT_EQ(written.err, QByteArray());
+    EXPECT_EQ(QString::fromUtf8(readFile(program)), PythonExport::makeProgram(flow).source);
+    const RunOutcome run = ExportedRun::python(program, "6\n");
+    EXPECT_EQ(run.out, ExportedRun::interpreter(flow, "6\n").out);
+
+    // A flow that cannot be loaded, and a program that cannot be written.
+    const QString missing = folder.filePath(QStringLiteral("none.ztp"));
+    const RunOutcome notFound = ExportedRun::zentrel({QStringLiteral("--export"), missing, program});
+    EXPECT_EQ(notFound.status, 2);
+    EXPECT_EQ(notFound.err, ExportedRun::interpreter(missing, QByteArray()).err);
+    const RunOutcome unwritable = ExportedRun::zentrel(
+        {QStringLiteral("--export"), flow, folder.filePath(QStringLiteral("no/such/folder.py"))});
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_TRUE(unwritable.err.contains("cannot be written")) << unwritable.err.toStdString();
 }
 
 } // namespace
