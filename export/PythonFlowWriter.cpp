@@ -133,19 +133,44 @@ QString PythonFlowWriter::condition(const FlowGraph::Node& node) const
 
 void PythonFlowWriter::chain(const Shape* shape, const Context& context, int indent, QStringList& out)
 {
+    Level level;
+    level.follow = context.follow;
+    level.loopDepth = context.loops.size();
+    Context here = context;
+    here.levels << &level;
+    const qsizetype start = out.size();
+    const int base = indent;
     while (shape) {
+        if (!level.pending.isEmpty()) {
+            level.pending.removeDuplicates();
+            out << pad(indent) + QStringLiteral("if not ") +
+                       (level.pending.size() == 1 ? level.pending.front()
+                                                  : QLatin1Char('(') + level.pending.join(QStringLiteral(" or ")) +
+                                                        QLatin1Char(')')) +
+                       QLatin1Char(':');
+            level.pending.clear();
+            ++indent;
+        }
+        shape = step(shape, here, indent, out);
+    }
+    if (!level.flag.isEmpty())
+        out.insert(start, pad(base) + level.flag + QStringLiteral(" = False"));
+}
+
+const Relooper::Shape* PythonFlowWriter::step(const Shape* shape, const Context& context, int indent,
+                                              QStringList& out)
+{
+    {
         switch (shape->kind) {
         case Shape::Kind::Simple:
-            shape = simple(shape, context, indent, out);
-            break;
+            return simple(shape, context, indent, out);
         case Shape::Kind::Loop:
-            shape = loop(shape, context, indent, out);
-            break;
+            return loop(shape, context, indent, out);
         case Shape::Kind::Multiple:
-            shape = multiple(shape, context, indent, out);
-            break;
+            return multiple(shape, context, indent, out);
         }
     }
+    return nullptr;
 }
 
 const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Context& context, int indent,
@@ -179,6 +204,34 @@ const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Contex
     };
 
     const QList<int>& targets = node.next;
+    // A branch straight to what follows the enclosing structure, while the
+    // other branch goes on with this chain: the rest of the chain runs
+    // inside the other branch, and the skipping one falls out past it.
+    auto skips = [&](int target) {
+        return after && context.follow && !(fuse && next->handled.count(target)) &&
+               !after->entries.contains(target) && context.follow->entries.contains(target);
+    };
+    if (targets.size() == 2 && targets[0] != targets[1] && (skips(targets[0]) || skips(targets[1]))) {
+        const bool yesSkips = skips(targets[0]);
+        const int skipping = yesSkips ? targets[0] : targets[1];
+        QStringList leave;
+        if (context.follow->entries.size() > 1)
+            leave << pad(indent + 1) + QStringLiteral("label = ") + tagOf(skipping);
+        QStringList rest = branch(yesSkips ? targets[1] : targets[0], indent + 1);
+        chain(after, context, indent + 1, rest);
+        const QString test = condition(node);
+        if (leave.isEmpty()) {
+            out << pad(indent) + (yesSkips ? QStringLiteral("if not ") : QStringLiteral("if ")) + test +
+                       QLatin1Char(':');
+            addBlock(out, indent + 1, rest);
+        } else {
+            out << pad(indent) + QStringLiteral("if ") + test + QLatin1Char(':');
+            addBlock(out, indent + 1, yesSkips ? leave : rest);
+            out << pad(indent) + QStringLiteral("else:");
+            addBlock(out, indent + 1, yesSkips ? rest : leave);
+        }
+        return nullptr;
+    }
     if (targets.size() == 2 && targets[0] != targets[1]) {
         const QStringList yes = branch(targets[0], indent + 1);
         const QStringList no = branch(targets[1], indent + 1);
@@ -234,13 +287,15 @@ const Relooper::Shape* PythonFlowWriter::loop(const Shape* shape, const Context&
             frame.dissolved = next;
     }
     const Shape* after = frame.dissolved ? next->next.get() : next;
-    if (after)
-        frame.exits = after->entries;
-    frame.exitLabel = after && after->entries.size() > 1;
+    // A loop that ends its chain leaves it for what follows the chain.
+    const Shape* leavesTo = after ? after : context.follow;
+    if (leavesTo)
+        frame.exits = leavesTo->entries;
+    frame.exitLabel = leavesTo && leavesTo->entries.size() > 1;
 
-    Context inner;
-    inner.loops = context.loops;
+    Context inner = context;
     inner.loops << &frame;
+    inner.follow = nullptr;
     inner.tail = shape->loopId;
     QStringList body;
     for (const int skip : shape->skips) {
@@ -329,6 +384,28 @@ QStringList PythonFlowWriter::jump(int target, const Context& context, int inden
             context.loops[m]->flagsPassing.insert(flag);
         lines << pad(indent) + flag + QStringLiteral(" = True");
         lines << pad(indent) + QStringLiteral("break");
+        return lines;
+    }
+    // What follows an enclosing chain: a skip flag set here keeps the rest
+    // of that chain (and of the chains inside it) from running, and a loop
+    // opened inside it is left through the same flag.
+    for (qsizetype l = context.levels.size() - 1; l >= 0; --l) {
+        Level* level = context.levels[l];
+        if (!level->follow || !level->follow->entries.contains(target))
+            continue;
+        if (level->flag.isEmpty())
+            level->flag = QStringLiteral("skip_%1").arg(++m_skips);
+        if (level->follow->entries.size() > 1)
+            lines << pad(indent) + QStringLiteral("label = ") + tagOf(target);
+        lines << pad(indent) + level->flag + QStringLiteral(" = True");
+        for (qsizetype m = l; m < context.levels.size(); ++m)
+            context.levels[m]->pending << level->flag;
+        if (innermost >= level->loopDepth) {
+            m_flags.insert(level->flag, {-1, false});
+            for (qsizetype m = level->loopDepth + 1; m <= innermost; ++m)
+                context.loops[m]->flagsPassing.insert(level->flag);
+            lines << pad(indent) + QStringLiteral("break");
+        }
         return lines;
     }
     // Every branch leads to a shape the context knows; this line is never

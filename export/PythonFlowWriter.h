@@ -44,13 +44,24 @@ private:
         QSet<QString> flagsSet;     // flags to set False before the loop
         QSet<QString> flagsPassing; // flags set inside, for loops further out
     };
+    // One chain of shapes being written, and what control reaches after it.
+    // A branch inside that leads straight to `follow` sets a skip flag; the
+    // rest of the chain then runs only while the flag is not set.
+    struct Level {
+        const Shape* follow = nullptr;
+        qsizetype loopDepth = 0;
+        QString flag;         // this chain's skip flag, named when first used
+        QStringList pending;  // flags set since the last shape was guarded
+    };
     struct Context {
         QList<Frame*> loops;
+        QList<Level*> levels;
         const Shape* follow = nullptr;
         int tail = 0; // the loop whose body ends after this code, or 0
     };
 
     void chain(const Shape* shape, const Context& context, int indent, QStringList& out);
+    const Shape* step(const Shape* shape, const Context& context, int indent, QStringList& out);
     const Shape* simple(const Shape* shape, const Context& context, int indent, QStringList& out);
     const Shape* loop(const Shape* shape, const Context& context, int indent, QStringList& out);
     const Shape* multiple(const Shape* shape, const Context& context, int indent, QStringList& out);
@@ -66,4 +77,5 @@ private:
     const QSet<QString>& m_variables;
     CalleeLookup m_callees;
     QHash<QString, std::pair<int, bool>> m_flags; // name -> loop, is a continue
+    int m_skips = 0;
 };

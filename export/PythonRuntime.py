@@ -1,8 +1,6 @@
 import math
 import os
-import sqlite3
 import sys
-import urllib.request
 
 # ---------------------------------------------------------------- run state
 # The interpreter's rules, so that this program runs as `zentrel --run` runs
@@ -531,6 +529,7 @@ def _blank_sql(text):
 
 
 def _first_statement(text):
+    import sqlite3
     at = text.find(";")
     while at >= 0:
         if sqlite3.complete_statement(text[:at + 1]):
@@ -552,6 +551,8 @@ def _sql_value(value):
 
 def sql(path, text):
     """Runs one read-only query and prints its records as the console does."""
+    import sqlite3
+    import urllib.request
     found = find_file_no_case(path)
     if not found or not os.path.isfile(found):
         _sql_fault("Could not find file '" + path + "'.", 14)

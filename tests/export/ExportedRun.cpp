@@ -2,8 +2,10 @@
 
 #include "PythonExport.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -44,6 +46,49 @@ RunOutcome ExportedRun::python(const QString& program, const QByteArray& input)
     return runProgram(QStringLiteral(ZENTREL_PYTHON), {program}, input);
 }
 
+QList<RunOutcome> ExportedRun::pythonBatch(const QStringList& programs)
+{
+    QTemporaryDir folder;
+    const QString driver = folder.filePath(QStringLiteral("batch.py"));
+    QFile script(driver);
+    if (!folder.isValid() || !script.open(QIODevice::WriteOnly))
+        return {};
+    // Runs each program as its own __main__ with empty standard input and
+    // writes what it printed, reported and exited with beside it.
+    script.write("import io, sys\n"
+                 "for path in sys.argv[1:]:\n"
+                 "    out, err = io.BytesIO(), io.BytesIO()\n"
+                 "    sys.stdin = io.TextIOWrapper(io.BytesIO(b''))\n"
+                 "    sys.stdout, sys.stderr = io.TextIOWrapper(out), io.TextIOWrapper(err)\n"
+                 "    status = 0\n"
+                 "    try:\n"
+                 "        with open(path, encoding='utf-8') as source:\n"
+                 "            exec(compile(source.read(), path, 'exec'), {'__name__': '__main__'})\n"
+                 "    except SystemExit as end:\n"
+                 "        status = end.code\n"
+                 "    for suffix, data in (('.out', out.getvalue()), ('.err', err.getvalue()),\n"
+                 "                         ('.status', str(status).encode())):\n"
+                 "        with open(path + suffix, 'wb') as result:\n"
+                 "            result.write(data)\n");
+    script.close();
+    runProgram(QStringLiteral(ZENTREL_PYTHON), QStringList{driver} + programs, QByteArray());
+    QList<RunOutcome> outcomes;
+    for (const QString& program : programs) {
+        auto read = [&](const char* suffix) {
+            QFile file(program + QLatin1String(suffix));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        RunOutcome outcome;
+        outcome.out = read(".out");
+        outcome.err = read(".err");
+        bool number = false;
+        const int status = read(".status").toInt(&number);
+        outcome.status = number ? status : -1;
+        outcomes << outcome;
+    }
+    return outcomes;
+}
+
 QString ExportedRun::exportBeside(const QString& flow, QString* error)
 {
     const QFileInfo info(flow);
@@ -57,8 +102,12 @@ testing::AssertionResult ExportedRun::sameRun(const QString& flow, const QByteAr
     const QString program = exportBeside(flow, &error);
     if (program.isEmpty())
         return testing::AssertionFailure() << "export of " << flow.toStdString() << " failed: " << error.toStdString();
-    const RunOutcome expected = interpreter(flow, input);
-    const RunOutcome actual = python(program, input);
+    return same(flow, input, interpreter(flow, input), python(program, input));
+}
+
+testing::AssertionResult ExportedRun::same(const QString& flow, const QByteArray& input, const RunOutcome& expected,
+                                           const RunOutcome& actual)
+{
     if (expected.out == actual.out && expected.err == actual.err && expected.status == actual.status)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << flow.toStdString() << " with input \"" << input.toStdString() << "\"\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -22,10 +23,16 @@ public:
     static RunOutcome zentrel(const QStringList& arguments);
     // The exported program at `program`, run by python3.
     static RunOutcome python(const QString& program, const QByteArray& input);
+    // Several exported programs, each without input, run one after the
+    // other in one python3 process (starting Python costs more than most
+    // runs of a small flow); each gets fresh state and its own streams.
+    static QList<RunOutcome> pythonBatch(const QStringList& programs);
     // Exports `flow` beside itself as NAME.py and returns the program's
     // path; "" (with the reason in `error`) when the export failed.
     static QString exportBeside(const QString& flow, QString* error);
 
     // Both runs printed the same, reported the same and ended alike.
     static testing::AssertionResult sameRun(const QString& flow, const QByteArray& input);
+    static testing::AssertionResult same(const QString& flow, const QByteArray& input, const RunOutcome& expected,
+                                         const RunOutcome& actual);
 };

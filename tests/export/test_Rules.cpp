@@ -15,9 +15,9 @@ namespace {
 struct RuleCase {
     const char* name;
     QList<QStringList> steps; // straight flow: {action, p1, p2, p3}
-    QByteArray input;
+    QByteArray input = {};
     // Called flows beside the flow: name -> straight steps.
-    QList<std::pair<QString, QList<QStringList>>> callees;
+    QList<std::pair<QString, QList<QStringList>>> callees = {};
 };
 
 const QString S = QStringLiteral("START");
