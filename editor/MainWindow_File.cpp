@@ -132,8 +132,9 @@ void MainWindow::fileExportPython()
         showMessage(QStringLiteral("Save the flow first: the Python program is made from the saved file."));
         return;
     }
-    const QString path = m_prompts->pythonPath(
-        this, GetFolder(doc.currentFile) + QFileInfo(doc.currentFile).completeBaseName() + QStringLiteral(".py"));
+    const QString path = m_prompts->pythonPath(this, GetFolder(doc.currentFile) +
+                                                         QFileInfo(doc.currentFile).completeBaseName() +
+                                                         QStringLiteral(".py"));
     QString error;
     if (!path.isEmpty() && !PythonExport::writeProgram(doc.currentFile, path, &error))
         showMessage(error);

@@ -20,8 +20,8 @@ struct Flow {
     QString function;
     FlowGraph graph;
     bool loaded = false;
-    QString name;          // as the calling block wrote it, for a flow not loaded
-    QStringList messages;  // what loading it reported
+    QString name;         // as the calling block wrote it, for a flow not loaded
+    QStringList messages; // what loading it reported
 };
 
 QString notFound(const QString& path)
@@ -41,7 +41,8 @@ QString calleePath(const QString& folder, const QString& name)
 Result makeProgram(const QString& flowPath)
 {
     Result result;
-    const QString found = flowPath.isEmpty() ? QString() : FindFileNoCase(QFileInfo(flowPath).absoluteFilePath());
+    const QString found =
+        flowPath.isEmpty() ? QString() : FindFileNoCase(QFileInfo(flowPath).absoluteFilePath());
     if (found.isEmpty() || !QFileInfo(found).isFile()) {
         result.error = notFound(flowPath);
         return result;
@@ -128,7 +129,8 @@ Result makeProgram(const QString& flowPath)
     QStringList out;
     out << QStringLiteral("#!/usr/bin/env python3");
     out << QStringLiteral("# ") + PythonNames::comment(flows.front()->graph.fileName()) +
-               QStringLiteral(" as a Python program, written by Zentrel. It runs as `zentrel --run` runs the flow.");
+               QStringLiteral(
+                   " as a Python program, written by Zentrel. It runs as `zentrel --run` runs the flow.");
     out << PythonRuntime::text().split(QLatin1Char('\n'));
     while (!out.isEmpty() && out.back().isEmpty())
         out.removeLast();
@@ -152,11 +154,12 @@ Result makeProgram(const QString& flowPath)
         const FlowGraph& graph = flow.graph;
         auto lookup = [&, i](const QString& name) {
             PythonFlowWriter::Callee callee;
-            const Flow& target = *flows[std::size_t(callees.value(QString::number(i) + QLatin1Char('/') + name))];
+            const Flow& target =
+                *flows[std::size_t(callees.value(QString::number(i) + QLatin1Char('/') + name))];
             callee.function = target.function;
             // The called flow's Stop looks for the caller's file in its own folder.
-            callee.returns = !target.loaded ||
-                             FindFileNoCase(target.graph.folder() + graph.fileName()) == graph.path();
+            callee.returns =
+                !target.loaded || FindFileNoCase(target.graph.folder() + graph.fileName()) == graph.path();
             return callee;
         };
         PythonFlowWriter writer(graph, variables, lookup);
@@ -186,7 +189,8 @@ bool writeProgram(const QString& flowPath, const QString& outPath, QString* erro
                      QStringLiteral(": the file or its folder cannot be written.");
         return false;
     }
-    QFile::setPermissions(outPath, QFile::permissions(outPath) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    QFile::setPermissions(outPath,
+                          QFile::permissions(outPath) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     return true;
 }
 

@@ -68,7 +68,8 @@ QStringList sorted(const QSet<QString>& set)
 
 } // namespace
 
-PythonFlowWriter::PythonFlowWriter(const FlowGraph& graph, const QSet<QString>& variables, CalleeLookup callees)
+PythonFlowWriter::PythonFlowWriter(const FlowGraph& graph, const QSet<QString>& variables,
+                                   CalleeLookup callees)
     : m_graph(graph), m_variables(variables), m_callees(std::move(callees))
 {
 }
@@ -144,9 +145,10 @@ void PythonFlowWriter::chain(const Shape* shape, const Context& context, int ind
         if (!level.pending.isEmpty()) {
             level.pending.removeDuplicates();
             out << pad(indent) + QStringLiteral("if not ") +
-                       (level.pending.size() == 1 ? level.pending.front()
-                                                  : QLatin1Char('(') + level.pending.join(QStringLiteral(" or ")) +
-                                                        QLatin1Char(')')) +
+                       (level.pending.size() == 1
+                            ? level.pending.front()
+                            : QLatin1Char('(') + level.pending.join(QStringLiteral(" or ")) +
+                                  QLatin1Char(')')) +
                        QLatin1Char(':');
             level.pending.clear();
             ++indent;
@@ -438,8 +440,8 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
                    QLatin1Char(')');
         break;
     case ActionCode::Input:
-        out << at + variable(node.p2) + QStringLiteral(" = read_line(") + quoted(node.p1) + QStringLiteral(", ") +
-                   quoted(node.tag) + QLatin1Char(')');
+        out << at + variable(node.p2) + QStringLiteral(" = read_line(") + quoted(node.p1) +
+                   QStringLiteral(", ") + quoted(node.tag) + QLatin1Char(')');
         break;
     case ActionCode::Output:
         if (node.p2.isEmpty())
@@ -447,8 +449,8 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
         else if (node.p1.isEmpty())
             out << at + QStringLiteral("output(shown(") + quoted(node.p2) + QStringLiteral("))");
         else
-            out << at + QStringLiteral("output(") + quoted(node.p1) + QStringLiteral(", shown(") + quoted(node.p2) +
-                       QStringLiteral("))");
+            out << at + QStringLiteral("output(") + quoted(node.p1) + QStringLiteral(", shown(") +
+                       quoted(node.p2) + QStringLiteral("))");
         break;
     case ActionCode::Definition:
         if (FlowGraph::isWindowStatement(node.p1, node.p2))
@@ -462,10 +464,12 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
     case ActionCode::Divide:
     case ActionCode::Join:
     case ActionCode::Comp: {
-        static const QHash<ActionCode, QString> functions{
-            {ActionCode::Add, QStringLiteral("add")},           {ActionCode::Subtract, QStringLiteral("subtract")},
-            {ActionCode::Multiply, QStringLiteral("multiply")}, {ActionCode::Divide, QStringLiteral("divide")},
-            {ActionCode::Join, QStringLiteral("join")},         {ActionCode::Comp, QStringLiteral("comp")}};
+        static const QHash<ActionCode, QString> functions{{ActionCode::Add, QStringLiteral("add")},
+                                                          {ActionCode::Subtract, QStringLiteral("subtract")},
+                                                          {ActionCode::Multiply, QStringLiteral("multiply")},
+                                                          {ActionCode::Divide, QStringLiteral("divide")},
+                                                          {ActionCode::Join, QStringLiteral("join")},
+                                                          {ActionCode::Comp, QStringLiteral("comp")}};
         out << at + variable(target) + QStringLiteral(" = ") + functions.value(node.code) + QLatin1Char('(') +
                    operand(node.p1) + QStringLiteral(", ") + operand(node.p2) + QLatin1Char(')');
         break;
@@ -499,8 +503,8 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
         } else {
             const Callee callee = m_callees(node.p1);
             out << at + QStringLiteral("call(") + callee.function + QStringLiteral(", ") + operand(node.p2) +
-                       QStringLiteral(", ") + quoted(target) + QStringLiteral(", ") + quoted(m_graph.fileName()) +
-                       QStringLiteral(", ") + tagOf(node.next.front()) +
+                       QStringLiteral(", ") + quoted(target) + QStringLiteral(", ") +
+                       quoted(m_graph.fileName()) + QStringLiteral(", ") + tagOf(node.next.front()) +
                        (callee.returns ? QString() : QStringLiteral(", returns=False")) + QLatin1Char(')');
         }
         break;
@@ -510,11 +514,13 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
         break;
     case ActionCode::Stop:
         out << at + QStringLiteral("stop(") +
-                   (m_graph.startLocals().isEmpty() ? QString() : quoted(m_graph.startLocals())) + QLatin1Char(')');
+                   (m_graph.startLocals().isEmpty() ? QString() : quoted(m_graph.startLocals())) +
+                   QLatin1Char(')');
         out << at + QStringLiteral("return");
         break;
     case ActionCode::Unknown:
-        out << at + QStringLiteral("halt(") + quoted(QStringLiteral("timerRunner_Timer(). UNKNOWN ACTION!: ") + node.action) +
+        out << at + QStringLiteral("halt(") +
+                   quoted(QStringLiteral("timerRunner_Timer(). UNKNOWN ACTION!: ") + node.action) +
                    QLatin1Char(')');
         break;
     default: // the conditions and the crossing: the branch says it all

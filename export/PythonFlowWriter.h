@@ -50,8 +50,8 @@ private:
     struct Level {
         const Shape* follow = nullptr;
         qsizetype loopDepth = 0;
-        QString flag;         // this chain's skip flag, named when first used
-        QStringList pending;  // flags set since the last shape was guarded
+        QString flag;        // this chain's skip flag, named when first used
+        QStringList pending; // flags set since the last shape was guarded
     };
     struct Context {
         QList<Frame*> loops;

@@ -92,7 +92,8 @@ QList<RunOutcome> ExportedRun::pythonBatch(const QStringList& programs)
 QString ExportedRun::exportBeside(const QString& flow, QString* error)
 {
     const QFileInfo info(flow);
-    const QString program = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".py");
+    const QString program =
+        info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".py");
     return PythonExport::writeProgram(flow, program, error) ? program : QString();
 }
 
@@ -101,19 +102,22 @@ testing::AssertionResult ExportedRun::sameRun(const QString& flow, const QByteAr
     QString error;
     const QString program = exportBeside(flow, &error);
     if (program.isEmpty())
-        return testing::AssertionFailure() << "export of " << flow.toStdString() << " failed: " << error.toStdString();
+        return testing::AssertionFailure()
+               << "export of " << flow.toStdString() << " failed: " << error.toStdString();
     return same(flow, input, interpreter(flow, input), python(program, input));
 }
 
-testing::AssertionResult ExportedRun::same(const QString& flow, const QByteArray& input, const RunOutcome& expected,
-                                           const RunOutcome& actual)
+testing::AssertionResult ExportedRun::same(const QString& flow, const QByteArray& input,
+                                           const RunOutcome& expected, const RunOutcome& actual)
 {
     if (expected.out == actual.out && expected.err == actual.err && expected.status == actual.status)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << flow.toStdString() << " with input \"" << input.toStdString() << "\"\n"
-                                       << "--run exit " << expected.status << ", Python exit " << actual.status
-                                       << "\n---- --run stdout ----\n" << expected.out.toStdString()
-                                       << "---- Python stdout ----\n" << actual.out.toStdString()
-                                       << "---- --run stderr ----\n" << expected.err.toStdString()
-                                       << "---- Python stderr ----\n" << actual.err.toStdString();
+    return testing::AssertionFailure()
+           << flow.toStdString() << " with input \"" << input.toStdString() << "\"\n"
+           << "--run exit " << expected.status << ", Python exit " << actual.status
+           << "\n---- --run stdout ----\n"
+           << expected.out.toStdString() << "---- Python stdout ----\n"
+           << actual.out.toStdString() << "---- --run stderr ----\n"
+           << expected.err.toStdString() << "---- Python stderr ----\n"
+           << actual.err.toStdString();
 }

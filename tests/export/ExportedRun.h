@@ -33,6 +33,6 @@ public:
 
     // Both runs printed the same, reported the same and ended alike.
     static testing::AssertionResult sameRun(const QString& flow, const QByteArray& input);
-    static testing::AssertionResult same(const QString& flow, const QByteArray& input, const RunOutcome& expected,
-                                         const RunOutcome& actual);
+    static testing::AssertionResult same(const QString& flow, const QByteArray& input,
+                                         const RunOutcome& expected, const RunOutcome& actual);
 };

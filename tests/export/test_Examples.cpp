@@ -35,7 +35,8 @@ protected:
         ASSERT_FALSE(files.isEmpty()) << "no examples in " << examples.path().toStdString();
         for (const QString& name : files)
             ASSERT_TRUE(QFile::copy(examples.filePath(name), folder.filePath(name)));
-        ASSERT_TRUE(QFile::copy(kApp + QStringLiteral("/NEW_TEMPLATE.ztp"), folder.filePath("NEW_TEMPLATE.ztp")));
+        ASSERT_TRUE(
+            QFile::copy(kApp + QStringLiteral("/NEW_TEMPLATE.ztp"), folder.filePath("NEW_TEMPLATE.ztp")));
     }
 
     QTemporaryDir folder;

@@ -39,8 +39,8 @@ FlowText randomFlow(std::mt19937& random, int steps)
         const QString n = step(i);
         if (counting[i]) {
             flow.block(n, QStringLiteral("OUTPUT"), n, QStringLiteral("c"));
-            flow.block(n + QStringLiteral("a"), QStringLiteral("ADD"), QStringLiteral("c"), QStringLiteral("1"),
-                       QStringLiteral("c"));
+            flow.block(n + QStringLiteral("a"), QStringLiteral("ADD"), QStringLiteral("c"),
+                       QStringLiteral("1"), QStringLiteral("c"));
             flow.block(n + QStringLiteral("g"), QStringLiteral("IF_GREATER"), QStringLiteral("c"),
                        QStringLiteral("40"));
             flow.line(n, n + QStringLiteral("a"));
@@ -77,7 +77,8 @@ TEST(RandomGraphs, EveryProgramPrintsTheInterpretersPath)
     int withLabel = 0;
     for (int g = 0; g < kGraphs; ++g) {
         const int steps = 3 + int(random() % 10u);
-        const QString flow = randomFlow(random, steps).writeTo(folder.path(), QStringLiteral("g%1.ztp").arg(g));
+        const QString flow =
+            randomFlow(random, steps).writeTo(folder.path(), QStringLiteral("g%1.ztp").arg(g));
         const PythonExport::Result program = PythonExport::makeProgram(flow);
         ASSERT_TRUE(program.ok()) << program.error.toStdString();
         EXPECT_FALSE(program.source.contains(QStringLiteral("AssertionError(")))
