@@ -4,9 +4,11 @@
 #include "ExportedRun.h"
 
 #include "FlowText.h"
-#include "PythonExport.h"
+#include "TerminalRun.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -68,24 +70,54 @@ FlowText randomFlow(std::mt19937& random, int steps)
     return flow;
 }
 
+// What `zentrel --run` does, run in this process: starting the program for
+// each of a few hundred small flows would take most of the test's time.
+RunOutcome interpret(const QString& flow)
+{
+    QString input;
+    QString out;
+    QString err;
+    QTextStream inStream(&input, QIODevice::ReadOnly);
+    QTextStream outStream(&out, QIODevice::WriteOnly);
+    QTextStream errStream(&err, QIODevice::WriteOnly);
+    RunOutcome outcome;
+    outcome.status = runFlowInTerminal(flow, inStream, outStream, errStream, false);
+    outStream.flush();
+    errStream.flush();
+    outcome.out = out.toUtf8();
+    outcome.err = err.toUtf8();
+    return outcome;
+}
+
 TEST(RandomGraphs, EveryProgramPrintsTheInterpretersPath)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     std::mt19937 random(20111);
-    constexpr int kGraphs = 240;
+    constexpr int kGraphs = 400;
     int withLabel = 0;
+    QStringList flows;
+    QStringList programs;
     for (int g = 0; g < kGraphs; ++g) {
         const int steps = 3 + int(random() % 10u);
         const QString flow =
             randomFlow(random, steps).writeTo(folder.path(), QStringLiteral("g%1.ztp").arg(g));
-        const PythonExport::Result program = PythonExport::makeProgram(flow);
-        ASSERT_TRUE(program.ok()) << program.error.toStdString();
-        EXPECT_FALSE(program.source.contains(QStringLiteral("AssertionError(")))
+        QString error;
+        const QString program = ExportedRun::exportBeside(flow, &error);
+        ASSERT_FALSE(program.isEmpty()) << error.toStdString();
+        QFile file(program);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray source = file.readAll();
+        EXPECT_FALSE(source.contains("AssertionError("))
             << "graph " << g << " has a branch the structure does not know";
-        withLabel += program.source.contains(QStringLiteral("label = ")) ? 1 : 0;
-        EXPECT_TRUE(ExportedRun::sameRun(flow, QByteArray())) << "graph " << g;
+        withLabel += source.contains("label = ") ? 1 : 0;
+        flows << flow;
+        programs << program;
     }
+    const QList<RunOutcome> runs = ExportedRun::pythonBatch(programs);
+    ASSERT_EQ(runs.size(), kGraphs);
+    for (int g = 0; g < kGraphs; ++g)
+        EXPECT_TRUE(ExportedRun::same(flows[g], QByteArray(), interpret(flows[g]), runs[g])) << "graph " << g;
     // The seed gives loops with several entries as well as plain ones.
     EXPECT_GT(withLabel, 0);
     EXPECT_LT(withLabel, kGraphs);

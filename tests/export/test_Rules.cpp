@@ -134,6 +134,12 @@ const QList<RuleCase>& cases()
     return table;
 }
 
+// Names the case in test names and failures instead of dumping its bytes.
+void PrintTo(const RuleCase& value, std::ostream* os)
+{
+    *os << value.name;
+}
+
 class Rules : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(Rules, ProgramRunsAsTheInterpreter)

@@ -290,6 +290,12 @@ const QList<ShapeCase>& cases()
     return table;
 }
 
+// Names the case in test names and failures instead of dumping its bytes.
+void PrintTo(const ShapeCase& value, std::ostream* os)
+{
+    *os << value.name;
+}
+
 class Shapes : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(Shapes, CodeHasTheShapesStructureAndRunsAsTheInterpreter)
