@@ -20,6 +20,9 @@ public:
     // the user cancels. `pngScale` gets the size chosen for a PNG: 1 or 2
     // pixels per unit.
     virtual QString picturePath(QWidget* parent, const QString& suggested, double* pngScale) = 0;
+    // A Python file to export the flow to, offered as `suggested`; "" when
+    // the user cancels.
+    virtual QString pythonPath(QWidget* parent, const QString& suggested) = 0;
     virtual IProjectPrompts::Answer askYesNoCancel(QWidget* parent, const QString& title,
                                                    const QString& text) = 0;
 };

@@ -93,6 +93,7 @@ public:
     // user's documents folder when the program's may not be written.
     QString fileDialogFolder() const;
     void fileExportPicture();
+    void fileExportPython();
     void filePrint();
 
     // IProjectPrompts: the "Save changes?" box, and Save.
@@ -144,6 +145,7 @@ public:
     QList<QAction*> mnuExample; // items 0 to 14
     QAction* mnuMakeExecutable = nullptr;
     QAction* mnuExportPicture = nullptr;
+    QAction* mnuExportPython = nullptr;
     QAction* mnuPrint = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuSaveAs = nullptr;

@@ -8,6 +8,7 @@
 #include "ExampleFlow.h"
 #include "IEditorPrompts.h"
 #include "IShapeWidget.h"
+#include "PythonExport.h"
 #include "TextHelpers.h"
 #include "ZentrelContext.h"
 
@@ -135,6 +136,23 @@ void MainWindow::fileExportPicture()
         return;
     QString error;
     if (!ChartPicture(*canvas).save(path, pngScale, &error))
+        showMessage(error);
+}
+
+void MainWindow::fileExportPython()
+{
+    const DocumentContext& doc = m_context.doc;
+    // The program is made from the flow files, so what is exported is what
+    // is saved.
+    if (doc.currentFile.isEmpty() || doc.bModified) {
+        showMessage(QStringLiteral("Save the flow first: the Python program is made from the saved file."));
+        return;
+    }
+    const QString path = m_prompts->pythonPath(this, GetFolder(doc.currentFile) +
+                                                         QFileInfo(doc.currentFile).completeBaseName() +
+                                                         QStringLiteral(".py"));
+    QString error;
+    if (!path.isEmpty() && !PythonExport::writeProgram(doc.currentFile, path, &error))
         showMessage(error);
 }
 

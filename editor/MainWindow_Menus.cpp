@@ -98,6 +98,7 @@ void MainWindow::buildFileMenu()
     mnuFile->addSeparator();
     mnuMakeExecutable = addEntry(mnuFile, QStringLiteral("Make Executable..."), "mnuMakeExecutable");
     mnuExportPicture = addEntry(mnuFile, QStringLiteral("Export Picture..."), "mnuExportPicture");
+    mnuExportPython = addEntry(mnuFile, QStringLiteral("Export Python..."), "mnuExportPython");
     mnuPrint = addEntry(mnuFile, QStringLiteral("Print..."), "mnuPrint");
     mnuFile->addSeparator();
     mnuSave = addEntry(mnuFile, QStringLiteral("Save"), "mnuSave");
@@ -122,6 +123,7 @@ void MainWindow::buildFileMenu()
         dialog->exec();
     });
     connect(mnuExportPicture, &QAction::triggered, this, [this] { fileExportPicture(); });
+    connect(mnuExportPython, &QAction::triggered, this, [this] { fileExportPython(); });
     connect(mnuPrint, &QAction::triggered, this, [this] { filePrint(); });
     connect(mnuSave, &QAction::triggered, this, [this] { fileSave(); });
     connect(mnuSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });

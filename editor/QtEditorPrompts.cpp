@@ -75,6 +75,20 @@ QString QtEditorPrompts::picturePath(QWidget* parent, const QString& suggested, 
     return dialog.selectedFiles().first();
 }
 
+QString QtEditorPrompts::pythonPath(QWidget* parent, const QString& suggested)
+{
+    QFileDialog dialog(parent, QStringLiteral("Export Python"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Python (*.py)"));
+    dialog.setDefaultSuffix(QStringLiteral("py"));
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
 IProjectPrompts::Answer QtEditorPrompts::askYesNoCancel(QWidget* parent, const QString& title,
                                                         const QString& text)
 {

@@ -9,6 +9,7 @@ public:
     QString openFlowPath(QWidget* parent, const QString& folder) override;
     QString saveFlowPath(QWidget* parent, const QString& folder) override;
     QString picturePath(QWidget* parent, const QString& suggested, double* pngScale) override;
+    QString pythonPath(QWidget* parent, const QString& suggested) override;
     IProjectPrompts::Answer askYesNoCancel(QWidget* parent, const QString& title,
                                            const QString& text) override;
 };

@@ -5,6 +5,7 @@
 #include "ChartPicture.h"
 #include "DocumentContext.h"
 #include "IMessageSink.h"
+#include "PythonExport.h"
 #include "TerminalRunHost.h"
 #include "TextHelpers.h"
 
@@ -67,6 +68,15 @@ int exportPicture(const QString& flowPath, const QString& outPath, TerminalSink&
     return 0;
 }
 
+int exportPython(const QString& flowPath, const QString& outPath, TerminalSink& sink)
+{
+    QString error;
+    if (PythonExport::writeProgram(flowPath, outPath, &error))
+        return 0;
+    sink.ShowMessage(error);
+    return 2;
+}
+
 } // namespace
 
 int runExportCommand(const QString& flowPath, const QString& outPath, QTextStream& err)
@@ -74,7 +84,9 @@ int runExportCommand(const QString& flowPath, const QString& outPath, QTextStrea
     TerminalSink sink(err);
     if (ChartPicture::formatFor(outPath))
         return exportPicture(flowPath, outPath, sink);
+    if (outPath.endsWith(QStringLiteral(".py"), Qt::CaseInsensitive))
+        return exportPython(flowPath, outPath, sink);
     sink.ShowMessage(QStringLiteral("Cannot export to ") + QDir::toNativeSeparators(outPath) +
-                     QStringLiteral(": the name must end in .png, .svg or .pdf."));
+                     QStringLiteral(": the name must end in .png, .svg, .pdf or .py."));
     return 2;
 }

@@ -132,6 +132,16 @@ QString ScriptedPrompts::picturePath(QWidget*, const QString& suggested, double*
     return picturePaths.takeFirst();
 }
 
+QString ScriptedPrompts::pythonPath(QWidget*, const QString& suggested)
+{
+    folders << GetFolder(suggested);
+    if (pythonPaths.isEmpty()) {
+        unexpected << QStringLiteral("python dialog");
+        return QString();
+    }
+    return pythonPaths.takeFirst();
+}
+
 IProjectPrompts::Answer ScriptedPrompts::askYesNoCancel(QWidget*, const QString& title, const QString& text)
 {
     questions << title + QLatin1Char('|') + text;

@@ -55,12 +55,14 @@ public:
     QString openFlowPath(QWidget* parent, const QString& folder) override;
     QString saveFlowPath(QWidget* parent, const QString& folder) override;
     QString picturePath(QWidget* parent, const QString& suggested, double* pngScale) override;
+    QString pythonPath(QWidget* parent, const QString& suggested) override;
     IProjectPrompts::Answer askYesNoCancel(QWidget* parent, const QString& title,
                                            const QString& text) override;
 
     QStringList openPaths;     // "" cancels
     QStringList savePaths;     // "" cancels
     QStringList picturePaths;  // "" cancels
+    QStringList pythonPaths;   // "" cancels
     double pictureScale = 1.0; // the PNG size every picture dialog answers
     QList<IProjectPrompts::Answer> answers;
     QStringList folders;   // initial folder of each file dialog

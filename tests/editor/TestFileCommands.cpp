@@ -42,6 +42,7 @@ private slots:
     void examples();
     void closingAsks();
     void aReadOnlyProgramFolderSendsTheUserToTheirDocuments();
+    void exportPython();
 
 private:
     MainWindow& w() { return *m_f->window; }
@@ -324,6 +325,38 @@ void TestFileCommands::aReadOnlyProgramFolderSendsTheUserToTheirDocuments()
     QVERIFY(QFile::setPermissions(m_f->folder.path(), readOnly | QFileDevice::WriteOwner));
     QVERIFY(QFile::setPermissions(m_f->folder.filePath(QStringLiteral("Examples")),
                                   readOnly | QFileDevice::WriteOwner));
+}
+
+void TestFileCommands::exportPython()
+{
+    buildSmallFlow();
+    // The program is made from the saved file: an untitled flow is not offered.
+    w().mnuExportPython->trigger();
+    QCOMPARE(m_f->messages().size(), 1);
+    QVERIFY(m_f->messages().back().startsWith(QStringLiteral("Save the flow first")));
+
+    const QString flow = m_f->folder.filePath(QStringLiteral("small.ztp"));
+    m_f->prompts.savePaths << flow;
+    w().mnuSaveAs->trigger();
+    const QString program = m_f->folder.filePath(QStringLiteral("small.py"));
+    m_f->prompts.pythonPaths << program;
+    m_f->prompts.folders.clear();
+    w().mnuExportPython->trigger();
+    QCOMPARE(m_f->prompts.folders, QStringList{m_f->programFolder()});
+    QCOMPARE(m_f->messages().size(), 1);
+    QFile written(program);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray source = written.readAll();
+    QVERIFY(source.startsWith("#!/usr/bin/env python3\n"));
+    QVERIFY(source.contains("def flow_small():"));
+
+    // A cancelled dialog writes nothing; a file that cannot be written is reported.
+    m_f->prompts.pythonPaths << QString() << m_f->folder.filePath(QStringLiteral("missing/small.py"));
+    w().mnuExportPython->trigger();
+    QCOMPARE(m_f->messages().size(), 1);
+    w().mnuExportPython->trigger();
+    QCOMPARE(m_f->messages().size(), 2);
+    QVERIFY(m_f->messages().back().contains(QStringLiteral("cannot be written")));
 }
 
 QTEST_MAIN(TestFileCommands)

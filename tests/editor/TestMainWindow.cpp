@@ -97,7 +97,7 @@ void TestMainWindow::menusInOrder()
     QCOMPARE(bar, (QStringList{"File", "Change Shape", "Delete", "Run", "Help"}));
     QCOMPARE(entries(w().mnuFile),
              (QStringList{"New", "-", "Load...", "-", "Examples", "-", "Make Executable...",
-                          "Export Picture...", "Print...", "-", "Save", "Save As...", "-", "Exit"}));
+                          "Export Picture...", "Export Python...", "Print...", "-", "Save", "Save As...", "-", "Exit"}));
     QVERIFY(w().mnuFile->actions().contains(w().mnuExamples->menuAction()));
     QCOMPARE(entries(w().mnuChangeShape),
              (QStringList{"Change Back Color", "Change Text Color", "Change Border Color", "-", "Change Size",

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "FlowGraph.h"
+#include "Relooper.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// Writes one flow as a Python function: structured code from the
+// Relooper's shapes, each block's caption as a comment above its
+// statements. A branch into a loop with several entries sets the dispatch
+// variable `label`; a branch out of several loops at once sets a flag that
+// each loop on the way out checks.
+class PythonFlowWriter {
+public:
+    struct Callee {
+        QString function;
+        // False when the called flow's Stop cannot find its way back (the
+        // caller's file is not where the callee looks for it).
+        bool returns = true;
+    };
+    using CalleeLookup = std::function<Callee(const QString& name)>;
+
+    // `variables` holds the case-folded name of every variable any of the
+    // exported flows stores into; any other operand is a constant text.
+    PythonFlowWriter(const FlowGraph& graph, const QSet<QString>& variables, CalleeLookup callees);
+
+    // The function's lines, without line ends.
+    QStringList write(const QString& functionName);
+
+private:
+    using Shape = Relooper::Shape;
+    struct Frame {
+        const Shape* loop = nullptr;
+        QList<int> exits;
+        bool exitLabel = false;
+        const Shape* dissolved = nullptr;
+        QSet<QString> flagsSet;     // flags to set False before the loop
+        QSet<QString> flagsPassing; // flags set inside, for loops further out
+    };
+    // One chain of shapes being written, and what control reaches after it.
+    // A branch inside that leads straight to `follow` sets a skip flag; the
+    // rest of the chain then runs only while the flag is not set.
+    struct Level {
+        const Shape* follow = nullptr;
+        qsizetype loopDepth = 0;
+        QString flag;        // this chain's skip flag, named when first used
+        QStringList pending; // flags set since the last shape was guarded
+    };
+    struct Context {
+        QList<Frame*> loops;
+        QList<Level*> levels;
+        const Shape* follow = nullptr;
+        int tail = 0; // the loop whose body ends after this code, or 0
+    };
+
+    void chain(const Shape* shape, const Context& context, int indent, QStringList& out);
+    const Shape* step(const Shape* shape, const Context& context, int indent, QStringList& out);
+    const Shape* simple(const Shape* shape, const Context& context, int indent, QStringList& out);
+    const Shape* loop(const Shape* shape, const Context& context, int indent, QStringList& out);
+    const Shape* multiple(const Shape* shape, const Context& context, int indent, QStringList& out);
+    QStringList jump(int target, const Context& context, int indent);
+    void statements(int block, int indent, QStringList& out) const;
+    QString condition(const FlowGraph::Node& node) const;
+    QString operand(const QString& text) const;
+    QString variable(const QString& name) const;
+    QString tagOf(int block) const;
+    int siteCount(const Shape* loop, int target) const;
+
+    const FlowGraph& m_graph;
+    const QSet<QString>& m_variables;
+    CalleeLookup m_callees;
+    QHash<QString, std::pair<int, bool>> m_flags; // name -> loop, is a continue
+    int m_skips = 0;
+};

@@ -1,0 +1,627 @@
+import math
+import os
+import sys
+
+# ---------------------------------------------------------------- run state
+# The interpreter's rules, so that this program runs as `zentrel --run` runs
+# the flow: every value is a text, numbers are read from texts and written
+# back as texts, and a failure prints its message and ends the program.
+
+
+class End(Exception):
+    """Ends the program with an exit status: 0 after the outermost Stop."""
+
+    def __init__(self, status):
+        super().__init__(status)
+        self.status = status
+
+
+_state = {"running": True, "completed": False, "input_ended": False}
+_out = sys.stdout.buffer
+
+
+def terminal_text(text):
+    return text.replace("\r\n", "\n")
+
+
+def message(text):
+    _out.flush()
+    sys.stderr.buffer.write((terminal_text(text) + "\n").encode("utf-8", "replace"))
+    sys.stderr.buffer.flush()
+
+
+def terminate():
+    _state["running"] = False
+
+
+def halt(*messages):
+    """Reports the messages and ends the run as a failure."""
+    for text in messages:
+        message(text)
+    terminate()
+    raise End(1)
+
+
+def fault(description, number, source="ExecutionEngine"):
+    halt("timerRunner_Timer(). ERROR CATCHED: \r\nSource: " + source + "\r\nDescription: " + description +
+         "\r\nError number: " + str(number))
+
+
+def window_needed(block):
+    halt("Block: " + block + " - this flow needs the program window, which a run without a display cannot show.")
+
+
+def window_statement():
+    halt("This operation requires\r\nwindow to be loaded!")
+
+
+# ------------------------------------------------------------------ numbers
+# Characters that number reading passes over wherever they stand. A carriage
+# return is not one of them: it ends the number, so "1\r\n2" reads as 1 while
+# "1\n2" reads as 12.
+NUMBER_SKIPS = " \t\n"
+_NUMBER_CAP = 400
+
+
+def number(text):
+    """The number a text starts with; 0 when it starts with none."""
+    n = len(text)
+    i = 0
+
+    def peek():
+        nonlocal i
+        while i < n and text[i] in NUMBER_SKIPS:
+            i += 1
+        return text[i] if i < n else ""
+
+    buf = []
+    c = peek()
+    if c in ("+", "-"):
+        buf.append(c)
+        i += 1
+    digits = point = False
+    significant = extra = 0
+    while True:
+        c = peek()
+        if "0" <= c <= "9" and c != "":
+            digits = True
+            if point:
+                if len(buf) < 2 * _NUMBER_CAP:
+                    buf.append(c)
+            elif significant == 0 and c == "0":
+                pass
+            elif significant < _NUMBER_CAP:
+                buf.append(c)
+                significant += 1
+            else:
+                extra += 1
+            i += 1
+        elif c == "." and not point:
+            point = True
+            buf.append(".")
+            i += 1
+        else:
+            break
+    if not digits:
+        return 0.0
+    exponent = 0
+    c = peek()
+    if c in ("e", "E") and c != "":
+        mark = i
+        i += 1
+        negative = False
+        s = peek()
+        if s in ("+", "-") and s != "":
+            negative = s == "-"
+            i += 1
+        exp_digits = False
+        while True:
+            d = peek()
+            if d == "" or not "0" <= d <= "9":
+                break
+            exp_digits = True
+            if exponent < 100000:
+                exponent = exponent * 10 + ord(d) - 48
+            i += 1
+        if exp_digits:
+            exponent = -exponent if negative else exponent
+        else:
+            i = mark
+    exponent += extra
+    body = "".join(buf)
+    if not any("0" <= ch <= "9" for ch in body):
+        return 0.0
+    if exponent != 0:
+        body += "e" + str(exponent)
+    return float(body)
+
+
+def number_text(value, digits=15):
+    """At most 15 significant digits, "1E+20" for large magnitudes, never "-0"."""
+    if value == 0:
+        return "0"
+    if math.isnan(value):
+        return "NaN"
+    if math.isinf(value):
+        return "Infinity" if value > 0 else "-Infinity"
+    s = "%.*g" % (digits, value)
+    e = s.find("e")
+    if e < 0:
+        return s
+    exp = s[e + 2:].lstrip("0").rjust(2, "0")
+    return s[:e] + "E" + s[e + 1] + exp
+
+
+def _arithmetic(op, a_text, b_text):
+    a = number(a_text)
+    b = number(b_text)
+    if not (math.isfinite(a) and math.isfinite(b)):
+        fault("Overflow", 6)
+    if op == "+":
+        result = a + b
+    elif op == "-":
+        result = a - b
+    elif op == "*":
+        result = a * b
+    else:
+        if b == 0:
+            if a == 0:
+                fault("Overflow", 6)
+            fault("Division by zero", 11)
+        result = a / b
+    if math.isnan(result):
+        fault("Invalid procedure call or argument", 5)
+    if math.isinf(result):
+        fault("Overflow", 6)
+    return number_text(result)
+
+
+def add(a, b):
+    return _arithmetic("+", a, b)
+
+
+def subtract(a, b):
+    return _arithmetic("-", a, b)
+
+
+def multiply(a, b):
+    return _arithmetic("*", a, b)
+
+
+def divide(a, b):
+    return _arithmetic("/", a, b)
+
+
+def equal(a, b):
+    return number(a) == number(b)
+
+
+def less(a, b):
+    return number(a) < number(b)
+
+
+def greater(a, b):
+    return number(a) > number(b)
+
+
+def greater_equal(a, b):
+    return number(a) >= number(b)
+
+
+def less_equal(a, b):
+    return number(a) <= number(b)
+
+
+# -------------------------------------------------------------------- texts
+_MAX_TEXT = 16 * 1024 * 1024
+
+
+def strip_quotes(text):
+    if len(text) >= 2 and text[0] == '"' and text[-1] == '"':
+        return text[1:-1]
+    return text
+
+
+def _utf16_length(text):
+    return len(text) + sum(1 for c in text if ord(c) > 0xFFFF)
+
+
+_folded = {}
+
+
+def fold(text):
+    """Case folding one character at a time, as names and COMP compare."""
+    key = _folded.get(text)
+    if key is None:
+        chars = []
+        for c in text:
+            f = c.casefold()
+            if len(f) != 1:
+                f = c.lower() if len(c.lower()) == 1 else c
+            chars.append(f)
+        key = "".join(chars)
+        if len(_folded) < 100000:
+            _folded[text] = key
+    return key
+
+
+def join(a, b):
+    a = strip_quotes(a)
+    b = strip_quotes(b)
+    if len(a) + len(b) > _MAX_TEXT // 2 and _utf16_length(a) + _utf16_length(b) > _MAX_TEXT:
+        fault("Out of string space", 14)
+    return a + b
+
+
+def comp(a, b):
+    """-1, 0 or 1: the order of two texts without regard to case."""
+    a = fold(strip_quotes(a))
+    b = fold(strip_quotes(b))
+    return "-1" if a < b else "1" if a > b else "0"
+
+
+# ---------------------------------------------------------------- variables
+class Variables:
+    """All variables: one name space, names compared without regard to case.
+
+    A name Python can spell is an attribute as the flow writes it (V.total);
+    any other name is "_" followed by its letters and digits, each other
+    character written as _<hex code>_ ("my var" is V._my_20_var). Reading
+    a name that is no variable gives the name itself, as an operand does.
+    """
+
+    __slots__ = ("_values",)
+
+    def __init__(self):
+        object.__setattr__(self, "_values", {"": ["", ""], "return": ["RETURN", ""]})
+
+    def __getattr__(self, attribute):
+        return value_of(real_name(attribute))
+
+    def __setattr__(self, attribute, value):
+        set_var(real_name(attribute), value)
+
+
+V = Variables()
+_real = {}
+
+
+def real_name(attribute):
+    name = _real.get(attribute)
+    if name is None:
+        name = attribute
+        if attribute.startswith("_"):
+            chars = []
+            i = 1
+            while i < len(attribute):
+                if attribute[i] == "_":
+                    end = attribute.index("_", i + 1)
+                    chars.append(chr(int(attribute[i + 1:end], 16)))
+                    i = end + 1
+                else:
+                    chars.append(attribute[i])
+                    i += 1
+            name = "".join(chars)
+        _real[attribute] = name
+    return name
+
+
+def set_var(name, value):
+    values = object.__getattribute__(V, "_values")
+    entry = values.get(fold(name))
+    if entry is None:
+        values[fold(name)] = [name, value]
+    else:
+        entry[1] = value
+
+
+def value_of(name):
+    entry = object.__getattribute__(V, "_values").get(fold(name))
+    return name if entry is None else entry[1]
+
+
+def shown(name):
+    """The value of a variable that must exist; reports and gives "0" when not."""
+    entry = object.__getattribute__(V, "_values").get(fold(name))
+    if entry is None:
+        message("Variable: " + name + " - not defined!")
+        return "0"
+    return entry[1]
+
+
+# ------------------------------------------------------------------ console
+def output(*parts):
+    _out.write((terminal_text(" ".join(parts)) + "\n").encode("utf-8", "replace"))
+
+
+def _read_line():
+    raw = sys.stdin.buffer.readline()
+    if not raw:
+        return None
+    if _state.setdefault("first_line", True):
+        _state["first_line"] = False
+        if raw.startswith(b"\xef\xbb\xbf"):
+            raw = raw[3:]
+    if raw.endswith(b"\n"):
+        raw = raw[:-1]
+        if raw.endswith(b"\r"):
+            raw = raw[:-1]
+    # A line ended by CR LF (a file written on another system) loses its CR.
+    if raw.endswith(b"\r"):
+        raw = raw[:-1]
+    return raw.decode("utf-8", "replace")
+
+
+def read_line(prompt, block):
+    """One input line: on a terminal after the prompt, from a pipe into the transcript."""
+    terminal = sys.stdin.isatty()
+    if terminal:
+        _out.write((terminal_text(prompt) + " >").encode("utf-8", "replace"))
+    _out.flush()
+    line = None if _state["input_ended"] else _read_line()
+    if line is None:
+        _state["input_ended"] = True
+        if terminal:
+            _out.write(b"\n")
+        else:
+            output(prompt + " >")
+        halt("Block: " + block + " - input ended, no line to read!")
+    if not terminal:
+        output(prompt + " >" + line)
+    return line
+
+
+# ----------------------------------------------------------------- built-ins
+def clear_screen():
+    """Clears the console; a terminal keeps what it shows."""
+
+
+def fix(text):
+    value = number(strip_quotes(text))
+    if not math.isfinite(value):
+        fault("Overflow", 6)
+    return number_text(float(math.trunc(value)))
+
+
+def file_dialog(extensions):
+    """No dialog can open without a display; the answer is no file."""
+    return ""
+
+
+def extract_file_name(text):
+    text = strip_quotes(text)
+    return text[text.rfind("/") + 1:]
+
+
+# --------------------------------------------------------------- call stack
+# The 250 rows that calls between flows share, growing towards row 0: what
+# a call pushes and a Stop pops is kept exactly, so that a recursion ends
+# with "STACK OVERFLOW!" at the same depth as in the interpreter.
+_ROWS = 250
+_stack = ["?"] * _ROWS
+_sp = [_ROWS - 1]
+_returns = []
+
+
+def push(value):
+    _sp[0] -= 1
+    if _sp[0] < 0:
+        if _state["running"]:
+            message("STACK OVERFLOW!")
+        terminate()
+        raise End(1)
+    _stack[_sp[0]] = value
+
+
+def pop():
+    if _sp[0] == _ROWS - 1:
+        message("STACK IS EMPTY!")
+        terminate()
+        return ""
+    top = _stack[_sp[0]]
+    _sp[0] += 1
+    return top
+
+
+def _names(text):
+    names = []
+    for part in text.split(","):
+        name = part.strip(" ")
+        if not name:
+            break
+        names.append(name)
+    return names
+
+
+def start(local_names=""):
+    """A Start block: PARAM from the caller, the listed locals saved."""
+    if _sp[0] + 3 < _ROWS:
+        set_var("PARAM", _stack[_sp[0] + 3])
+    else:
+        message("Wrong function call - cannot read parameters from stack.")
+    for name in _names(local_names):
+        push(value_of(name))
+
+
+def call(flow, argument, result, caller, back, returns=True):
+    """Calls a flow with an argument; its RETURN goes into `result` ("" for none)."""
+    push(value_of("PARAM"))
+    push(argument)
+    push(result)
+    push(caller)
+    push(back)
+    _returns.append((caller, back, returns))
+    flow()
+    _returns.pop()
+
+
+def unconnected_call(argument, result, caller, *messages):
+    push(value_of("PARAM"))
+    push(argument)
+    push(result)
+    push(caller)
+    halt(*messages, "Function not connected!")
+
+
+def stop(local_names=""):
+    """A Stop block: the locals come back, RETURN goes to the caller's variable.
+
+    Returns to the caller; after the outermost flow the program ends.
+    """
+    for name in reversed(_names(local_names)):
+        set_var(name, pop())
+    ip = pop()
+    cs = pop()
+    result = pop()
+    pop()
+    if result != "":
+        set_var(result, shown("RETURN"))
+    if cs == "CS-OS":
+        _state["completed"] = _state["running"]
+        terminate()
+    elif _state["running"]:
+        caller, back, returns = _returns[-1] if _returns else ("", "", False)
+        if (cs, ip) != (caller, back) or not returns:
+            message("Cannot return to calling function\r\nStack contains wrong data for return CS: " + cs)
+            terminate()
+    set_var("PARAM", pop())
+    if not _state["running"]:
+        raise End(0 if _state["completed"] else 1)
+
+
+# --------------------------------------------------------------------- SQL
+_SQL_WRITES = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 23, 26, 27, 28, 29, 30}
+_SQL_ATTACH = {24, 25}
+_SQL_WIDTH = 15
+
+
+def _sql_fault(description, number):
+    fault(description, number, "SQLite")
+
+
+def find_file_no_case(path):
+    if path and os.path.exists(path):
+        return path
+    folder = path[:path.rfind("/") + 1]
+    name = path[len(folder):]
+    if not name or not os.path.isdir(folder or "."):
+        return ""
+    for entry in sorted(os.listdir(folder or ".")):
+        if fold(entry) == fold(name):
+            return folder + entry
+    return ""
+
+
+def _blank_sql(text):
+    i = 0
+    while i < len(text):
+        if text[i] in " \t\r\n\f\v;":
+            i += 1
+        elif text.startswith("--", i):
+            end = text.find("\n", i)
+            i = len(text) if end < 0 else end + 1
+        elif text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            i = len(text) if end < 0 else end + 2
+        else:
+            return False
+    return True
+
+
+def _first_statement(text):
+    import sqlite3
+    at = text.find(";")
+    while at >= 0:
+        if sqlite3.complete_statement(text[:at + 1]):
+            return text[:at + 1], text[at + 1:]
+        at = text.find(";", at + 1)
+    return text, ""
+
+
+def _sql_value(value):
+    if value is None:
+        return "<null>"
+    if isinstance(value, bytes):
+        return ""
+    if isinstance(value, (int, float)):
+        value = float(value)
+        return number_text(value) if value < 0 else " " + number_text(value)
+    return value[:_SQL_WIDTH]
+
+
+def sql(path, text):
+    """Runs one read-only query and prints its records as the console does."""
+    import sqlite3
+    import urllib.request
+    found = find_file_no_case(path)
+    if not found or not os.path.isfile(found):
+        _sql_fault("Could not find file '" + path + "'.", 14)
+    uri = "file:" + urllib.request.pathname2url(os.path.abspath(found)) + "?mode=ro"
+    try:
+        db = sqlite3.connect(uri, uri=True, isolation_level=None)
+    except sqlite3.Error as error:
+        _sql_fault("Cannot open '" + path + "': " + str(error), (getattr(error, "sqlite_errorcode", 14) or 14) & 0xFF)
+    db.text_factory = lambda data: data.decode("utf-8", "replace")
+    writes = []
+
+    def authorize(action, *details):
+        if action in _SQL_ATTACH:
+            return sqlite3.SQLITE_DENY
+        if action in _SQL_WRITES:
+            writes.append(action)
+            return sqlite3.SQLITE_DENY
+        return sqlite3.SQLITE_OK
+
+    db.set_authorizer(authorize)
+    first, rest = _first_statement(text)
+    if _blank_sql(first):
+        _sql_fault("The SQL text holds no statement.", 1)
+    try:
+        cursor = db.execute(first)
+    except sqlite3.Error as error:
+        if not writes:
+            _sql_fault(str(error), (getattr(error, "sqlite_errorcode", 1) or 1) & 0xFF)
+        cursor = None
+    if not _blank_sql(rest):
+        _sql_fault("Only one SQL statement can run at a time.", 1)
+    if writes:
+        _sql_fault("The database is opened read-only; this statement would change it.", 8)
+    if cursor.description is None:
+        _sql_fault("The statement returns no records.", 1)
+    fields = [column[0] for column in cursor.description]
+    records = []
+    try:
+        for row in cursor:
+            if len(records) >= 100000 or (len(records) + 1) * len(fields) > 2000000:
+                _sql_fault("The result has more than %d records." % len(records), 18)
+            records.append([_sql_value(value) for value in row])
+    except sqlite3.Error as error:
+        _sql_fault(str(error), (getattr(error, "sqlite_errorcode", 1) or 1) & 0xFF)
+    db.close()
+
+    def cell(value):
+        return value[:_SQL_WIDTH].ljust(_SQL_WIDTH)
+
+    output("There are %d records containing %d\r\n fields in the recordset." % (len(records), len(fields)))
+    output("")
+    output("Record  " + "".join(cell(name) for name in fields))
+    output("")
+    for index, record in enumerate(records):
+        output(str(index).rjust(6) + "  " + "".join(cell(value) for value in record))
+
+
+# --------------------------------------------------------------------- run
+def run(main):
+    """Runs the outermost flow as `zentrel --run` does and exits with its status."""
+    for value in (value_of("PARAM"), "PAR-OS", "RET-OS", "CS-OS", "IP-OS"):
+        push(value)
+    _returns.append(("CS-OS", "IP-OS", True))
+    status = 1
+    try:
+        main()
+    except End as end:
+        status = end.status
+    except RecursionError:
+        message("STACK OVERFLOW!")
+    _out.flush()
+    sys.exit(status)

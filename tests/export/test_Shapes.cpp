@@ -1,0 +1,330 @@
+// Graph shapes a flow may draw, exported to Python: the code is structured
+// as the shape asks (loops as while loops, a dispatch variable only for a
+// loop with several entries, a flag to leave two loops at once), and the
+// program runs as the interpreter runs the flow.
+#include "ExportedRun.h"
+
+#include "FlowText.h"
+#include "PythonExport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Flow {
+    QList<QStringList> blocks; // id, action, p1, p2, p3
+    QList<QStringList> lines;  // from, to, caption
+};
+
+struct ShapeCase {
+    const char* name;
+    Flow flow;
+    QList<QByteArray> inputs;
+    int loops;     // while loops in the code
+    bool dispatch; // a branch sets the dispatch variable
+    bool flags;    // a branch leaves several loops through a flag
+    Flow callee;   // "count.ztp" beside the flow, when it has blocks
+};
+
+QString write(const QString& folder, const QString& name, const Flow& flow)
+{
+    FlowText text;
+    for (const QStringList& b : flow.blocks)
+        text.block(b.value(0), b.value(1), b.value(2), b.value(3), b.value(4));
+    for (const QStringList& l : flow.lines)
+        text.line(l.value(0), l.value(1), l.value(2));
+    return text.writeTo(folder, name);
+}
+
+// The functions of the program, without the runtime in front of them.
+QString flowsPart(const QString& program)
+{
+    return program.mid(
+        program.indexOf(QStringLiteral("# -------------------------------------------------------------------"
+                                       " flows")));
+}
+
+const QList<ShapeCase>& cases()
+{
+    static const QList<ShapeCase> table{
+        {"sequence",
+         {{{"s", "START"},
+           {"a", "OUTPUT", "one"},
+           {"b", "DEFINITION", "x", "2"},
+           {"c", "OUTPUT", "x is", "x"},
+           {"e", "STOP"}},
+          {{"s", "a"}, {"a", "b"}, {"b", "c"}, {"c", "e"}}},
+         {""},
+         0,
+         false,
+         false,
+         {}},
+        {"if else",
+         {{{"s", "START"},
+           {"in", "INPUT", "n", "n"},
+           {"c", "IF_LESS", "n", "10"},
+           {"small", "OUTPUT", "small"},
+           {"big", "OUTPUT", "big"},
+           {"x", "INTERSECTION"},
+           {"end", "OUTPUT", "end"},
+           {"e", "STOP"}},
+          {{"s", "in"},
+           {"in", "c"},
+           {"c", "small", "YES"},
+           {"c", "big", "NO"},
+           {"small", "x"},
+           {"big", "x"},
+           {"x", "end"},
+           {"end", "e"}}},
+         {"3\n", "30\n"},
+         0,
+         false,
+         false,
+         {}},
+        {"while",
+         {{{"s", "START"},
+           {"i0", "DEFINITION", "i", "0"},
+           {"h", "IF_LESS", "i", "3"},
+           {"p", "OUTPUT", "i", "i"},
+           {"inc", "ADD", "i", "1", "i"},
+           {"e", "STOP"}},
+          {{"s", "i0"}, {"i0", "h"}, {"h", "p", "YES"}, {"h", "e", "NO"}, {"p", "inc"}, {"inc", "h"}}},
+         {""},
+         1,
+         false,
+         false,
+         {}},
+        {"do while",
+         {{{"s", "START"},
+           {"i0", "DEFINITION", "i", "0"},
+           {"p", "OUTPUT", "i", "i"},
+           {"inc", "ADD", "i", "1", "i"},
+           {"t", "IF_LESS", "i", "3"},
+           {"e", "STOP"}},
+          {{"s", "i0"}, {"i0", "p"}, {"p", "inc"}, {"inc", "t"}, {"t", "p", "YES"}, {"t", "e", "NO"}}},
+         {""},
+         1,
+         false,
+         false,
+         {}},
+        {"nested loops",
+         {{{"s", "START"},
+           {"i0", "DEFINITION", "i", "0"},
+           {"h1", "IF_LESS", "i", "3"},
+           {"j0", "DEFINITION", "j", "0"},
+           {"h2", "IF_LESS", "j", "2"},
+           {"ij", "JOIN", "i", "j", "ij"},
+           {"p", "OUTPUT", "", "ij"},
+           {"incj", "ADD", "j", "1", "j"},
+           {"inci", "ADD", "i", "1", "i"},
+           {"e", "STOP"}},
+          {{"s", "i0"},
+           {"i0", "h1"},
+           {"h1", "j0", "YES"},
+           {"h1", "e", "NO"},
+           {"j0", "h2"},
+           {"h2", "ij", "YES"},
+           {"h2", "inci", "NO"},
+           {"ij", "p"},
+           {"p", "incj"},
+           {"incj", "h2"},
+           {"inci", "h1"}}},
+         {""},
+         2,
+         false,
+         false,
+         {}},
+        {"loop with two exits",
+         {{{"s", "START"},
+           {"in", "INPUT", "find", "n"},
+           {"i0", "DEFINITION", "i", "0"},
+           {"h", "IF_LESS", "i", "10"},
+           {"f", "IF_EQUAL", "i", "n"},
+           {"found", "OUTPUT", "found", "i"},
+           {"inc", "ADD", "i", "1", "i"},
+           {"none", "OUTPUT", "not found"},
+           {"done", "OUTPUT", "end"},
+           {"e", "STOP"}},
+          {{"s", "in"},
+           {"in", "i0"},
+           {"i0", "h"},
+           {"h", "f", "YES"},
+           {"h", "none", "NO"},
+           {"f", "found", "YES"},
+           {"f", "inc", "NO"},
+           {"inc", "h"},
+           {"found", "done"},
+           {"none", "done"},
+           {"done", "e"}}},
+         {"4\n", "12\n"},
+         1,
+         false,
+         false,
+         {}},
+        {"exit from two loops at once",
+         {{{"s", "START"},
+           {"in", "INPUT", "product", "n"},
+           {"i0", "DEFINITION", "i", "1"},
+           {"h1", "IF_LESS", "i", "4"},
+           {"j0", "DEFINITION", "j", "1"},
+           {"h2", "IF_LESS", "j", "4"},
+           {"m", "MULTIPLY", "i", "j", "p"},
+           {"t", "IF_EQUAL", "p", "n"},
+           {"found", "OUTPUT", "found", "p"},
+           {"incj", "ADD", "j", "1", "j"},
+           {"inci", "ADD", "i", "1", "i"},
+           {"none", "OUTPUT", "none"},
+           {"e", "STOP"}},
+          {{"s", "in"},
+           {"in", "i0"},
+           {"i0", "h1"},
+           {"h1", "j0", "YES"},
+           {"h1", "none", "NO"},
+           {"j0", "h2"},
+           {"h2", "m", "YES"},
+           {"h2", "inci", "NO"},
+           {"m", "t"},
+           {"t", "found", "YES"},
+           {"t", "incj", "NO"},
+           {"incj", "h2"},
+           {"inci", "h1"},
+           {"found", "e"},
+           {"none", "e"}}},
+         {"6\n", "7\n"},
+         2,
+         false,
+         true,
+         {}},
+        {"jump into a loop",
+         {{{"s", "START"},
+           {"in", "INPUT", "n", "n"},
+           {"i0", "DEFINITION", "i", "0"},
+           {"c", "IF_LESS", "n", "5"},
+           {"h", "OUTPUT", "head", "i"},
+           {"mid", "ADD", "i", "1", "i"},
+           {"t", "IF_LESS", "i", "4"},
+           {"e", "STOP"}},
+          {{"s", "in"},
+           {"in", "i0"},
+           {"i0", "c"},
+           {"c", "h", "YES"},
+           {"c", "mid", "NO"},
+           {"h", "mid"},
+           {"mid", "t"},
+           {"t", "h", "YES"},
+           {"t", "e", "NO"}}},
+         {"1\n", "9\n"},
+         1,
+         true,
+         false,
+         {}},
+        {"two loops entering each other",
+         {{{"s", "START"},
+           {"in", "INPUT", "n", "n"},
+           {"k0", "DEFINITION", "k", "0"},
+           {"c", "IF_LESS", "n", "5"},
+           {"a", "OUTPUT", "a", "k"},
+           {"ka", "ADD", "k", "1", "k"},
+           {"ta", "IF_LESS", "k", "8"},
+           {"ua", "IF_LESS", "k", "4"},
+           {"b", "OUTPUT", "b", "k"},
+           {"kb", "ADD", "k", "1", "k"},
+           {"tb", "IF_LESS", "k", "8"},
+           {"ub", "IF_LESS", "k", "6"},
+           {"e", "STOP"}},
+          {{"s", "in"},
+           {"in", "k0"},
+           {"k0", "c"},
+           {"c", "a", "YES"},
+           {"c", "b", "NO"},
+           {"a", "ka"},
+           {"ka", "ta"},
+           {"ta", "ua", "YES"},
+           {"ta", "e", "NO"},
+           {"ua", "a", "YES"},
+           {"ua", "b", "NO"},
+           {"b", "kb"},
+           {"kb", "tb"},
+           {"tb", "ub", "YES"},
+           {"tb", "e", "NO"},
+           {"ub", "b", "YES"},
+           {"ub", "a", "NO"}}},
+         {"1\n", "9\n"},
+         1,
+         true,
+         false,
+         {}},
+        {"recursion",
+         {{{"s", "START"},
+           {"in", "INPUT", "n", "n"},
+           {"call", "FUNCTION", "Count", "n", "r"},
+           {"p", "OUTPUT", "sum", "r"},
+           {"e", "STOP"}},
+          {{"s", "in"}, {"in", "call"}, {"call", "p"}, {"p", "e"}}},
+         // 60 nested calls with a local each overflow the stack.
+         {"3\n", "60\n"},
+         0,
+         false,
+         false,
+         {{{"s", "START", "n"},
+           {"n", "DEFINITION", "n", "PARAM"},
+           {"t", "IF_GREATER", "n", "0"},
+           {"show", "OUTPUT", "n", "n"},
+           {"m", "SUBTRACT", "n", "1", "m"},
+           {"rec", "FUNCTION", "count", "m", "x"},
+           {"sum", "ADD", "x", "n", "RETURN"},
+           {"zero", "DEFINITION", "RETURN", "0"},
+           {"e", "STOP"}},
+          {{"s", "n"},
+           {"n", "t"},
+           {"t", "show", "YES"},
+           {"t", "zero", "NO"},
+           {"show", "m"},
+           {"m", "rec"},
+           {"rec", "sum"},
+           {"sum", "e"},
+           {"zero", "e"}}}},
+    };
+    return table;
+}
+
+// Names the case in test names and failures instead of dumping its bytes.
+void PrintTo(const ShapeCase& value, std::ostream* os)
+{
+    *os << value.name;
+}
+
+class Shapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(Shapes, CodeHasTheShapesStructureAndRunsAsTheInterpreter)
+{
+    const ShapeCase& shape = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString flow = write(folder.path(), QStringLiteral("shape.ztp"), shape.flow);
+    if (!shape.callee.blocks.isEmpty())
+        write(folder.path(), QStringLiteral("count.ztp"), shape.callee);
+
+    const PythonExport::Result program = PythonExport::makeProgram(flow);
+    ASSERT_TRUE(program.ok()) << program.error.toStdString();
+    const QString code = flowsPart(program.source);
+    EXPECT_EQ(code.count(QStringLiteral("while True:")), shape.loops) << code.toStdString();
+    EXPECT_EQ(code.contains(QStringLiteral("label = ")), shape.dispatch) << code.toStdString();
+    EXPECT_EQ(code.contains(QStringLiteral("break_")) || code.contains(QStringLiteral("continue_")),
+              shape.flags)
+        << code.toStdString();
+
+    for (const QByteArray& input : shape.inputs)
+        EXPECT_TRUE(ExportedRun::sameRun(flow, input));
+}
+
+INSTANTIATE_TEST_SUITE_P(Python, Shapes, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+} // namespace
