@@ -1,6 +1,7 @@
 #include "EditorRunHost.h"
 
 #include "ConsoleKeyInput.h"
+#include "DebugController.h"
 #include "EngineWindowRun.h"
 #include "ExecutionEngine.h"
 #include "MainWindow.h"
@@ -35,6 +36,8 @@ EditorRunHost::EditorRunHost(MainWindow& window, ZentrelContext& context)
     }
     window.fraDebug->layout()->addWidget(m_runBar);
     bindRunBar();
+    m_debug = new DebugController(window, *this, context);
+    m_debug->buildRunMenu(*window.mnuRun);
 
     // Every key pressed while the editor has the focus also reaches the
     // console, so typing into a pending input works from the editor.
@@ -46,6 +49,9 @@ EditorRunHost::EditorRunHost(MainWindow& window, ZentrelContext& context)
 
 EditorRunHost::~EditorRunHost()
 {
+    // The debugger watches the engine and goes before it.
+    delete m_debug;
+    m_debug = nullptr;
     if (m_engine)
         m_engine->setHost(nullptr);
     qApp->removeEventFilter(this);
@@ -62,8 +68,12 @@ void EditorRunHost::bindRunBar()
     connect(m_runBar, &RunBar::screenClicked, this, &EditorRunHost::showConsole);
     connect(m_runBar, &RunBar::stackClicked, this, [this] { stackWindow()->present(); });
     connect(m_runBar, &RunBar::varsClicked, this, [this] { variablesWindow()->present(); });
-    connect(engine, &ExecutionEngine::controlsChanged, this,
-            [this] { m_runBar->mirror(m_engine->controls()); });
+    connect(engine, &ExecutionEngine::controlsChanged, this, [this] {
+        m_runBar->mirror(m_engine->controls());
+        // A paused run shows the block it stands at, at any delay.
+        if (m_engine->controls().pauseChecked)
+            flushSelector();
+    });
     connect(engine, &ExecutionEngine::runEnded, this, &EditorRunHost::flushSelector);
     m_runBar->mirror(m_engine->controls());
 }
@@ -79,8 +89,10 @@ ScreenWindow* EditorRunHost::screenWindow()
 
 VariablesWindow* EditorRunHost::variablesWindow()
 {
-    if (!m_variables)
+    if (!m_variables) {
         m_variables = new VariablesWindow(m_context.vars, &m_window);
+        emit variablesWindowMade(m_variables);
+    }
     return m_variables;
 }
 

@@ -8,6 +8,7 @@
 
 #include "IRunHost.h"
 
+class DebugController;
 class EngineWindowRun;
 class ExecutionEngine;
 class MainWindow;
@@ -35,6 +36,7 @@ public:
 
     ExecutionEngine& engine() const { return *m_engine; }
     RunBar* runBar() const { return m_runBar; }
+    DebugController& debugController() const { return *m_debug; }
     ScreenWindow* screenWindow();
     VariablesWindow* variablesWindow();
     StackWindow* stackWindow();
@@ -55,6 +57,9 @@ public:
     bool processObjectDefinition(const QString& left, const QString& right) override;
     void endProgram() override;
 
+signals:
+    void variablesWindowMade(VariablesWindow* window);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -74,6 +79,7 @@ private:
     QPointer<VariablesWindow> m_variables;
     QPointer<StackWindow> m_stack;
     MessageWindow* m_messages = nullptr;
+    DebugController* m_debug = nullptr;
     cBlock* m_pendingSelector = nullptr;
     bool m_selectorPending = false;
     QElapsedTimer m_sinceFrame;

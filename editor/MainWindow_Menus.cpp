@@ -57,6 +57,8 @@ void MainWindow::buildMenus()
     connect(mnuDeleteLine, &QAction::triggered, this, [this] { deleteLine(); });
     connect(mnuDeleteBlock, &QAction::triggered, this, [this] { deleteBlock(); });
 
+    mnuRun = addMenu(bar, QStringLiteral("Run"), "mnuRun");
+
     mnuHelp = addMenu(bar, QStringLiteral("Help"), "mnuHelp");
     mnuHelpTopics = addEntry(mnuHelp, QStringLiteral("Help Topics"), "mnuHelpTopics");
     mnuHelpTopics->setShortcut(QKeySequence(Qt::Key_F1));

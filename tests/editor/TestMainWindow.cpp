@@ -94,7 +94,7 @@ void TestMainWindow::menusInOrder()
     QStringList bar;
     for (const QAction* action : w().menuBar()->actions())
         bar << action->text();
-    QCOMPARE(bar, (QStringList{"File", "Change Shape", "Delete", "Help"}));
+    QCOMPARE(bar, (QStringList{"File", "Change Shape", "Delete", "Run", "Help"}));
     QCOMPARE(entries(w().mnuFile),
              (QStringList{"New", "-", "Load...", "-", "Examples", "-", "Make Executable...", "-", "Save",
                           "Save As...", "-", "Exit"}));
