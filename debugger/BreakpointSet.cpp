@@ -1,7 +1,6 @@
 #include "BreakpointSet.h"
 
 #include <QSettings>
-#include <QVariantMap>
 
 #include <algorithm>
 
@@ -53,23 +52,27 @@ bool BreakpointSet::keepOnly(const QString& file, const QStringList& existing)
 void BreakpointSet::load(QSettings& settings)
 {
     m_files.clear();
-    const QVariantMap stored = settings.value(kKey).toMap();
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        const QStringList blocks = it.value().toStringList();
-        if (!blocks.isEmpty())
-            m_files.insert(it.key(), QSet<QString>(blocks.cbegin(), blocks.cend()));
+    // One entry per file: its path, then its blocks, separated by tabs.
+    const QStringList stored = settings.value(kKey).toStringList();
+    for (const QString& entry : stored) {
+        QStringList parts = entry.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        if (parts.size() < 2)
+            continue;
+        const QString file = parts.takeFirst();
+        m_files[file].unite(QSet<QString>(parts.cbegin(), parts.cend()));
     }
     emit changed();
 }
 
 void BreakpointSet::save(QSettings& settings) const
 {
-    QVariantMap stored;
+    QStringList stored;
     for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
         QStringList blocks(it->cbegin(), it->cend());
         std::sort(blocks.begin(), blocks.end());
-        stored.insert(it.key(), blocks);
+        stored << it.key() + QLatin1Char('\t') + blocks.join(QLatin1Char('\t'));
     }
+    std::sort(stored.begin(), stored.end());
     if (stored.isEmpty())
         settings.remove(kKey);
     else

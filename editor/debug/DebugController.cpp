@@ -105,9 +105,11 @@ void DebugController::buildRunMenu(QMenu& menu)
     menu.addSeparator();
     actToggleBreakpoint = addEntry(menu, QStringLiteral("Toggle Breakpoint"), "mnuToggleBreakpoint", Qt::Key_F9);
     menu.addSeparator();
-    actShowCoverage = addEntry(menu, QStringLiteral("Show Coverage"), "mnuShowCoverage", QKeySequence());
+    actShowCoverage = addEntry(menu, QStringLiteral("Show Coverage"), "mnuShowCoverage", Qt::CTRL | Qt::SHIFT | Qt::Key_H);
     actShowCoverage->setCheckable(true);
-    actCalls = addEntry(menu, QStringLiteral("Calls"), "mnuCalls", QKeySequence());
+    menu.addSeparator();
+    actVariables = addEntry(menu, QStringLiteral("Variables"), "mnuVariables", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    actCalls = addEntry(menu, QStringLiteral("Calls"), "mnuCalls", Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 
     connect(actRun, &QAction::triggered, m_debugger, &RunDebugger::continueRun);
     connect(actStep, &QAction::triggered, this, [this] {
@@ -120,6 +122,7 @@ void DebugController::buildRunMenu(QMenu& menu)
     connect(actRunToHere, &QAction::triggered, this, &DebugController::runToHere);
     connect(actToggleBreakpoint, &QAction::triggered, this, &DebugController::toggleBreakpoint);
     connect(actShowCoverage, &QAction::toggled, this, &DebugController::setCoverageShown);
+    connect(actVariables, &QAction::triggered, this, [this] { m_runHost.variablesWindow()->present(); });
     connect(actCalls, &QAction::triggered, this, [this] {
         m_calls->refresh();
         callsWindow()->present();

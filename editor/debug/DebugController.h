@@ -54,6 +54,7 @@ public:
     QAction* actRunToHere = nullptr;
     QAction* actToggleBreakpoint = nullptr;
     QAction* actShowCoverage = nullptr;
+    QAction* actVariables = nullptr;
     QAction* actCalls = nullptr;
 
 private:
