@@ -163,7 +163,10 @@ void DebugController::setCoverageShown(bool shown)
 void DebugController::showBlockMenu(const QPoint& at)
 {
     Canvas* canvas = m_window.canvas;
+    // The press may land on a part of the block's control.
     QWidget* child = canvas->childAt(at);
+    while (child && child != canvas && !qobject_cast<GShape*>(child))
+        child = child->parentWidget();
     auto* shape = qobject_cast<GShape*>(child);
     const int index = shape ? int(canvas->shp().indexOf(shape)) : -1;
     if (index <= 0 || !m_window.blockAt(index))
