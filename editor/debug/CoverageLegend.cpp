@@ -48,7 +48,7 @@ void CoverageLegend::paintEvent(QPaintEvent*)
         // The same scale as the blocks: position x stands for count^(x/width).
         const double share = double(x) / (bar.width() - 1);
         const auto count = quint64(std::pow(double(std::max<quint64>(m_highest, 2)), share) + 0.5);
-        painter.fillRect(bar.left() + x, bar.top(), 1, bar.height(), ChartOverlay::colorFor(std::max<quint64>(count, 1), m_highest));
+        painter.fillRect(bar.left() + x, bar.top(), 1, bar.height(), ChartOverlay::colorFor(std::clamp<quint64>(count, 1, m_highest), m_highest));
     }
     const int labels = bar.bottom() + 2 + fontMetrics().ascent();
     painter.drawText(bar.left(), labels, QStringLiteral("1"));
