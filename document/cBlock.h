@@ -18,6 +18,9 @@ public:
     QString zParam1;
     QString zParam2;
     QString zParam3;
+    // How often a run executed the block since the count was last taken; the
+    // engine counts only while asked to (ExecutionEngine::setCounting).
+    quint64 runCount = 0;
 
     QString TagID() const { return m_tagId; }
     void setTagID(const QString& value);

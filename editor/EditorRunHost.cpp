@@ -1,6 +1,7 @@
 #include "EditorRunHost.h"
 
 #include "ConsoleKeyInput.h"
+#include "DebugController.h"
 #include "EngineWindowRun.h"
 #include "ExecutionEngine.h"
 #include "FlowCheckCommand.h"
@@ -29,9 +30,6 @@ EditorRunHost::EditorRunHost(MainWindow& window, ZentrelContext& context)
 {
     m_messages = new MessageWindow(context, &window);
     connect(m_messages, &MessageWindow::endProgramRequested, this, &EditorRunHost::endProgram);
-    m_flowCheck = new FlowCheckCommand(window, context, *m_messages);
-    window.mnuRun->addAction(m_flowCheck->checkAction());
-    window.mnuRun->addAction(m_flowCheck->checkBeforeRunAction());
 
     m_runBar = new RunBar(window.fraDebug);
     if (!window.fraDebug->layout()) {
@@ -40,6 +38,12 @@ EditorRunHost::EditorRunHost(MainWindow& window, ZentrelContext& context)
     }
     window.fraDebug->layout()->addWidget(m_runBar);
     bindRunBar();
+    m_debug = new DebugController(window, *this, context);
+    m_debug->buildRunMenu(*window.mnuRun);
+    m_flowCheck = new FlowCheckCommand(window, context, *m_messages);
+    window.mnuRun->addSeparator();
+    window.mnuRun->addAction(m_flowCheck->checkAction());
+    window.mnuRun->addAction(m_flowCheck->checkBeforeRunAction());
 
     // Every key pressed while the editor has the focus also reaches the
     // console, so typing into a pending input works from the editor.
@@ -51,6 +55,9 @@ EditorRunHost::EditorRunHost(MainWindow& window, ZentrelContext& context)
 
 EditorRunHost::~EditorRunHost()
 {
+    // The debugger watches the engine and goes before it.
+    delete m_debug;
+    m_debug = nullptr;
     if (m_engine)
         m_engine->setHost(nullptr);
     qApp->removeEventFilter(this);
@@ -59,10 +66,7 @@ EditorRunHost::~EditorRunHost()
 void EditorRunHost::bindRunBar()
 {
     ExecutionEngine* engine = m_engine.get();
-    connect(m_runBar, &RunBar::runPressed, this, [this] {
-        if (m_engine->runInProgress() || m_flowCheck->mayStartRun())
-            m_engine->cmdRun_ClickP();
-    });
+    connect(m_runBar, &RunBar::runPressed, engine, &ExecutionEngine::cmdRun_ClickP);
     connect(m_runBar, &RunBar::stopPressed, engine, &ExecutionEngine::cmdStop_Click);
     connect(m_runBar, &RunBar::pauseToggled, engine, &ExecutionEngine::chkPause_Click);
     connect(m_runBar, &RunBar::stepClicked, engine, &ExecutionEngine::cmdNextStep_Click);
@@ -70,8 +74,12 @@ void EditorRunHost::bindRunBar()
     connect(m_runBar, &RunBar::screenClicked, this, &EditorRunHost::showConsole);
     connect(m_runBar, &RunBar::stackClicked, this, [this] { stackWindow()->present(); });
     connect(m_runBar, &RunBar::varsClicked, this, [this] { variablesWindow()->present(); });
-    connect(engine, &ExecutionEngine::controlsChanged, this,
-            [this] { m_runBar->mirror(m_engine->controls()); });
+    connect(engine, &ExecutionEngine::controlsChanged, this, [this] {
+        m_runBar->mirror(m_engine->controls());
+        // A paused run shows the block it stands at, at any delay.
+        if (m_engine->controls().pauseChecked)
+            flushSelector();
+    });
     connect(engine, &ExecutionEngine::runEnded, this, &EditorRunHost::flushSelector);
     m_runBar->mirror(m_engine->controls());
 }
@@ -87,8 +95,10 @@ ScreenWindow* EditorRunHost::screenWindow()
 
 VariablesWindow* EditorRunHost::variablesWindow()
 {
-    if (!m_variables)
+    if (!m_variables) {
         m_variables = new VariablesWindow(m_context.vars, &m_window);
+        emit variablesWindowMade(m_variables);
+    }
     return m_variables;
 }
 
@@ -101,6 +111,10 @@ StackWindow* EditorRunHost::stackWindow()
 
 bool EditorRunHost::askSaveChanges()
 {
+    // Asked before every run, however it is started (Run, F5, Run to Here):
+    // with Check Before Run on, a flow with problems does not start.
+    if (m_flowCheck && !m_flowCheck->mayStartRun())
+        return false;
     return m_window.askSaveChanges();
 }
 

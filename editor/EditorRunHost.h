@@ -8,6 +8,7 @@
 
 #include "IRunHost.h"
 
+class DebugController;
 class EngineWindowRun;
 class FlowCheckCommand;
 class ExecutionEngine;
@@ -36,6 +37,7 @@ public:
 
     ExecutionEngine& engine() const { return *m_engine; }
     RunBar* runBar() const { return m_runBar; }
+    DebugController& debugController() const { return *m_debug; }
     ScreenWindow* screenWindow();
     VariablesWindow* variablesWindow();
     StackWindow* stackWindow();
@@ -57,6 +59,9 @@ public:
     bool processObjectDefinition(const QString& left, const QString& right) override;
     void endProgram() override;
 
+signals:
+    void variablesWindowMade(VariablesWindow* window);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -77,6 +82,7 @@ private:
     QPointer<StackWindow> m_stack;
     MessageWindow* m_messages = nullptr;
     FlowCheckCommand* m_flowCheck = nullptr;
+    DebugController* m_debug = nullptr;
     cBlock* m_pendingSelector = nullptr;
     bool m_selectorPending = false;
     QElapsedTimer m_sinceFrame;

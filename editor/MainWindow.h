@@ -160,6 +160,8 @@ public:
     QMenu* mnuDelete = nullptr;
     QAction* mnuDeleteLine = nullptr;
     QAction* mnuDeleteBlock = nullptr;
+    // Filled by the debugger (DebugController::buildRunMenu).
+    QMenu* mnuRun = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpTopics = nullptr;
     QAction* mnuAbout = nullptr;

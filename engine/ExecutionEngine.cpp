@@ -175,11 +175,13 @@ ExecutionEngine::StepResult ExecutionEngine::timerRunner_Timer()
         const BlockPtr block = m_currentBlock;
         m_host->setSelector(block.get());
         markSelection(block.get());
-        if (m_stepObserver && observerHolds(block))
+        if (m_blockObserver && observerHolds(block))
             return m_currentBlock ? StepResult::Suspended : StepResult::Ended;
+        if (m_counting)
+            ++block->runCount;
         if (executeAction(actionCodeOf(block->zAction), block)) {
             m_host->setSelector(m_currentBlock.get());
-            if (m_currentBlock && m_controls.sliderValue == kDelayMaximum)
+            if (m_currentBlock && m_controls.sliderValue == kDelayMaximum && !m_fullSpeed)
                 chkPause_Click(true);
         }
     } catch (const EngineFault& fault) {
@@ -213,7 +215,7 @@ bool ExecutionEngine::observerHolds(const BlockPtr& block)
         if (answered)
             return false;
     }
-    const IStepObserver::Answer answer = m_stepObserver->beforeBlock(*block, m_callDepth);
+    const IStepObserver::Answer answer = m_blockObserver->beforeBlock(*block, m_callDepth);
     if (m_currentBlock != block)
         return true; // the observer ended the run
     if (answer != IStepObserver::Answer::Pause)
@@ -221,6 +223,31 @@ bool ExecutionEngine::observerHolds(const BlockPtr& block)
     m_observerPausedAt = block;
     chkPause_Click(true);
     return true;
+}
+
+void ExecutionEngine::setStepObserver(IStepObserver* observer)
+{
+    m_stepObserver = observer;
+    setAskBeforeBlocks(m_askBeforeBlocks);
+}
+
+void ExecutionEngine::setAskBeforeBlocks(bool ask)
+{
+    // A pause the observer answered before it stopped being asked is over,
+    // unless the run still stands at that block.
+    if (ask && !m_blockObserver && m_observerPausedAt != m_currentBlock)
+        m_observerPausedAt.reset();
+    m_askBeforeBlocks = ask;
+    m_blockObserver = ask ? m_stepObserver : nullptr;
+}
+
+void ExecutionEngine::setFullSpeed(bool on)
+{
+    m_fullSpeed = on;
+    const int value = m_controls.sliderValue;
+    m_interval = on ? 0 : (value == kDelayMaximum ? 1 : value);
+    m_timerRunner.setInterval(std::max(m_interval, 1));
+    syncTimer();
 }
 
 void ExecutionEngine::reportFault(const QString& where, const QString& source, const QString& description,
@@ -270,6 +297,8 @@ void ExecutionEngine::scroll_ExecutionDelay_Change(int value)
         m_controls.lblDelay = delay + QLatin1Char(':') + QString::number(value);
         m_interval = value;
     }
+    if (m_fullSpeed)
+        m_interval = 0;
     m_timerRunner.setInterval(std::max(m_interval, 1));
     syncTimer();
     emit controlsChanged();

@@ -80,8 +80,21 @@ public:
     // before the observer goes. What it is told and when, and what it may
     // do from its callbacks, is described in IStepObserver.h. Without one a
     // step costs a single null test more.
-    void setStepObserver(IStepObserver* observer) { m_stepObserver = observer; }
+    void setStepObserver(IStepObserver* observer);
     IStepObserver* stepObserver() const { return m_stepObserver; }
+    // With false the observer is told of calls and returns but not asked
+    // before each block, and a step costs no call: a debugger with no
+    // breakpoint and no step command pending. True until set otherwise.
+    void setAskBeforeBlocks(bool ask);
+    bool asksBeforeBlocks() const { return m_askBeforeBlocks; }
+    // While on, every executed block counts one up in cBlock::runCount.
+    void setCounting(bool on) { m_counting = on; }
+    bool counting() const { return m_counting; }
+    // Runs without the delay (the zero-delay loop) until switched off again,
+    // whatever the slider says; the slider and its label stay as they are.
+    // A debugger steps over a call with it.
+    void setFullSpeed(bool on);
+    bool fullSpeed() const { return m_fullSpeed; }
     // Calls between flows the run is inside: 0 in the flow it started with.
     int callDepth() const { return m_callDepth; }
 
@@ -154,6 +167,11 @@ private:
     quint64 m_startGeneration = 0;
     bool m_startKnown = false;
     IStepObserver* m_stepObserver = nullptr;
+    // The observer while it is asked before each block, else nullptr.
+    IStepObserver* m_blockObserver = nullptr;
+    bool m_askBeforeBlocks = true;
+    bool m_counting = false;
+    bool m_fullSpeed = false;
     // The block the observer paused the run before; it is not asked again
     // when the run goes on with that block.
     BlockPtr m_observerPausedAt;

@@ -10,7 +10,7 @@
 #include <QObject>
 
 int runFlowInTerminal(const QString& path, QTextStream& in, QTextStream& out, QTextStream& err,
-                      bool stdinIsTerminal)
+                      bool stdinIsTerminal, const TerminalRunWatch& watch)
 {
     ZentrelContext context;
     QObject::connect(&context.messages, &MessageLog::messageAdded, [&out, &err](const QString& text) {
@@ -53,7 +53,11 @@ int runFlowInTerminal(const QString& path, QTextStream& in, QTextStream& out, QT
     context.bRunAsExecutable = true;
     ExecutionEngine engine(context, host);
     engine.scroll_ExecutionDelay_Change(0);
+    if (watch.started)
+        watch.started(engine);
     engine.cmdRun_ClickP();
+    if (watch.ended)
+        watch.ended(engine);
     out.flush();
     err.flush();
     return engine.lastRunCompleted() ? 0 : 1;

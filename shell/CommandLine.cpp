@@ -19,6 +19,17 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         }
         return result;
     };
+    if (first == u"--run" && arguments.size() > 1 && arguments[1] == u"--coverage") {
+        if (arguments.size() != 4 || arguments[2].isEmpty() || arguments[3].isEmpty()) {
+            result.mode = Mode::Invalid;
+            result.error = QStringLiteral("--run --coverage takes a report file and a flow file.");
+        } else {
+            result.mode = Mode::Run;
+            result.coverage = arguments[2];
+            result.file = arguments[3];
+        }
+        return result;
+    }
     if (first == u"--run")
         return needsFile(Mode::Run);
     if (first == u"--check")
@@ -60,7 +71,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
 QString CommandLine::usage()
 {
     return QStringLiteral("Usage: zentrel [FLOW.ztp]\n"
-                          "       zentrel --run FLOW.ztp\n"
+                          "       zentrel --run [--coverage FILE] FLOW.ztp\n"
                           "       zentrel --check FLOW.ztp\n"
                           "       zentrel --export FLOW.ztp OUT.png|OUT.svg|OUT.pdf|OUT.py\n"
                           "       zentrel --help | --version\n"
@@ -72,6 +83,12 @@ QString CommandLine::usage()
                           "                    Exit status 0 when the flow reached its Stop block, 1 when\n"
                           "                    the run ended any other way, 2 when the flow could not be\n"
                           "                    loaded or the arguments are wrong.\n"
+                          "  --run --coverage FILE FLOW.ztp\n"
+                          "                    runs as --run does, then writes FILE, tab-separated: the\n"
+                          "                    line \"flow block count\" and one line per block of every\n"
+                          "                    flow the run entered, with how often it ran (0: never),\n"
+                          "                    even when the run failed. Exit status 2 when FILE cannot\n"
+                          "                    be written.\n"
                           "  --check FLOW.ztp  reports the problems of a flow without running it, one per\n"
                           "                    line on standard error. Exit status 0 when it found none,\n"
                           "                    1 when it found some, 2 when the flow could not be loaded.\n"

@@ -18,6 +18,8 @@ struct CommandLine {
     Mode mode = Mode::Editor;
     QString file;
     QString output;
+    // With --run: where to write how often each block ran ("" for nowhere).
+    QString coverage;
     QString error;
 
     // `arguments` excludes the program name. A bare file argument may come

@@ -1,5 +1,6 @@
 #include "CheckCommand.h"
 #include "CommandLine.h"
+#include "CoverageCommand.h"
 #include "EditorStart.h"
 #include "ExportCommand.h"
 #include "TerminalRun.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[])
     case CommandLine::Mode::Run: {
         QCoreApplication app(argc, argv);
         QTextStream in(stdin);
+        if (!command.coverage.isEmpty())
+            return runWithCoverage(command.file, command.coverage, in, out, err, isatty(fileno(stdin)) != 0);
         return runFlowInTerminal(command.file, in, out, err, isatty(fileno(stdin)) != 0);
     }
     case CommandLine::Mode::Export: {

@@ -3,6 +3,7 @@
 #include "ChangeCoalescingProxy.h"
 #include "HeadingCellsProxy.h"
 
+#include <QAbstractProxyModel>
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -58,6 +59,12 @@ void GridWindow::present()
     else
         show();
     raise();
+}
+
+void GridWindow::stackProxy(QAbstractProxyModel* proxy)
+{
+    proxy->setSourceModel(m_table->model());
+    m_table->setModel(proxy);
 }
 
 void GridWindow::scheduleRefresh()

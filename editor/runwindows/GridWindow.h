@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class ChangeCoalescingProxy;
+class QAbstractProxyModel;
 class HeadingCellsProxy;
 class QAbstractItemModel;
 class QTableView;
@@ -29,6 +30,9 @@ public:
     // Applies a pending refresh now instead of at the next timer tick.
     void refreshNow();
     bool refreshPending() const { return m_refreshPending; }
+    // Puts the proxy on top of the grid's models: the grid shows it, and
+    // it reads what the grid showed so far. The window does not own it.
+    void stackProxy(QAbstractProxyModel* proxy);
 
 protected:
     GridWindow(const QString& caption, QAbstractItemModel& model, int headingRows, int headingColumns,

@@ -39,4 +39,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{{"--export", "a.ztp", ""}, M::Invalid, ""},
                     ParseCase{{"--export", "a.ztp", "a.png", "b.png"}, M::Invalid, ""}));
 
+TEST(CommandLineCoverage, TakesTheReportFileBeforeTheFlow)
+{
+    const CommandLine given = CommandLine::parse({"--run", "--coverage", "counts.tsv", "a.ztp"});
+    EXPECT_EQ(given.mode, CommandLine::Mode::Run);
+    EXPECT_EQ(given.coverage.toStdString(), "counts.tsv");
+    EXPECT_EQ(given.file.toStdString(), "a.ztp");
+    EXPECT_TRUE(CommandLine::parse({"--run", "a.ztp"}).coverage.isEmpty());
+    const QList<QStringList> wrong = {{"--run", "--coverage", "counts.tsv"},
+                                      {"--run", "--coverage", "", "a.ztp"},
+                                      {"--run", "--coverage", "c.tsv", "a.ztp", "b.ztp"}};
+    for (const QStringList& arguments : wrong)
+        EXPECT_EQ(CommandLine::parse(arguments).mode, CommandLine::Mode::Invalid) << arguments.join(' ').toStdString();
+}
+
 } // namespace

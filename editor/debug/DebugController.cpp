@@ -1,0 +1,265 @@
+#include "DebugController.h"
+
+#include "BlockWidget.h"
+#include "CallsModel.h"
+#include "CallsWindow.h"
+#include "Canvas.h"
+#include "ChangedValuesProxy.h"
+#include "ChartOverlay.h"
+#include "CoverageLegend.h"
+#include "EditorRunHost.h"
+#include "ExecutionEngine.h"
+#include "GShape.h"
+#include "MainWindow.h"
+#include "RunDebugger.h"
+#include "TextHelpers.h"
+#include "VariablesWindow.h"
+#include "ZentrelContext.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+
+namespace {
+
+// The program's own settings store (not the settings file beside it).
+QSettings programSettings()
+{
+    return QSettings(QStringLiteral("Zentrel"), QStringLiteral("Zentrel"));
+}
+
+QAction* addEntry(QMenu& menu, const QString& caption, const char* name, const QKeySequence& keys)
+{
+    QAction* action = menu.addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    return action;
+}
+
+} // namespace
+
+DebugController::DebugController(MainWindow& window, EditorRunHost& runHost, ZentrelContext& context)
+    : QObject(&window)
+    , m_window(window)
+    , m_runHost(runHost)
+    , m_context(context)
+    , m_engine(runHost.engine())
+{
+    m_debugger = new RunDebugger(m_engine, this);
+    {
+        QSettings settings = programSettings();
+        m_debugger->breakpoints().load(settings);
+    }
+    m_overlay = new ChartOverlay(*window.canvas);
+    m_legend = new CoverageLegend(window.canvasArea->viewport());
+    m_calls = new CallsModel(*m_debugger, this);
+    m_changedValues = new ChangedValuesProxy(context.vars, m_changes, this);
+    // The Variables window is made when first shown: a hidden grid would
+    // still follow every change of the run.
+    connect(&runHost, &EditorRunHost::variablesWindowMade, this,
+            [this](VariablesWindow* grid) { grid->stackProxy(m_changedValues); });
+
+    window.canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(window.canvas, &QWidget::customContextMenuRequested, this, &DebugController::showBlockMenu);
+    connect(window.canvas, &Canvas::titleChanged, this, [this] {
+        // A zero-delay run loads flows far faster than anyone can look; the
+        // views are brought up to date when it pauses or ends.
+        if (!m_engine.runInProgress() || m_engine.interval() > 0 || m_engine.controls().pauseChecked)
+            refreshViews();
+    });
+    connect(&m_debugger->breakpoints(), &BreakpointSet::changed, this, [this] {
+        saveBreakpoints();
+        refreshViews();
+    });
+    connect(m_debugger, &RunDebugger::paused, this, &DebugController::onPaused);
+    connect(m_debugger, &RunDebugger::runFinished, this, &DebugController::onRunFinished);
+    connect(&m_engine, &ExecutionEngine::runStarted, this, [this] {
+        dropVanishedBreakpoints();
+        m_changes.reset();
+        m_changedValues->marksChanged();
+        m_calls->refresh();
+    });
+    connect(&m_engine, &ExecutionEngine::controlsChanged, this, &DebugController::onControlsChanged);
+}
+
+DebugController::~DebugController() = default;
+
+CallsWindow* DebugController::callsWindow()
+{
+    if (!m_callsWindow)
+        m_callsWindow = new CallsWindow(*m_calls, &m_window);
+    return m_callsWindow;
+}
+
+void DebugController::buildRunMenu(QMenu& menu)
+{
+    actRun = addEntry(menu, QStringLiteral("Run / Continue"), "mnuRunContinue", Qt::Key_F5);
+    actStep = addEntry(menu, QStringLiteral("Step"), "mnuStep", Qt::Key_F10);
+    actStepInto = addEntry(menu, QStringLiteral("Step Into"), "mnuStepInto", Qt::Key_F11);
+    actStepOver = addEntry(menu, QStringLiteral("Step Over"), "mnuStepOver", Qt::SHIFT | Qt::Key_F10);
+    actStepOut = addEntry(menu, QStringLiteral("Step Out"), "mnuStepOut", Qt::SHIFT | Qt::Key_F11);
+    actRunToHere = addEntry(menu, QStringLiteral("Run to Here"), "mnuRunToHere", Qt::CTRL | Qt::Key_F10);
+    menu.addSeparator();
+    actToggleBreakpoint = addEntry(menu, QStringLiteral("Toggle Breakpoint"), "mnuToggleBreakpoint", Qt::Key_F9);
+    menu.addSeparator();
+    actShowCoverage = addEntry(menu, QStringLiteral("Show Coverage"), "mnuShowCoverage", Qt::CTRL | Qt::SHIFT | Qt::Key_H);
+    actShowCoverage->setCheckable(true);
+    menu.addSeparator();
+    actVariables = addEntry(menu, QStringLiteral("Variables"), "mnuVariables", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    actCalls = addEntry(menu, QStringLiteral("Calls"), "mnuCalls", Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+
+    connect(actRun, &QAction::triggered, m_debugger, &RunDebugger::continueRun);
+    connect(actStep, &QAction::triggered, this, [this] {
+        if (m_engine.controls().stepEnabled)
+            m_engine.cmdNextStep_Click();
+    });
+    connect(actStepInto, &QAction::triggered, m_debugger, &RunDebugger::stepInto);
+    connect(actStepOver, &QAction::triggered, m_debugger, &RunDebugger::stepOver);
+    connect(actStepOut, &QAction::triggered, m_debugger, &RunDebugger::stepOut);
+    connect(actRunToHere, &QAction::triggered, this, &DebugController::runToHere);
+    connect(actToggleBreakpoint, &QAction::triggered, this, &DebugController::toggleBreakpoint);
+    connect(actShowCoverage, &QAction::toggled, this, &DebugController::setCoverageShown);
+    connect(actVariables, &QAction::triggered, this, [this] { m_runHost.variablesWindow()->present(); });
+    connect(actCalls, &QAction::triggered, this, [this] {
+        m_calls->refresh();
+        callsWindow()->present();
+    });
+}
+
+QString DebugController::openFlowPath() const
+{
+    const QString& file = m_context.doc.currentFile;
+    return file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+}
+
+cBlock* DebugController::selectedBlock() const
+{
+    return m_context.doc.currentBlock().get();
+}
+
+void DebugController::toggleBreakpoint()
+{
+    if (const cBlock* block = selectedBlock())
+        m_debugger->breakpoints().toggle(openFlowPath(), block->TagID());
+}
+
+void DebugController::runToHere()
+{
+    if (const cBlock* block = selectedBlock())
+        m_debugger->runTo(openFlowPath(), block->TagID());
+}
+
+void DebugController::setCoverageShown(bool shown)
+{
+    m_coverageShown = shown;
+    if (actShowCoverage && actShowCoverage->isChecked() != shown)
+        actShowCoverage->setChecked(shown);
+    refreshViews();
+}
+
+void DebugController::showBlockMenu(const QPoint& at)
+{
+    Canvas* canvas = m_window.canvas;
+    // The press may land on a part of the block's control.
+    QWidget* child = canvas->childAt(at);
+    while (child && child != canvas && !qobject_cast<GShape*>(child))
+        child = child->parentWidget();
+    auto* shape = qobject_cast<GShape*>(child);
+    const int index = shape ? int(canvas->shp().indexOf(shape)) : -1;
+    if (index <= 0 || !m_window.blockAt(index))
+        return;
+    DocumentContext& doc = m_context.doc;
+    if (doc.selectedIndex != index) {
+        doc.prevSelectedIndex = doc.selectedIndex;
+        doc.selectedIndex = index;
+    }
+    QMenu menu;
+    menu.addAction(actToggleBreakpoint);
+    menu.addAction(actRunToHere);
+    menu.exec(canvas->mapToGlobal(at));
+}
+
+void DebugController::dropVanishedBreakpoints()
+{
+    QStringList tags;
+    for (const auto& block : m_context.doc.theBlockCollection)
+        tags << block->TagID();
+    m_debugger->breakpoints().keepOnly(openFlowPath(), tags);
+}
+
+void DebugController::saveBreakpoints()
+{
+    QSettings settings = programSettings();
+    m_debugger->breakpoints().save(settings);
+}
+
+void DebugController::refreshViews()
+{
+    // While a zero-delay run goes on, the open flow is whichever call the
+    // run is in; nothing is pruned then.
+    if (!m_engine.runInProgress())
+        dropVanishedBreakpoints();
+    m_overlay->setBreakpoints(m_debugger->breakpoints().blocksOf(openFlowPath()));
+
+    const CoverageCounts& coverage = m_debugger->coverage();
+    const QString flow = GetFileName(m_context.doc.currentFile);
+    QHash<QString, quint64> counts;
+    if (m_coverageShown && coverage.hasFlow(flow)) {
+        for (const QString& tag : coverage.blocksOf(flow))
+            counts.insert(tag, coverage.count(flow, tag));
+    }
+    m_overlay->setCoverage(counts, coverage.highest());
+    // The counts as tooltips of the blocks themselves.
+    const QVector<GShape*>& shapes = m_window.canvas->shp();
+    for (int index = 1; index < shapes.size(); ++index) {
+        const BlockWidget* block = m_window.canvas->block(index);
+        if (!block)
+            continue;
+        const auto count = counts.constFind(block->tag());
+        QString tip;
+        if (count != counts.constEnd())
+            tip = *count == 0 ? QStringLiteral("Never ran")
+                  : *count == 1 ? QStringLiteral("Ran once")
+                                : QStringLiteral("Ran %1 times").arg(*count);
+        block->control()->setToolTip(tip);
+    }
+    m_legend->setHighest(coverage.highest());
+    m_legend->setVisible(!counts.isEmpty());
+    if (!counts.isEmpty()) {
+        m_legend->resize(m_legend->sizeHint());
+        const QWidget* view = m_window.canvasArea->viewport();
+        m_legend->move(view->width() - m_legend->width() - 8, 8);
+        m_legend->raise();
+    }
+}
+
+void DebugController::onPaused()
+{
+    m_changes.pause(m_context.vars);
+    m_changedValues->marksChanged();
+    m_calls->refresh();
+    refreshViews();
+}
+
+void DebugController::onRunFinished()
+{
+    m_calls->refresh();
+    refreshViews();
+}
+
+void DebugController::onControlsChanged()
+{
+    const bool going = m_engine.runInProgress() && !m_engine.controls().pauseChecked;
+    if (going == m_wasRunning)
+        return;
+    m_wasRunning = going;
+    // The marks belong to the pause; the grid changes under them once the
+    // run goes on.
+    if (going && m_changes.changedCount() > 0) {
+        m_changes.clearMarks();
+        m_changedValues->marksChanged();
+    }
+}

@@ -1,0 +1,246 @@
+// The debugger in the assembled editor on the offscreen platform:
+// breakpoints, changed values, the Calls window and coverage as a user
+// meets them.
+#include "VisibleRunFixture.h"
+
+#include "BlockWidget.h"
+#include "CallsModel.h"
+#include "CallsWindow.h"
+#include "Canvas.h"
+#include "ChartOverlay.h"
+#include "DebugController.h"
+#include "EditorRunHost.h"
+#include "ExecutionEngine.h"
+#include "FlowText.h"
+#include "GShape.h"
+#include "MainWindow.h"
+#include "RunDebugger.h"
+#include "TextHelpers.h"
+#include "VariablesWindow.h"
+#include "cBlock.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+const QString S = QStringLiteral("START");
+const QString E = QStringLiteral("STOP");
+
+// main.ztp calls wrap.ztp with 3, which calls the recursive fact.ztp.
+void writeNestedFactorial(const QString& folder)
+{
+    FlowText fact;
+    fact.block("id1", S, "n").block("id2", "IF_LESS_EQUAL", "PARAM", "1", "", 0, 100, 100);
+    fact.block("id3", "DEFINITION", "RETURN", "1", "", 0, 40, 180).block("id4", "DEFINITION", "n", "PARAM", "", 0, 200, 180);
+    fact.block("id5", "SUBTRACT", "n", "1", "k", 0, 200, 250).block("id6", "FUNCTION", "fact", "k", "r", 0, 200, 320);
+    fact.block("id7", "MULTIPLY", "n", "r", "RETURN", 0, 200, 390).block("id9", E, "", "", "", 0, 100, 460);
+    fact.line("id1", "id2").line("id2", "id3", "YES").line("id2", "id4", "NO").line("id3", "id9");
+    fact.line("id4", "id5").line("id5", "id6").line("id6", "id7").line("id7", "id9");
+    fact.writeTo(folder, "fact.ztp");
+    FlowText::straight({{S}, {"FUNCTION", "fact", "PARAM", "RETURN"}, {E}}).writeTo(folder, "wrap.ztp");
+    FlowText::straight({{S}, {"FUNCTION", "wrap", "3", "f"}, {"OUTPUT", "f is", "f"}, {E}}).writeTo(folder, "main.ztp");
+}
+
+} // namespace
+
+class TestVisibleDebugger : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void breakpointPausesZeroDelayRunAtItsBlock();
+    void changedValuesAndCallsAtEachPause();
+    void coverageTintsEveryFlowThatRan();
+    void breakpointsComeBackAndVanishedBlocksAreDropped();
+
+private:
+    VisibleRunFixture& f() { return *m_f; }
+    ExecutionEngine& engine() { return m_f->runHost->engine(); }
+    DebugController& debug() { return m_f->runHost->debugController(); }
+    bool open(const QString& name) { return f().context.doc.load_FILE(m_flows->filePath(name)); }
+    // A new editor over the same flow files, as after a restart.
+    void restart();
+    // Selects the block as a click on it does, then presses the key.
+    void keyOnBlock(const QString& tag, Qt::Key key);
+    // "fact.ztp id7": the open flow and the run's current block.
+    QString pausedAt();
+
+    std::unique_ptr<VisibleRunFixture> m_f;
+    std::unique_ptr<QTemporaryDir> m_flows;
+    QTemporaryDir m_config;
+};
+
+void TestVisibleDebugger::initTestCase()
+{
+    // Breakpoints are kept in the program's settings store: a private one.
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+}
+
+void TestVisibleDebugger::init()
+{
+    // A folder of its own for each test: breakpoints are kept by path.
+    m_flows = std::make_unique<QTemporaryDir>();
+    writeNestedFactorial(m_flows->path());
+    m_f = std::make_unique<VisibleRunFixture>();
+    QVERIFY(m_f->exposed);
+}
+
+void TestVisibleDebugger::restart()
+{
+    m_f.reset();
+    m_f = std::make_unique<VisibleRunFixture>();
+    QVERIFY(m_f->exposed);
+}
+
+void TestVisibleDebugger::cleanup()
+{
+    m_f.reset();
+    m_flows.reset();
+}
+
+void TestVisibleDebugger::keyOnBlock(const QString& tag, Qt::Key key)
+{
+    cBlock* block = f().block(tag);
+    QVERIFY2(block, qPrintable(tag));
+    auto* widget = static_cast<BlockWidget*>(block->theObjectShape);
+    QTest::mouseClick(widget->control(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(f().context.doc.currentBlock().get(), block);
+    QTest::keyClick(f().window.get(), key);
+}
+
+QString TestVisibleDebugger::pausedAt()
+{
+    const cBlock* block = engine().currentBlock();
+    return GetFileName(f().context.doc.currentFile) + QLatin1Char(' ') + (block ? block->TagID() : QString("-"));
+}
+
+void TestVisibleDebugger::breakpointPausesZeroDelayRunAtItsBlock()
+{
+    QVERIFY(open("fact.ztp"));
+    keyOnBlock("id7", Qt::Key_F9);
+    ChartOverlay* overlay = debug().overlay();
+    QCOMPARE(overlay->breakpoints(), QSet<QString>{"id7"});
+    QVERIFY(overlay->isVisible());
+    // The red dot sits at the block's upper left.
+    const QRect area = static_cast<BlockWidget*>(f().block("id7")->theObjectShape)->control()->geometry();
+    const QImage picture = f().window->canvas->grab().toImage();
+    const QColor dot = picture.pixelColor(area.topLeft() + QPoint(ChartOverlay::kDotDiameter / 2 + 1,
+                                                                   ChartOverlay::kDotDiameter / 2 + 1));
+    QVERIFY2(dot.red() > 180 && dot.green() < 80 && dot.blue() < 80, qPrintable(dot.name()));
+
+    QVERIFY(open("main.ztp"));
+    f().setDelay(0);
+    QTest::keyClick(f().window.get(), Qt::Key_F5);
+    // Paused before the first multiplication: fact of 2, depth 3.
+    QVERIFY(engine().runInProgress());
+    QCOMPARE(pausedAt(), QStringLiteral("fact.ztp id7"));
+    QCOMPARE(engine().callDepth(), 3);
+    QVERIFY(f().pauseBox()->isChecked());
+    QCOMPARE(f().framePlace(), f().frameAround(*f().block("id7")));
+    QCOMPARE(f().shownVariable("RETURN"), std::optional<QString>("1"));
+
+    QTest::keyClick(f().window.get(), Qt::Key_F5);
+    QCOMPARE(pausedAt(), QStringLiteral("fact.ztp id7"));
+    QCOMPARE(engine().callDepth(), 2);
+    QTest::keyClick(f().window.get(), Qt::Key_F5);
+    QVERIFY(!engine().runInProgress());
+    QCOMPARE(f().screenLines().value(0), QStringLiteral("f is 6"));
+}
+
+void TestVisibleDebugger::changedValuesAndCallsAtEachPause()
+{
+    debug().debugger().breakpoints().toggle(m_flows->filePath("fact.ztp"), "id7");
+    QVERIFY(open("main.ztp"));
+    f().setDelay(0);
+    f().runHost->variablesWindow()->present();
+    debug().actCalls->trigger();
+    debug().actRun->trigger();
+    QCOMPARE(pausedAt(), QStringLiteral("fact.ztp id7"));
+
+    // The first pause marks nothing.
+    QAbstractItemModel* grid = f().runHost->variablesWindow()->table()->model();
+    const auto cell = [grid](const QString& name, int role) {
+        for (int column = 1; column < grid->columnCount(); ++column) {
+            if (grid->index(0, column).data().toString() == name)
+                return grid->index(1, column).data(role);
+        }
+        return QVariant();
+    };
+    for (const char* name : {"n", "k", "r", "RETURN"})
+        QVERIFY2(!cell(name, Qt::BackgroundRole).isValid(), name);
+
+    // Calls: outermost first, each with its block and PARAM.
+    CallsModel& calls = debug().callsModel();
+    QStringList rows;
+    for (int row = 1; row < calls.rowCount(); ++row)
+        rows << QStringList{calls.index(row, 0).data().toString(), calls.index(row, 1).data().toString(),
+                            calls.index(row, 2).data().toString()}
+                    .join(' ');
+    QCOMPARE(rows, (QStringList{"main.ztp id2 PAR-OS", "wrap.ztp id2 3", "fact.ztp id6 3", "fact.ztp id7 2"}));
+    QVERIFY(debug().callsWindow()->isVisible());
+
+    // Back in fact of 3: n is restored, r and RETURN hold 2; k is as it was.
+    debug().actRun->trigger();
+    QCOMPARE(engine().callDepth(), 2);
+    const QVariant marked = cell("n", Qt::BackgroundRole);
+    QVERIFY(marked.isValid());
+    QCOMPARE(cell("n", Qt::ToolTipRole).toString(), QStringLiteral("Was: 2"));
+    QCOMPARE(cell("r", Qt::ToolTipRole).toString(), QStringLiteral("Was: 1"));
+    QCOMPARE(cell("RETURN", Qt::ToolTipRole).toString(), QStringLiteral("Was: 1"));
+    QVERIFY(!cell("k", Qt::BackgroundRole).isValid());
+    QCOMPARE(calls.rowCount() - 1, 3);
+
+    // Going on clears the marks.
+    debug().actRun->trigger();
+    QVERIFY(!engine().runInProgress());
+    QVERIFY(!cell("n", Qt::BackgroundRole).isValid());
+}
+
+void TestVisibleDebugger::coverageTintsEveryFlowThatRan()
+{
+    QVERIFY(open("main.ztp"));
+    f().setDelay(0);
+    debug().actShowCoverage->trigger();
+    debug().actRun->trigger();
+    QVERIFY(!engine().runInProgress());
+    QVERIFY(debug().overlay()->showsCoverage());
+    const auto tip = [this](const QString& tag) {
+        return static_cast<BlockWidget*>(f().block(tag)->theObjectShape)->control()->toolTip();
+    };
+    QCOMPARE(tip("id2"), QStringLiteral("Ran once"));
+    // A called flow opened after the run shows its own counts.
+    QVERIFY(open("fact.ztp"));
+    QCOMPARE(tip("id1"), QStringLiteral("Ran 3 times"));
+    QCOMPARE(tip("id3"), QStringLiteral("Ran once"));
+    QCOMPARE(tip("id4"), QStringLiteral("Ran 2 times"));
+    QVERIFY(f().window->canvasArea->viewport()->findChild<QWidget*>("coverageLegend")->isVisible());
+
+    debug().actShowCoverage->trigger();
+    QVERIFY(!debug().overlay()->showsCoverage());
+    QCOMPARE(tip("id1"), QString());
+}
+
+void TestVisibleDebugger::breakpointsComeBackAndVanishedBlocksAreDropped()
+{
+    const QString fact = QFileInfo(m_flows->filePath("fact.ztp")).absoluteFilePath();
+    QVERIFY(open("fact.ztp"));
+    keyOnBlock("id5", Qt::Key_F9);
+    keyOnBlock("id7", Qt::Key_F9);
+    // A block that is not in the file: as if it had been deleted since.
+    debug().debugger().breakpoints().toggle(fact, "id99");
+
+    restart();
+    QVERIFY(open("fact.ztp"));
+    QCOMPARE(debug().overlay()->breakpoints(), (QSet<QString>{"id5", "id7"}));
+    QCOMPARE(debug().debugger().breakpoints().blocksOf(fact), (QSet<QString>{"id5", "id7"}));
+}
+
+QTEST_MAIN(TestVisibleDebugger)
+#include "TestVisibleDebugger.moc"
