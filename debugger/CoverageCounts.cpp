@@ -36,7 +36,8 @@ QList<int> CoverageCounts::positionsOf(int flow, const QList<BlockPtr>& blocks) 
     QList<int> places;
     places.reserve(blocks.size());
     for (const BlockPtr& block : blocks)
-        places << (flow >= 0 && flow < m_flows.size() ? m_flows[flow].position.value(block->TagID(), -1) : -1);
+        places << (flow >= 0 && flow < m_flows.size() ? m_flows[flow].position.value(block->TagID(), -1)
+                                                      : -1);
     return places;
 }
 

@@ -151,7 +151,6 @@ public:
     QAction* mnuSaveAs = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuChangeShape = nullptr;
-    QMenu* mnuRun = nullptr;
     QAction* mnuChangeBackColor = nullptr;
     QAction* mnuChangeTextColor = nullptr;
     QAction* mnuChangeBorderColor = nullptr;
@@ -160,7 +159,8 @@ public:
     QMenu* mnuDelete = nullptr;
     QAction* mnuDeleteLine = nullptr;
     QAction* mnuDeleteBlock = nullptr;
-    // Filled by the debugger (DebugController::buildRunMenu).
+    // Filled by the run's side: the debugger (DebugController::buildRunMenu)
+    // and Check Flow.
     QMenu* mnuRun = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpTopics = nullptr;

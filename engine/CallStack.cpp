@@ -75,11 +75,6 @@ void CallStack::connectNotify(const QMetaMethod& signal)
         m_watched = true;
 }
 
-void CallStack::disconnectNotify(const QMetaMethod&)
-{
-    m_watched = isSignalConnected(dataChangedSignal());
-}
-
 void CallStack::setMarker(int row)
 {
     if (!inRange(row))

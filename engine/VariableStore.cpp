@@ -109,11 +109,6 @@ void VariableStore::connectNotify(const QMetaMethod& signal)
         m_watched = true;
 }
 
-void VariableStore::disconnectNotify(const QMetaMethod&)
-{
-    m_watched = isSignalConnected(dataChangedSignal());
-}
-
 void VariableStore::announceValue(int column)
 {
     // Arithmetic stores values millions of times a second; without a grid

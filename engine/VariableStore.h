@@ -61,9 +61,11 @@ public:
     quint64 layoutEpoch() const { return m_layoutEpoch; }
 
 protected:
-    // Grids watch for changed cells; without one none is announced.
+    // Grids watch for changed cells; until one connects none is announced.
+    // Once one has, cells stay announced: asking Qt whether a receiver is
+    // left, from disconnectNotify, can deadlock while that receiver is being
+    // destroyed.
     void connectNotify(const QMetaMethod& signal) override;
-    void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
     struct Column {

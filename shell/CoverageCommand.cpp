@@ -14,7 +14,9 @@ int runWithCoverage(const QString& flow, const QString& report, QTextStream& in,
     QString counts;
     bool ran = false;
     TerminalRunWatch watch;
-    watch.started = [&debugger](ExecutionEngine& engine) { debugger = std::make_unique<RunDebugger>(engine); };
+    watch.started = [&debugger](ExecutionEngine& engine) {
+        debugger = std::make_unique<RunDebugger>(engine);
+    };
     watch.ended = [&](ExecutionEngine&) {
         counts = debugger->coverage().report();
         ran = true;

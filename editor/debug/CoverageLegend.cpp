@@ -48,7 +48,8 @@ void CoverageLegend::paintEvent(QPaintEvent*)
         // The same scale as the blocks: position x stands for count^(x/width).
         const double share = double(x) / (bar.width() - 1);
         const auto count = quint64(std::pow(double(std::max<quint64>(m_highest, 2)), share) + 0.5);
-        painter.fillRect(bar.left() + x, bar.top(), 1, bar.height(), ChartOverlay::colorFor(std::clamp<quint64>(count, 1, m_highest), m_highest));
+        painter.fillRect(bar.left() + x, bar.top(), 1, bar.height(),
+                         ChartOverlay::colorFor(std::clamp<quint64>(count, 1, m_highest), m_highest));
     }
     const int labels = bar.bottom() + 2 + fontMetrics().ascent();
     painter.drawText(bar.left(), labels, QStringLiteral("1"));
@@ -58,5 +59,6 @@ void CoverageLegend::paintEvent(QPaintEvent*)
     const QRect never(kMargin, labels + kMargin - 2, kBarHeight, kBarHeight);
     painter.fillRect(never, QBrush(ChartOverlay::colorFor(0, m_highest), Qt::BDiagPattern));
     painter.drawRect(never);
-    painter.drawText(never.right() + kMargin, never.top() + fontMetrics().ascent() - 1, QStringLiteral("never ran"));
+    painter.drawText(never.right() + kMargin, never.top() + fontMetrics().ascent() - 1,
+                     QStringLiteral("never ran"));
 }

@@ -42,11 +42,7 @@ QAction* addEntry(QMenu& menu, const QString& caption, const char* name, const Q
 } // namespace
 
 DebugController::DebugController(MainWindow& window, EditorRunHost& runHost, ZentrelContext& context)
-    : QObject(&window)
-    , m_window(window)
-    , m_runHost(runHost)
-    , m_context(context)
-    , m_engine(runHost.engine())
+    : QObject(&window), m_window(window), m_runHost(runHost), m_context(context), m_engine(runHost.engine())
 {
     m_debugger = new RunDebugger(m_engine, this);
     {
@@ -103,12 +99,15 @@ void DebugController::buildRunMenu(QMenu& menu)
     actStepOut = addEntry(menu, QStringLiteral("Step Out"), "mnuStepOut", Qt::SHIFT | Qt::Key_F11);
     actRunToHere = addEntry(menu, QStringLiteral("Run to Here"), "mnuRunToHere", Qt::CTRL | Qt::Key_F10);
     menu.addSeparator();
-    actToggleBreakpoint = addEntry(menu, QStringLiteral("Toggle Breakpoint"), "mnuToggleBreakpoint", Qt::Key_F9);
+    actToggleBreakpoint =
+        addEntry(menu, QStringLiteral("Toggle Breakpoint"), "mnuToggleBreakpoint", Qt::Key_F9);
     menu.addSeparator();
-    actShowCoverage = addEntry(menu, QStringLiteral("Show Coverage"), "mnuShowCoverage", Qt::CTRL | Qt::SHIFT | Qt::Key_H);
+    actShowCoverage =
+        addEntry(menu, QStringLiteral("Show Coverage"), "mnuShowCoverage", Qt::CTRL | Qt::SHIFT | Qt::Key_H);
     actShowCoverage->setCheckable(true);
     menu.addSeparator();
-    actVariables = addEntry(menu, QStringLiteral("Variables"), "mnuVariables", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    actVariables =
+        addEntry(menu, QStringLiteral("Variables"), "mnuVariables", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
     actCalls = addEntry(menu, QStringLiteral("Calls"), "mnuCalls", Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 
     connect(actRun, &QAction::triggered, m_debugger, &RunDebugger::continueRun);
@@ -221,7 +220,7 @@ void DebugController::refreshViews()
         const auto count = counts.constFind(block->tag());
         QString tip;
         if (count != counts.constEnd())
-            tip = *count == 0 ? QStringLiteral("Never ran")
+            tip = *count == 0   ? QStringLiteral("Never ran")
                   : *count == 1 ? QStringLiteral("Ran once")
                                 : QStringLiteral("Ran %1 times").arg(*count);
         block->control()->setToolTip(tip);

@@ -19,7 +19,8 @@ void DebuggerHarness::writeNestedFactorial()
     fact.line("id4", "id5").line("id5", "id6").line("id6", "id7").line("id7", "id9");
     write("fact.ztp", fact);
     write("wrap.ztp", FlowText::straight({{S}, {"FUNCTION", "fact", "PARAM", "RETURN"}, {E}}));
-    write("main.ztp", FlowText::straight({{S}, {"FUNCTION", "wrap", "3", "f"}, {"OUTPUT", "f is", "f"}, {E}}));
+    write("main.ztp",
+          FlowText::straight({{S}, {"FUNCTION", "wrap", "3", "f"}, {"OUTPUT", "f is", "f"}, {E}}));
 }
 
 void DebuggerHarness::load(const QString& fileName)

@@ -30,9 +30,9 @@ TEST_F(Coverage, CountsLoopsAndBranchesAndMarksTheUnreachedBlock)
     write("loop.ztp", loop);
     load("loop.ztp");
     command("run");
-    EXPECT_EQ(rows(debugger.coverage()), (QStringList{"loop.ztp id1 1", "loop.ztp id2 1", "loop.ztp id3 3",
-                                                      "loop.ztp id4 3", "loop.ztp id5 1", "loop.ztp id6 1",
-                                                      "loop.ztp id7 0"}));
+    EXPECT_EQ(rows(debugger.coverage()),
+              (QStringList{"loop.ztp id1 1", "loop.ztp id2 1", "loop.ztp id3 3", "loop.ztp id4 3",
+                           "loop.ztp id5 1", "loop.ztp id6 1", "loop.ztp id7 0"}));
     EXPECT_EQ(debugger.coverage().highest(), 3u);
 }
 

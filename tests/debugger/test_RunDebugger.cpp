@@ -32,12 +32,11 @@ const Case kCases[] = {
     {"run to here pauses at the first time the block is reached, at any depth",
      {"to fact.ztp id9", "to main.ztp id4", "continue"},
      {"fact.ztp:id9@4", "main.ztp:id4@0", "end"}},
-    {"a breakpoint set twice is off again",
-     {"break fact.ztp id7", "break fact.ztp id7", "run"},
-     {"end"}},
+    {"a breakpoint set twice is off again", {"break fact.ztp id7", "break fact.ztp id7", "run"}, {"end"}},
 };
 
-class RunDebuggerTable : public DebuggerHarness, public ::testing::WithParamInterface<std::tuple<Case, int>> {};
+class RunDebuggerTable : public DebuggerHarness,
+                         public ::testing::WithParamInterface<std::tuple<Case, int>> {};
 
 TEST_P(RunDebuggerTable, PausesWhereTheCommandsSay)
 {
@@ -99,8 +98,8 @@ TEST_F(DebuggerHarness, CallChainListsEveryLevelWithItsBlockAndParam)
     QStringList frames;
     for (const CallChain::Frame& frame : debugger.calls().frames())
         frames << frame.flow + QLatin1Char(' ') + frame.block + QLatin1Char(' ') + frame.param;
-    EXPECT_EQ(frames, (QStringList{"main.ztp id2 PAR-OS", "wrap.ztp id2 3", "fact.ztp id6 3", "fact.ztp id6 2",
-                                   "fact.ztp id3 1"}));
+    EXPECT_EQ(frames, (QStringList{"main.ztp id2 PAR-OS", "wrap.ztp id2 3", "fact.ztp id6 3",
+                                   "fact.ztp id6 2", "fact.ztp id3 1"}));
     command("continue");
     EXPECT_EQ(debugger.calls().frames().size(), 1);
 }

@@ -95,9 +95,9 @@ void TestMainWindow::menusInOrder()
     for (const QAction* action : w().menuBar()->actions())
         bar << action->text();
     QCOMPARE(bar, (QStringList{"File", "Change Shape", "Delete", "Run", "Help"}));
-    QCOMPARE(entries(w().mnuFile),
-             (QStringList{"New", "-", "Load...", "-", "Examples", "-", "Make Executable...",
-                          "Export Picture...", "Export Python...", "Print...", "-", "Save", "Save As...", "-", "Exit"}));
+    QCOMPARE(entries(w().mnuFile), (QStringList{"New", "-", "Load...", "-", "Examples", "-",
+                                                "Make Executable...", "Export Picture...", "Export Python...",
+                                                "Print...", "-", "Save", "Save As...", "-", "Exit"}));
     QVERIFY(w().mnuFile->actions().contains(w().mnuExamples->menuAction()));
     QCOMPARE(entries(w().mnuChangeShape),
              (QStringList{"Change Back Color", "Change Text Color", "Change Border Color", "-", "Change Size",

@@ -50,7 +50,8 @@ TEST(CommandLineCoverage, TakesTheReportFileBeforeTheFlow)
                                       {"--run", "--coverage", "", "a.ztp"},
                                       {"--run", "--coverage", "c.tsv", "a.ztp", "b.ztp"}};
     for (const QStringList& arguments : wrong)
-        EXPECT_EQ(CommandLine::parse(arguments).mode, CommandLine::Mode::Invalid) << arguments.join(' ').toStdString();
+        EXPECT_EQ(CommandLine::parse(arguments).mode, CommandLine::Mode::Invalid)
+            << arguments.join(' ').toStdString();
 }
 
 } // namespace

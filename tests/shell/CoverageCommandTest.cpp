@@ -34,7 +34,8 @@ protected:
 TEST_F(CoverageCommand, AFailedRunStillWritesTheCountsAndKeepsItsStatus)
 {
     // The call finds no flow: the run ends at id2 with a message.
-    const QString flow = FlowText::straight({{S}, {"FUNCTION", "missing", "", ""}, {E}}).writeTo(dir.path(), "m.ztp");
+    const QString flow =
+        FlowText::straight({{S}, {"FUNCTION", "missing", "", ""}, {E}}).writeTo(dir.path(), "m.ztp");
     const QString report = dir.filePath("counts.tsv");
     EXPECT_EQ(run(flow, report), 1);
     EXPECT_EQ(read(report), "flow\tblock\tcount\nm.ztp\tid1\t1\nm.ztp\tid2\t1\nm.ztp\tid3\t0\n");

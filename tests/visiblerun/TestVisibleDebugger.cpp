@@ -35,14 +35,17 @@ void writeNestedFactorial(const QString& folder)
 {
     FlowText fact;
     fact.block("id1", S, "n").block("id2", "IF_LESS_EQUAL", "PARAM", "1", "", 0, 100, 100);
-    fact.block("id3", "DEFINITION", "RETURN", "1", "", 0, 40, 180).block("id4", "DEFINITION", "n", "PARAM", "", 0, 200, 180);
-    fact.block("id5", "SUBTRACT", "n", "1", "k", 0, 200, 250).block("id6", "FUNCTION", "fact", "k", "r", 0, 200, 320);
+    fact.block("id3", "DEFINITION", "RETURN", "1", "", 0, 40, 180)
+        .block("id4", "DEFINITION", "n", "PARAM", "", 0, 200, 180);
+    fact.block("id5", "SUBTRACT", "n", "1", "k", 0, 200, 250)
+        .block("id6", "FUNCTION", "fact", "k", "r", 0, 200, 320);
     fact.block("id7", "MULTIPLY", "n", "r", "RETURN", 0, 200, 390).block("id9", E, "", "", "", 0, 100, 460);
     fact.line("id1", "id2").line("id2", "id3", "YES").line("id2", "id4", "NO").line("id3", "id9");
     fact.line("id4", "id5").line("id5", "id6").line("id6", "id7").line("id7", "id9");
     fact.writeTo(folder, "fact.ztp");
     FlowText::straight({{S}, {"FUNCTION", "fact", "PARAM", "RETURN"}, {E}}).writeTo(folder, "wrap.ztp");
-    FlowText::straight({{S}, {"FUNCTION", "wrap", "3", "f"}, {"OUTPUT", "f is", "f"}, {E}}).writeTo(folder, "main.ztp");
+    FlowText::straight({{S}, {"FUNCTION", "wrap", "3", "f"}, {"OUTPUT", "f is", "f"}, {E}})
+        .writeTo(folder, "main.ztp");
 }
 
 } // namespace
@@ -118,7 +121,8 @@ void TestVisibleDebugger::keyOnBlock(const QString& tag, Qt::Key key)
 QString TestVisibleDebugger::pausedAt()
 {
     const cBlock* block = engine().currentBlock();
-    return GetFileName(f().context.doc.currentFile) + QLatin1Char(' ') + (block ? block->TagID() : QString("-"));
+    return GetFileName(f().context.doc.currentFile) + QLatin1Char(' ') +
+           (block ? block->TagID() : QString("-"));
 }
 
 void TestVisibleDebugger::breakpointPausesZeroDelayRunAtItsBlock()
@@ -131,8 +135,8 @@ void TestVisibleDebugger::breakpointPausesZeroDelayRunAtItsBlock()
     // The red dot sits at the block's upper left.
     const QRect area = static_cast<BlockWidget*>(f().block("id7")->theObjectShape)->control()->geometry();
     const QImage picture = f().window->canvas->grab().toImage();
-    const QColor dot = picture.pixelColor(area.topLeft() + QPoint(ChartOverlay::kDotDiameter / 2 + 1,
-                                                                   ChartOverlay::kDotDiameter / 2 + 1));
+    const QColor dot = picture.pixelColor(
+        area.topLeft() + QPoint(ChartOverlay::kDotDiameter / 2 + 1, ChartOverlay::kDotDiameter / 2 + 1));
     QVERIFY2(dot.red() > 180 && dot.green() < 80 && dot.blue() < 80, qPrintable(dot.name()));
 
     QVERIFY(open("main.ztp"));
@@ -183,7 +187,8 @@ void TestVisibleDebugger::changedValuesAndCallsAtEachPause()
         rows << QStringList{calls.index(row, 0).data().toString(), calls.index(row, 1).data().toString(),
                             calls.index(row, 2).data().toString()}
                     .join(' ');
-    QCOMPARE(rows, (QStringList{"main.ztp id2 PAR-OS", "wrap.ztp id2 3", "fact.ztp id6 3", "fact.ztp id7 2"}));
+    QCOMPARE(rows,
+             (QStringList{"main.ztp id2 PAR-OS", "wrap.ztp id2 3", "fact.ztp id6 3", "fact.ztp id7 2"}));
     QVERIFY(debug().callsWindow()->isVisible());
 
     // Back in fact of 3: n is restored, r and RETURN hold 2; k is as it was.
