@@ -37,22 +37,27 @@ dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the dependencies we
 # Errors fail; the warnings left are explained in the README.
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian reports errors"; }
 
-# Unpacked where nobody installed it, it runs and checks flows.
-dpkg -x "$deb" "$work/root"
-program="$work/root/usr/bin/zentrel"
-out=$("$program" --run "$work/root/usr/lib/zentrel/Examples/test00_hello.ztp" </dev/null)
+# Unpacked where nobody installed it, it runs and checks flows. The folder
+# lies in /tmp so that another user can reach it whatever the build folder's
+# parents allow.
+unpacked=$(mktemp -d /tmp/zentrel-package.XXXXXX)
+trap 'chmod -R u+w "$unpacked" 2>/dev/null; rm -rf "$unpacked"' EXIT
+chmod 755 "$unpacked"
+dpkg -x "$deb" "$unpacked/root"
+program="$unpacked/root/usr/bin/zentrel"
+out=$("$program" --run "$unpacked/root/usr/lib/zentrel/Examples/test00_hello.ztp" </dev/null)
 [ "$out" = "Hello World" ] || fail "--run printed '$out'"
-"$program" --check "$work/root/usr/lib/zentrel/Examples/factorial.ztp" || fail "--check found problems"
+"$program" --check "$unpacked/root/usr/lib/zentrel/Examples/factorial.ztp" || fail "--check found problems"
 if command -v man >/dev/null; then
-  man -l "$work/root/usr/share/man/man1/zentrel.1.gz" 2>&1 >/dev/null | grep . && fail "the manual page has errors"
+  man -l "$unpacked/root/usr/share/man/man1/zentrel.1.gz" 2>&1 >/dev/null | grep . && fail "the manual page has errors"
 fi
 
 # A pupil starts the installed editor: the program folder is not theirs to
 # write, so the settings go to their own configuration folder, and the
 # association that the package declares is not written again for them.
-home="$work/home"
+home="$unpacked/home"
 mkdir -p "$home"
-chmod -R a-w "$work/root"
+chmod -R a-w "$unpacked/root"
 as_pupil=()
 if [ "$(id -u)" -eq 0 ]; then
   # Root writes anywhere: the pupil is somebody else.
@@ -63,10 +68,9 @@ status=0
 "${as_pupil[@]}" env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen \
   timeout 10 "$program" >"$work/editor.log" 2>&1 || status=$?
 [ "$status" -eq 124 ] || { cat "$work/editor.log" >&2; fail "the editor ended by itself ($status)"; }
-[ -f "$work/root/usr/lib/zentrel/zentrel.ini" ] && fail "settings were written into the program folder"
+[ -f "$unpacked/root/usr/lib/zentrel/zentrel.ini" ] && fail "settings were written into the program folder"
 printf 'ASSOCIATE_IF_REQUIRED=YES\r\nENGLISH\r\n\r\n' | cmp - "$home/.config/zentrel/zentrel.ini" ||
   fail "the pupil's settings are not the defaults in ~/.config/zentrel/zentrel.ini"
 [ -e "$home/.local/share/applications/zentrel.desktop" ] && fail "the association was written for the pupil"
-chmod -R u+w "$work/root"
 
 echo "package ok: $deb"
