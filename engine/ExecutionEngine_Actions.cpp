@@ -1,4 +1,5 @@
 // The actions of the step, except calls and returns.
+#include "Comparison.h"
 #include "EngineFault.h"
 #include "ExecutionEngine.h"
 #include "IRunHost.h"
@@ -155,24 +156,7 @@ bool ExecutionEngine::actionCondition(ActionCode code, const cBlock& block)
 {
     const double a = operand(m_context.vars, block.zParam1);
     const double b = operand(m_context.vars, block.zParam2);
-    bool outcome = false;
-    switch (code) {
-    case ActionCode::IfEqual:
-        outcome = a == b;
-        break;
-    case ActionCode::IfLess:
-        outcome = a < b;
-        break;
-    case ActionCode::IfGreater:
-        outcome = a > b;
-        break;
-    case ActionCode::IfGreaterEqual:
-        outcome = a >= b;
-        break;
-    default:
-        outcome = a <= b;
-        break;
-    }
+    const bool outcome = conditionHolds(code, a, b);
     static const QString yes = QStringLiteral("YES");
     static const QString no = QStringLiteral("NO");
     m_currentBlock = NextBlock(m_currentBlock.get(), Translate(outcome ? yes : no));

@@ -1,4 +1,5 @@
 // The zero-delay loop's plain steps, run from the loaded flow's plan.
+#include "Comparison.h"
 #include "ExecutionEngine.h"
 
 #include "FlowPlan.h"
@@ -142,25 +143,7 @@ unsigned ExecutionEngine::runPlannedSteps(unsigned budget)
             default: {
                 const double a = numberOf(step.a, vars);
                 const double b = numberOf(step.b, vars);
-                bool outcome = false;
-                switch (step.code) {
-                case ActionCode::IfEqual:
-                    outcome = a == b;
-                    break;
-                case ActionCode::IfLess:
-                    outcome = a < b;
-                    break;
-                case ActionCode::IfGreater:
-                    outcome = a > b;
-                    break;
-                case ActionCode::IfGreaterEqual:
-                    outcome = a >= b;
-                    break;
-                default:
-                    outcome = a <= b;
-                    break;
-                }
-                next = outcome ? step.yes : step.no;
+                next = conditionHolds(step.code, a, b) ? step.yes : step.no;
                 break;
             }
             }
