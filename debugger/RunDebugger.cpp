@@ -161,6 +161,15 @@ void RunDebugger::flowReturned(const QString& flow, const cBlock& to, int depth)
     m_calls.ret(to.TagID());
 }
 
+void RunDebugger::flowShown()
+{
+    // The counts so far are in the blocks that were replaced.
+    foldHeld();
+    enterDocument();
+    if (m_pausedAt)
+        m_pausedAt = m_engine.currentBlockPtr();
+}
+
 void RunDebugger::go(Mode mode, bool fullSpeed)
 {
     m_mode = mode;

@@ -52,6 +52,7 @@ public:
     Answer beforeBlock(const cBlock& block, int depth) override;
     void flowCalled(const QString& flow, const cBlock& from, int depth) override;
     void flowReturned(const QString& flow, const cBlock& to, int depth) override;
+    void flowShown() override;
 
 signals:
     // The run paused (by the debugger, the user or the delay): the counts,

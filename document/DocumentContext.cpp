@@ -62,6 +62,7 @@ void DocumentContext::emptyDocument()
     lineCount = 0;
     theLineCollection.clear();
     m_loadedIdentity = FileIdentity();
+    m_unseen = false;
     ++loadGeneration;
 }
 

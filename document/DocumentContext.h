@@ -69,8 +69,18 @@ public:
     // Loads the flow a call or a return of a run goes into, exactly as
     // load_FILE does. Without an editor, the flow being left is put on the
     // shelf first, and a flow found there whose file is unchanged comes back
-    // as it was left instead of being built again.
-    bool loadCalledFlow(const QString& sFILE);
+    // as it was left instead of being built again. With an editor and
+    // `unseen`, the same happens without widgets: the canvas goes on showing
+    // the flow it showed until showUnseenFlow (a zero-delay run, whose calls
+    // come faster than a screen could show them).
+    bool loadCalledFlow(const QString& sFILE, bool unseen = false);
+    // True while the open flow was loaded unseen and the canvas shows
+    // another or an older one.
+    bool unseen() const { return m_unseen; }
+    // Loads the unseen open flow again with its widgets, so that the canvas
+    // shows it; its blocks are new objects with the same identifiers. False
+    // when the flow was not unseen or could not be shown.
+    bool showUnseenFlow();
     // Writes the open flow; the old file survives a failed write, which is
     // reported and leaves bModified true.
     bool save_FILE(const QString& path);
@@ -81,7 +91,9 @@ private:
     // The identity of the open flow's file when it was read; invalid for an
     // untitled or edited flow.
     FileIdentity m_loadedIdentity;
+    bool m_unseen = false;
 
+    bool loadUnseen(const QString& sFILE);
     void emptyDocument();
     void setTitle(const QString& text);
     void reportLoadError(const QString& path, const QString& why);

@@ -90,15 +90,20 @@ bool DocumentContext::load_FILE(const QString& sFILE)
     return true;
 }
 
-bool DocumentContext::loadCalledFlow(const QString& sFILE)
+bool DocumentContext::loadCalledFlow(const QString& sFILE, bool unseen)
 {
     if (bLoadGUI)
-        return load_FILE(sFILE);
+        return unseen && host ? loadUnseen(sFILE) : load_FILE(sFILE);
     // A name spelled otherwise than the file, or no file at all, goes the
     // long way: load_FILE finds it, or leaves the document as it is.
-    const FileIdentity identity = FileIdentity::of(sFILE);
+    const FileIdentity identity = flowShelf.identityOf(sFILE);
     if (!identity.valid())
         return load_FILE(sFILE);
+    // A flow that calls itself, or returns into itself, is already built.
+    if (sFILE == currentFile && !bModified && m_loadedIdentity.settled() && identity == m_loadedIdentity) {
+        ++loadGeneration;
+        return true;
+    }
     if (!currentFile.isEmpty() && !bModified && m_loadedIdentity.valid() && m_loadedIdentity.settled())
         flowShelf.put(currentFile, m_loadedIdentity, theBlockCollection, theLineCollection);
     if (!flowShelf.take(sFILE, identity, theBlockCollection, theLineCollection))
@@ -113,6 +118,49 @@ bool DocumentContext::loadCalledFlow(const QString& sFILE)
     bModified = false;
     m_loadedIdentity = identity;
     return true;
+}
+
+bool DocumentContext::loadUnseen(const QString& sFILE)
+{
+    // The canvas keeps the widgets it shows; the blocks built meanwhile have
+    // none, like those of a run without an editor, and may go on the shelf.
+    // The flow the canvas shows has widgets and is never shelved.
+    if (!m_unseen) {
+        if (!flowShelf.identityOf(sFILE).valid())
+            return load_FILE(sFILE); // no such file: nothing changes
+        theBlockCollection.clear();
+        theLineCollection.clear();
+        m_loadedIdentity = FileIdentity();
+        m_unseen = true;
+    }
+    IDocumentHost* const canvas = host;
+    IMessageSink* const sink = messages;
+    const quint64 generation = loadGeneration;
+    host = nullptr;
+    bLoadGUI = false;
+    messages = nullptr;
+    const bool loaded = loadCalledFlow(sFILE);
+    host = canvas;
+    bLoadGUI = true;
+    messages = sink;
+    if (loaded) {
+        m_unseen = true;
+        return true;
+    }
+    if (loadGeneration == generation)
+        return false; // no such file: nothing changed
+    // A flow that does not load is shown as a load with the editor leaves
+    // it, and its message comes once, from that load.
+    return load_FILE(sFILE);
+}
+
+bool DocumentContext::showUnseenFlow()
+{
+    if (!m_unseen || !host)
+        return false;
+    // load_FILE empties the document, currentFile included.
+    const QString path = currentFile;
+    return load_FILE(path);
 }
 
 bool DocumentContext::save_FILE(const QString& path)

@@ -27,3 +27,19 @@ bool FlowShelf::take(const QString& path, const FileIdentity& identity, Block_Co
     m_flows.erase(it);
     return true;
 }
+
+FileIdentity FlowShelf::identityOf(const QString& path)
+{
+    return m_watch.identity(path);
+}
+
+void FlowShelf::sync()
+{
+    m_watch.sync();
+}
+
+void FlowShelf::clear()
+{
+    m_flows.clear();
+    m_watch.clear();
+}

@@ -5,6 +5,7 @@
 
 #include "Block_Collection.h"
 #include "FileIdentity.h"
+#include "FlowFileWatch.h"
 #include "Line_Collection.h"
 
 // Flows a run has left by a call or a return, kept built: going back into
@@ -22,7 +23,13 @@ public:
     // dropped. True when the flow came back.
     bool take(const QString& path, const FileIdentity& identity, Block_Collection& blocks,
               Line_Collection& lines);
-    void clear() { m_flows.clear(); }
+    // The identity of the flow file at the path, remembered between syncs
+    // while nothing says the file changed (FlowFileWatch).
+    FileIdentity identityOf(const QString& path);
+    // Looks for changes to the flow files since the last sync: the engine
+    // does so whenever code other than its own plain steps has run.
+    void sync();
+    void clear();
     int size() const { return int(m_flows.size()); }
 
 private:
@@ -34,4 +41,5 @@ private:
     // A run that calls ever new flows keeps no more than this many.
     static constexpr int kMaxFlows = 64;
     QHash<QString, Flow> m_flows;
+    FlowFileWatch m_watch;
 };

@@ -21,6 +21,9 @@ namespace {
 // The zero-delay loop hands control to the user interface this often.
 constexpr qint64 kEventSliceMs = 10;
 constexpr unsigned kStepsPerClockCheck = 64;
+// Flows that zero-delay calls load unseen are shown at most at a screen's
+// pace.
+constexpr qint64 kShowPeriodMs = 17;
 } // namespace
 
 ExecutionEngine::ExecutionEngine(ZentrelContext& context, IRunHost& host, QObject* parent)
@@ -79,6 +82,7 @@ void ExecutionEngine::StartExecution()
 {
     // Only a Stop reached from here on completes the run.
     m_runCompleted = false;
+    m_otherCodeRan = true;
     setTimerEnabled(true);
     if (m_interval != 0) {
         m_controls.pauseEnabled = true;
@@ -103,11 +107,18 @@ void ExecutionEngine::StartExecution()
         }
         steps += ran;
         if (steps % kStepsPerClockCheck == 0 && sinceEvents.elapsed() >= kEventSliceMs) {
+            if (m_context.doc.unseen() &&
+                (!m_sinceShown.isValid() || m_sinceShown.elapsed() >= kShowPeriodMs))
+                showUnseenFlow();
             m_host->processEvents();
+            // Also how a change made by another program shows within a slice.
+            m_otherCodeRan = true;
             sinceEvents.start();
         }
     }
     m_loopActive = false;
+    // A pause, a stop or a delay above 0 shows the flow the run is in.
+    showUnseenFlow();
     syncTimer();
 }
 
@@ -124,6 +135,7 @@ void ExecutionEngine::markSelection(const cBlock* block)
 void ExecutionEngine::TerminateExecution()
 {
     const bool wasRunning = m_currentBlock || m_timerEnabled;
+    showUnseenFlow();
     if (m_currentBlock)
         markSelection(m_currentBlock.get());
     else if (m_context.doc.bLoadGUI)
@@ -215,6 +227,7 @@ bool ExecutionEngine::observerHolds(const BlockPtr& block)
         if (answered)
             return false;
     }
+    m_otherCodeRan = true;
     const IStepObserver::Answer answer = m_blockObserver->beforeBlock(*block, m_callDepth);
     if (m_currentBlock != block)
         return true; // the observer ended the run
@@ -264,6 +277,7 @@ void ExecutionEngine::onTimerTick()
 {
     if (m_inStep || !m_timerEnabled)
         return;
+    m_otherCodeRan = true; // the event loop ran between the ticks
     timerRunner_Timer();
 }
 
@@ -306,6 +320,8 @@ void ExecutionEngine::scroll_ExecutionDelay_Change(int value)
 
 void ExecutionEngine::chkPause_Click(bool checked)
 {
+    if (checked)
+        showUnseenFlow();
     m_controls.pauseChecked = checked;
     m_controls.stepEnabled = checked;
     setTimerEnabled(!checked);

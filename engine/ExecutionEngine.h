@@ -5,6 +5,7 @@
 #include "NullRunHost.h"
 #include "RunControls.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -132,6 +133,15 @@ private:
     bool actionFunction(const BlockPtr& block);
     bool actionWindow(cBlock& block);
     bool actionStop();
+    // Loads the flow a call or return goes into; looks for changed flow
+    // files first when other code has run since the last look. In the
+    // editor's zero-delay loop the flow is loaded unseen (see
+    // DocumentContext::loadCalledFlow) unless an observer is asked before
+    // each block.
+    bool loadCalledFlow(const QString& path);
+    // Lets the editor show the flow the run is in when it was loaded
+    // unseen, and moves the run onto the shown blocks.
+    void showUnseenFlow();
     void advance();
 
     // Runs up to `budget` plain steps (see FlowPlan) one after another from
@@ -176,6 +186,12 @@ private:
     // when the run goes on with that block.
     BlockPtr m_observerPausedAt;
     int m_callDepth = 0;
+    // Set whenever code other than the engine's own steps may have run (the
+    // user interface, the observer, a host call, SQL): a flow file may have
+    // changed since the shelf last looked, so the next call or return looks.
+    bool m_otherCodeRan = true;
+    // Since the editor last showed an unseen flow.
+    QElapsedTimer m_sinceShown;
     // Plans of the flows this run has stepped through, by their first block,
     // and the one of the loaded flow.
     QHash<const cBlock*, std::shared_ptr<FlowPlan>> m_plans;

@@ -45,6 +45,8 @@ bool ExecutionEngine::executeAction(ActionCode code, const BlockPtr& block)
     case ActionCode::Start:
         return actionStart(*block);
     case ActionCode::Input:
+        // Whoever types the line may have changed a flow file first.
+        m_otherCodeRan = true;
         return actionInput(*block);
     case ActionCode::Output:
         return actionOutput(*block);
@@ -66,6 +68,7 @@ bool ExecutionEngine::executeAction(ActionCode code, const BlockPtr& block)
     case ActionCode::Comp:
         return actionComp(*block);
     case ActionCode::Sql:
+        m_otherCodeRan = true;
         return actionSql(*block);
     case ActionCode::Intersection:
         advance();
@@ -73,6 +76,7 @@ bool ExecutionEngine::executeAction(ActionCode code, const BlockPtr& block)
     case ActionCode::Function:
         return actionFunction(block);
     case ActionCode::Window:
+        m_otherCodeRan = true;
         return actionWindow(*block);
     case ActionCode::Stop:
         return actionStop();
@@ -136,6 +140,7 @@ bool ExecutionEngine::actionOutput(const cBlock& block)
 bool ExecutionEngine::actionDefinition(const cBlock& block)
 {
     if (isWindowStatement(block.zParam1, block.zParam2)) {
+        m_otherCodeRan = true; // the program window's code
         if (!m_context.bWindowLoaded) {
             m_context.messages.ShowMessage(QStringLiteral("This operation requires") + QLatin1String(kCrLf) +
                                            QStringLiteral("window to be loaded!"));

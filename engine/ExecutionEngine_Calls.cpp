@@ -20,6 +20,7 @@ bool ExecutionEngine::actionFunction(const BlockPtr& block)
 {
     ZentrelContext& c = m_context;
     if (Builtins::CallBuiltin(c, *m_host, block->zParam1, block->zParam2, block->zParam3)) {
+        m_otherCodeRan = true;
         advance();
         return true;
     }
@@ -43,11 +44,13 @@ bool ExecutionEngine::actionFunction(const BlockPtr& block)
     // just ended.
     if (!m_currentBlock)
         return false;
-    if (c.doc.loadCalledFlow(c.doc.currentFolder + block->zParam1 + kFlowSuffix)) {
+    if (loadCalledFlow(c.doc.currentFolder + block->zParam1 + kFlowSuffix)) {
         m_currentBlock = startBlock();
         ++m_callDepth;
-        if (m_stepObserver)
+        if (m_stepObserver) {
             m_stepObserver->flowCalled(block->zParam1, *block, m_callDepth);
+            m_otherCodeRan = true;
+        }
         m_host->setSelector(m_currentBlock.get());
     } else {
         m_host->setSelector(block.get());
@@ -79,13 +82,15 @@ bool ExecutionEngine::actionStop()
         // read above is no frame at all.
         m_host->hideSelector();
         const QString left = m_stepObserver ? GetFileName(c.doc.currentFile) : QString();
-        if (!cs.isEmpty() && c.doc.loadCalledFlow(c.doc.currentFolder + cs)) {
+        if (!cs.isEmpty() && loadCalledFlow(c.doc.currentFolder + cs)) {
             const BlockPtr target = c.doc.theBlockCollection.Item(ip);
             if (target) {
                 m_currentBlock = target;
                 --m_callDepth;
-                if (m_stepObserver)
+                if (m_stepObserver) {
                     m_stepObserver->flowReturned(left, *target, m_callDepth);
+                    m_otherCodeRan = true;
+                }
             } else {
                 c.messages.ShowMessage(QStringLiteral("Cannot return to calling function") + crlf +
                                        QStringLiteral("Stack contains wrong data for return IP: ") + ip);
@@ -101,12 +106,49 @@ bool ExecutionEngine::actionStop()
     return true;
 }
 
+bool ExecutionEngine::loadCalledFlow(const QString& path)
+{
+    DocumentContext& doc = m_context.doc;
+    if (m_otherCodeRan) {
+        doc.flowShelf.sync();
+        m_otherCodeRan = false;
+    }
+    const bool unseen = doc.bLoadGUI && m_loopActive && m_interval == 0 && !m_blockObserver;
+    return doc.loadCalledFlow(path, unseen);
+}
+
+void ExecutionEngine::showUnseenFlow()
+{
+    DocumentContext& doc = m_context.doc;
+    if (!doc.unseen())
+        return;
+    const BlockPtr current = m_currentBlock;
+    if (!doc.showUnseenFlow())
+        return;
+    m_sinceShown.start();
+    // The plans are keyed by blocks that are gone now.
+    m_plans.clear();
+    m_plan.reset();
+    if (current) {
+        if (BlockPtr shown = doc.theBlockCollection.findByTag(current->TagID())) {
+            m_currentBlock = shown;
+            if (m_observerPausedAt == current)
+                m_observerPausedAt = shown;
+        }
+    }
+    if (m_stepObserver)
+        m_stepObserver->flowShown();
+    if (m_currentBlock)
+        m_host->setSelector(m_currentBlock.get());
+}
+
 void ExecutionEngine::load_function(const QString& name, const QString& argument)
 {
     if (!m_currentBlock)
         return;
     ZentrelContext& c = m_context;
     try {
+        m_otherCodeRan = true;
         if (Builtins::CallBuiltin(c, *m_host, name, argument, QString()))
             return;
         c.stack.PUSH(c.vars.ifVarGetValue(kParam));
@@ -119,7 +161,7 @@ void ExecutionEngine::load_function(const QString& name, const QString& argument
         c.stack.PUSH(m_currentBlock->TagID());
         if (!m_currentBlock)
             return;
-        if (c.doc.loadCalledFlow(c.doc.currentFolder + name + kFlowSuffix)) {
+        if (loadCalledFlow(c.doc.currentFolder + name + kFlowSuffix)) {
             const BlockPtr from = m_currentBlock;
             m_currentBlock = startBlock();
             ++m_callDepth;

@@ -22,6 +22,10 @@ class cBlock;
 //   the run goes on with and `depth` the level returned to. The Stop of the
 //   flow the run started with ends the run and returns nowhere: it is not
 //   reported. Calls and returns that fail end the run and are not reported.
+// - flowShown: the editor has loaded the flow the run is in again to show it
+//   (a zero-delay run loads called flows unseen and shows them now and then,
+//   and at every pause and end). The document's blocks are new objects with
+//   the same identifiers, and the run's current block is the new one.
 //
 // What Pause means: the run pauses exactly as under the user's Pause (the
 // block stays framed, the timer stops, Step is offered), and the block is not
@@ -48,4 +52,5 @@ public:
     virtual Answer beforeBlock(const cBlock& block, int depth) = 0;
     virtual void flowCalled(const QString& flow, const cBlock& from, int depth) = 0;
     virtual void flowReturned(const QString& flow, const cBlock& to, int depth) = 0;
+    virtual void flowShown() {}
 };
