@@ -159,15 +159,18 @@ TEST_P(FlowRewrittenDuringARun, TheNextCallRunsTheNewFlow)
     EXPECT_EQ(var("c"), QStringLiteral("new"));
 }
 
+std::string rewriteCaseName(const testing::TestParamInfo<std::tuple<Rewrite, Age>>& info)
+{
+    static const char* const names[] = {"inPlace", "sameSizeAndTime", "renamedOver"};
+    return std::string(names[int(std::get<0>(info.param))]) +
+           (std::get<1>(info.param) == Age::Settled ? "_settled" : "_fresh");
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, FlowRewrittenDuringARun,
                          testing::Combine(testing::Values(Rewrite::InPlace, Rewrite::SameSizeAndTime,
                                                           Rewrite::RenamedOver),
                                           testing::Values(Age::Fresh, Age::Settled)),
-                         [](const testing::TestParamInfo<std::tuple<Rewrite, Age>>& info) {
-                             static const char* const names[] = {"inPlace", "sameSizeAndTime", "renamedOver"};
-                             return std::string(names[int(std::get<0>(info.param))]) +
-                                    (std::get<1>(info.param) == Age::Settled ? "_settled" : "_fresh");
-                         });
+                         rewriteCaseName);
 
 class BadDatabase : public EngineHarness {
 protected:

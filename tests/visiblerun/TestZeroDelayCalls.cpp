@@ -2,6 +2,7 @@
 // shows the executing flow now and then instead of at every call, and at
 // every pause, stop and end exactly the flow, blocks and frame the run is at.
 #include "Canvas.h"
+#include "DebugController.h"
 #include "EditorRunHost.h"
 #include "ExecutionEngine.h"
 #include "FlowText.h"
@@ -143,40 +144,49 @@ void TestZeroDelayCalls::pauseAndStopShowTheExecutingFlow()
 {
     QFETCH(int, depth);
     QFETCH(bool, stop);
-    bool checked = false;
+    DebugController& debug = f().runHost->debugController();
+    bool stopped = false;
     f().duringRun(
         [&] {
             return engine().callDepth() == depth &&
                    f().shownVariable(QStringLiteral("k")).value_or(QString()).toInt() > 100;
         },
         [&] {
-            if (stop) {
-                f().press(QStringLiteral("cmdStop"));
-                QVERIFY(!engine().runInProgress());
-                // The frame stays on the block the run stopped at, in the flow it was in.
-                QCOMPARE(QFileInfo(f().context.doc.currentFile).fileName(), QStringLiteral("count.ztp"));
-                QCOMPARE(f().window->windowTitle(), QStringLiteral("count.ztp"));
-                QCOMPARE(f().shownBlockCount(), 3);
-                const cBlock* at = f().context.doc.currentBlock().get();
-                QVERIFY(at && at->theObjectShape);
-                QCOMPARE(f().framePlace(), f().frameAround(*at));
-                checked = true;
+            if (!stop) {
+                // A zero-delay run pauses at the next block.
+                debug.actStepInto->trigger();
                 return;
             }
-            f().clickPause();
-            QVERIFY(f().pauseBox()->isChecked());
-            verifyShowsTheRun();
-            checked = true;
-            f().clickPause();
+            f().press(QStringLiteral("cmdStop"));
+            QVERIFY(!engine().runInProgress());
+            // The frame stays on the block the run stopped at, in its flow.
+            QCOMPARE(QFileInfo(f().context.doc.currentFile).fileName(), QStringLiteral("count.ztp"));
+            QCOMPARE(f().window->windowTitle(), QStringLiteral("count.ztp"));
+            QCOMPARE(f().shownBlockCount(), 3);
+            const cBlock* at = f().context.doc.currentBlock().get();
+            QVERIFY(at && at->theObjectShape);
+            QCOMPARE(f().framePlace(), f().frameAround(*at));
+            stopped = true;
         });
     QVERIFY(f().runWith());
-    QVERIFY(checked);
     QVERIFY(!f().context.doc.unseen());
     if (stop) {
+        QVERIFY(stopped);
         QVERIFY(!engine().lastRunCompleted());
         return;
     }
-    // Going on after the pause ends the run as if nothing had happened.
+    QVERIFY(engine().runInProgress());
+    QVERIFY(f().pauseBox()->isChecked());
+    QCOMPARE(engine().callDepth(), depth);
+    verifyShowsTheRun();
+    // A step goes on from the shown block.
+    debug.actStepInto->trigger();
+    QVERIFY(f().pauseBox()->isChecked());
+    verifyShowsTheRun();
+
+    // Going on ends the run as if nothing had happened.
+    debug.actRun->trigger();
+    QTRY_VERIFY(!engine().runInProgress());
     QVERIFY(engine().lastRunCompleted());
     QCOMPARE(f().screenLines(), QStringList{QStringLiteral("k = %1").arg(kCalls)});
     QCOMPARE(f().shownVariable(QStringLiteral("calls")), QString::number(kCalls));
