@@ -98,9 +98,10 @@ void ExecutionEngine::StartExecution()
     sinceEvents.start();
     unsigned steps = 0;
     while (m_timerEnabled && m_interval == 0) {
-        // Watched runs take every step in full, so the observer sees each.
+        // A run whose observer is asked before each block takes every step in
+        // full, so that the observer sees each.
         unsigned ran =
-            m_stepObserver ? 0 : runPlannedSteps(kStepsPerClockCheck - steps % kStepsPerClockCheck);
+            m_blockObserver ? 0 : runPlannedSteps(kStepsPerClockCheck - steps % kStepsPerClockCheck);
         if (ran == 0) {
             timerRunner_Timer();
             ran = 1;

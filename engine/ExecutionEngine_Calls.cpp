@@ -47,10 +47,8 @@ bool ExecutionEngine::actionFunction(const BlockPtr& block)
     if (loadCalledFlow(c.doc.currentFolder + block->zParam1 + kFlowSuffix)) {
         m_currentBlock = startBlock();
         ++m_callDepth;
-        if (m_stepObserver) {
+        if (m_stepObserver)
             m_stepObserver->flowCalled(block->zParam1, *block, m_callDepth);
-            m_otherCodeRan = true;
-        }
         m_host->setSelector(m_currentBlock.get());
     } else {
         m_host->setSelector(block.get());
@@ -87,10 +85,8 @@ bool ExecutionEngine::actionStop()
             if (target) {
                 m_currentBlock = target;
                 --m_callDepth;
-                if (m_stepObserver) {
+                if (m_stepObserver)
                     m_stepObserver->flowReturned(left, *target, m_callDepth);
-                    m_otherCodeRan = true;
-                }
             } else {
                 c.messages.ShowMessage(QStringLiteral("Cannot return to calling function") + crlf +
                                        QStringLiteral("Stack contains wrong data for return IP: ") + ip);

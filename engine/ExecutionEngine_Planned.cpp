@@ -155,6 +155,8 @@ unsigned ExecutionEngine::runPlannedSteps(unsigned budget)
             markSelection(step.block.get());
             if (m_currentBlock != step.block)
                 return ran; // the host ended the run
+            if (m_counting)
+                ++step.block->runCount;
             if (step.code == ActionCode::Definition)
                 vars.copyValue(source, target);
             else if (target >= 0)
@@ -167,7 +169,7 @@ unsigned ExecutionEngine::runPlannedSteps(unsigned budget)
                 chkPause_Click(true);
                 break;
             }
-            if (!m_currentBlock || !m_timerEnabled || m_interval != 0 || m_stepObserver)
+            if (!m_currentBlock || !m_timerEnabled || m_interval != 0 || m_blockObserver)
                 break;
             if (m_currentBlock != plan->step(at).block)
                 break;

@@ -42,7 +42,9 @@ class cBlock;
 // the run (ExecutionEngine::cmdStop_Click); the block is then not executed.
 // It must not start a run, step, toggle Pause, change the delay or load a
 // flow; it must not set another observer or delete itself either. Answer
-// Pause instead of calling chkPause_Click.
+// Pause instead of calling chkPause_Click. flowCalled, flowReturned and
+// flowShown must not change flow files: calls look for changed files only
+// after code that could have changed them, and these come at every call.
 class IStepObserver {
 public:
     enum class Answer { Continue, Pause };
