@@ -325,7 +325,8 @@ bool timeRecursion(const QString& folder, const BenchOptions& options, BenchRepo
     report.rate(QStringLiteral("run_calls_returns_per_s"), QStringLiteral("(d) `--run`, ") + recursion,
                 terminal, 2.0 * double(calls), QStringLiteral("calls+returns"));
     report.rate(QStringLiteral("editor_calls_returns_per_s"),
-                QStringLiteral("(d) editor shown, delay 0, each call and return reloading it, ") + recursion,
+                QStringLiteral("(d) editor shown, delay 0, called flows shown at most 60 times a second, ") +
+                    recursion,
                 shown, 2.0 * double(calls), QStringLiteral("calls+returns"));
     report.ratio(QStringLiteral("editor_calls_over_run"),
                  QStringLiteral("(d) time in the editor / time of `--run`, in turn"), shown, terminal);
