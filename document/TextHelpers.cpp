@@ -34,12 +34,28 @@ bool CaptionSelects(const QString& lineCaption, const QString& wanted)
     if (wanted.isEmpty() || lineCaption.compare(wanted, Qt::CaseInsensitive) == 0)
         return true;
     // Files hold YES and NO; a caption typed in the user's language is
-    // taken as the same branch.
-    for (const QLatin1StringView word : {QLatin1StringView("YES"), QLatin1StringView("NO")}) {
+    // taken as the same branch. The English words, which nearly every
+    // junction carries, are settled without asking the translations: a run
+    // without a pause compares at every junction it passes.
+    const QLatin1StringView words[] = {QLatin1StringView("YES"), QLatin1StringView("NO")};
+    for (const QLatin1StringView word : words)
+        if (lineCaption.compare(word, Qt::CaseInsensitive) == 0)
+            return false;
+    for (const QLatin1StringView word : words) {
         if (wanted.compare(word, Qt::CaseInsensitive) == 0)
             return lineCaption.compare(Translate(word), Qt::CaseInsensitive) == 0;
     }
     return false;
+}
+
+QString BranchCaptionForFile(const QString& typed)
+{
+    for (const QLatin1StringView word : {QLatin1StringView("YES"), QLatin1StringView("NO")}) {
+        const QString translated = Translate(word);
+        if (translated != word && typed.compare(translated, Qt::CaseInsensitive) == 0)
+            return word;
+    }
+    return typed;
 }
 
 QString AddBackslash(const QString& folder)

@@ -16,6 +16,10 @@ QString Translate(const QString& text);
 // regard to case. The junction words YES and NO also match their
 // translation, so a flow captioned in another language still runs.
 bool CaptionSelects(const QString& lineCaption, const QString& wanted);
+// A caption as the flow file keeps it: the translation of YES or NO (in any
+// case) becomes the English word, so the file reads the same in every
+// language; any other caption stays as typed.
+QString BranchCaptionForFile(const QString& typed);
 // The folder with a "/" appended unless it ends with one already (so ""
 // becomes "/"). Kept under its old name, which callers know it by.
 QString AddBackslash(const QString& folder);

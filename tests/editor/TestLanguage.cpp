@@ -9,6 +9,8 @@
 #include "MainWindow.h"
 #include "TerminalRun.h"
 #include "TextHelpers.h"
+#include "cBlock.h"
+#include "cLine.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -163,6 +165,18 @@ void TestLanguage::germanMenusMessagesAndCaptions()
     QVERIFY(bytes.contains("\r\nYES\r\n"));
     QVERIFY(bytes.contains("\r\nNO\r\n"));
     QVERIFY(!bytes.contains(german("Zentrel", "YES").toUtf8()));
+
+    // A branch word typed in German, in any case, is kept in English; any
+    // other caption as typed.
+    const auto typeCaption = [&](const QString& typed) {
+        f.dialogs.captions << typed;
+        f.click(junction);
+        f.click(no);
+        w.addCaptionToLine();
+        return f.doc().theLineCollection.linesFrom(f.blockAt(junction)->TagID()).last()->sCaption();
+    };
+    QCOMPARE(typeCaption(german("Zentrel", "YES").toLower()), QStringLiteral("YES"));
+    QCOMPARE(typeCaption(QStringLiteral("vielleicht")), QStringLiteral("vielleicht"));
 }
 
 void TestLanguage::flowsRunAlikeInEveryLanguage_data()

@@ -10,11 +10,14 @@ sources=$2
 shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The headers beside the sources tell lupdate which class a tr() belongs to.
+includes=()
+while read -r dir; do includes+=("-I$dir"); done < <(xargs -n1 dirname <"$sources" | sort -u)
 status=0
 for ts in "$@"; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
-  "$lupdate" -no-obsolete -locations none "@$sources" -ts "$copy" >"$work/lupdate.log" 2>&1 ||
+  "$lupdate" -no-obsolete -locations none "${includes[@]}" "@$sources" -ts "$copy" >"$work/lupdate.log" 2>&1 ||
     { cat "$work/lupdate.log" >&2; exit 1; }
   if grep -q 'type="unfinished"' "$copy"; then
     echo "FAIL: $(basename "$ts") has texts without a translation:" >&2
