@@ -88,7 +88,7 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     </message>
     <message>
         <source>operation</source>
-        <translation>operación</translation>
+        <translation>Operación</translation>
     </message>
     <message>
         <source>Store result in:</source>
@@ -1150,7 +1150,7 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     </message>
     <message>
         <source>Stop</source>
-        <translation>Fin</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Pause</source>

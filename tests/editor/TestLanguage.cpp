@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QObject>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
