@@ -178,6 +178,19 @@ void TestLanguage::germanMenusMessagesAndCaptions()
     };
     QCOMPARE(typeCaption(german("Zentrel", "YES").toLower()), QStringLiteral("YES"));
     QCOMPARE(typeCaption(QStringLiteral("vielleicht")), QStringLiteral("vielleicht"));
+
+    // Captions that follow from the action are derived again in the language
+    // of the editor that loads the flow.
+    const QString stopTag = f.blockAt(yes)->TagID();
+    QVERIFY(!german("Zentrel", "stop").isEmpty());
+    QCOMPARE(f.blockAt(yes)->sCaption(), german("Zentrel", "stop"));
+    cleanup();
+    EditorFixture english;
+    QVERIFY(english.exposed);
+    QVERIFY(english.doc().load_FILE(saved));
+    const auto stop = english.doc().theBlockCollection.Item(stopTag);
+    QVERIFY(stop);
+    QCOMPARE(stop->sCaption(), QStringLiteral("stop"));
 }
 
 void TestLanguage::flowsRunAlikeInEveryLanguage_data()
