@@ -16,6 +16,7 @@ build="${ZENTREL_BUILD_DIR:-$here/build}"
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsqlite3-dev sqlite3
   libgtest-dev python3
   fonts-dejavu-core

@@ -5,6 +5,7 @@
 #include "TextHelpers.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
@@ -24,15 +25,22 @@
 namespace {
 
 const QString kTitle = ProgramTitle();
-const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+// Functions, not constants: the translation is installed after start-up.
+QString unavailableText()
+{
+    return QCoreApplication::translate("AboutDialog", "System Information Is Unavailable At This Time");
+}
 
-const QString kDisclaimer =
-    QStringLiteral("Warning: this software is provided \"as is\", without any express or implied "
-                   "warranty, including but not limited to the implied warranties of merchantability "
-                   "and fitness for a particular purpose.\n\n"
-                   "In no event shall the author be held liable for any damage, loss of data or other "
-                   "harm arising from the use or misuse of this software, even if advised of the "
-                   "possibility of such damage. You use it at your own risk.");
+QString disclaimer()
+{
+    return QCoreApplication::translate(
+        "AboutDialog", "Warning: this software is provided \"as is\", without any express or implied "
+                       "warranty, including but not limited to the implied warranties of merchantability "
+                       "and fitness for a particular purpose.\n\n"
+                       "In no event shall the author be held liable for any damage, loss of data or other "
+                       "harm arising from the use or misuse of this software, even if advised of the "
+                       "possibility of such damage. You use it at your own risk.");
+}
 
 constexpr int kIconSize = 48;
 const QColor kLinkText(0, 0, 255);
@@ -67,7 +75,7 @@ AboutDialog::AboutDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About ") + kTitle);
+    setWindowTitle(tr("About ") + kTitle);
     setWindowIcon(programIcon(owner));
     // Moving over the background takes the underline off the links.
     setMouseTracking(true);
@@ -88,13 +96,12 @@ AboutDialog::AboutDialog(QWidget* owner)
     lblURL = createLink(QStringLiteral("lblURL"), homepage());
     lblEmail = createLink(QStringLiteral("lblEmail"), email());
 
-    cmdCheckForUpdate =
-        createButton(this, QStringLiteral("cmdCheckForUpdate"), QStringLiteral("Check for an update!"));
-    cmdOK = createButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdCheckForUpdate = createButton(this, QStringLiteral("cmdCheckForUpdate"), tr("Check for an update!"));
+    cmdOK = createButton(this, QStringLiteral("cmdOK"), tr("OK"));
     cmdOK->setDefault(true);
-    cmdSysInfo = createButton(this, QStringLiteral("cmdSysInfo"), QStringLiteral("System Info..."));
+    cmdSysInfo = createButton(this, QStringLiteral("cmdSysInfo"), tr("System Info..."));
 
-    txtDisclaimer = new QPlainTextEdit(kDisclaimer, this);
+    txtDisclaimer = new QPlainTextEdit(disclaimer(), this);
     txtDisclaimer->setObjectName(QStringLiteral("txtDisclaimer"));
     txtDisclaimer->setReadOnly(true);
     txtDisclaimer->setFrameShape(QFrame::NoFrame);
@@ -113,9 +120,9 @@ AboutDialog::AboutDialog(QWidget* owner)
 
     auto* links = new QGridLayout;
     links->setHorizontalSpacing(6);
-    links->addWidget(new QLabel(QStringLiteral("homepage:"), this), 0, 0);
+    links->addWidget(new QLabel(tr("homepage:"), this), 0, 0);
     links->addWidget(lblURL, 0, 1, Qt::AlignLeft);
-    links->addWidget(new QLabel(QStringLiteral("e-mail:"), this), 1, 0);
+    links->addWidget(new QLabel(tr("e-mail:"), this), 1, 0);
     links->addWidget(lblEmail, 1, 1, Qt::AlignLeft);
     links->setColumnStretch(2, 1);
 
@@ -168,7 +175,7 @@ AboutDialog::AboutDialog(QWidget* owner)
 
 QString AboutDialog::versionText(int major, int minor, int revision)
 {
-    return QStringLiteral("version %1.%2%3").arg(major).arg(minor).arg(revision);
+    return QCoreApplication::translate("AboutDialog", "version %1.%2%3").arg(major).arg(minor).arg(revision);
 }
 
 QString AboutDialog::buildVersionText()
@@ -233,9 +240,9 @@ void AboutDialog::StartSysInfo()
     if (started)
         return;
     if (m_notice)
-        m_notice(this, kUnavailable);
+        m_notice(this, unavailableText());
     else
-        NoticeBox::show(this, kUnavailable);
+        NoticeBox::show(this, unavailableText());
 }
 
 bool AboutDialog::event(QEvent* event)

@@ -39,7 +39,7 @@ QLabel* centredLabel(const QString& text, QWidget* buddy)
 ActionDialog::ActionDialog(RecentValues& recent, QWidget* parent) : BlockDialog(recent, parent)
 {
     setObjectName(QStringLiteral("frmDlgAction"));
-    setWindowTitle(QStringLiteral("Action"));
+    setWindowTitle(tr("Action"));
 
     // Created in tab order: the tabs, each page's controls, then OK.
     m_tabs = new QTabWidget(this);
@@ -70,40 +70,40 @@ QWidget* ActionDialog::addPage(const QString& caption, const QString& key)
 
 void ActionDialog::createDefinitionPage()
 {
-    QWidget* page = addPage(QStringLiteral("Definition"), kDefinition);
+    QWidget* page = addPage(tr("Definition"), kDefinition);
     cboxVarName = createEditableCombo(page, QStringLiteral("cboxVarName"));
     txtVarValue = new QLineEdit(page);
     txtVarValue->setObjectName(QStringLiteral("txtVarValue"));
 
     auto* form = new QFormLayout(page);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(QStringLiteral("Variable name:"), cboxVarName);
-    form->addRow(QStringLiteral("Value:"), txtVarValue);
+    form->addRow(tr("Variable name:"), cboxVarName);
+    form->addRow(tr("Value:"), txtVarValue);
 }
 
 void ActionDialog::createArithmeticPage()
 {
-    QWidget* page = addPage(QStringLiteral("Arithmetic Operation"), kArithmetic);
+    QWidget* page = addPage(tr("Arithmetic Operation"), kArithmetic);
     cboxOperand1 = createEditableCombo(page, QStringLiteral("cboxOperand1"));
     cboxOperation =
         createDropDownList(page, QStringLiteral("cboxOperation"), OperatorTable::arithmetic().symbols());
     cboxOperation->setFont(GShape::captionFont());
     cboxOperand2 = createEditableCombo(page, QStringLiteral("cboxOperand2"));
     cboxResult = createEditableCombo(page, QStringLiteral("cboxResult"));
-    layOutOperationPage(page, QStringLiteral("Operand 1"), cboxOperand1, cboxOperation,
-                        QStringLiteral("Operand 2"), cboxOperand2, cboxResult);
+    layOutOperationPage(page, tr("Operand 1"), cboxOperand1, cboxOperation, tr("Operand 2"), cboxOperand2,
+                        cboxResult);
 }
 
 void ActionDialog::createStringsPage()
 {
-    QWidget* page = addPage(QStringLiteral("String Operations"), kStrings);
+    QWidget* page = addPage(tr("String Operations"), kStrings);
     cboxString1 = createEditableCombo(page, QStringLiteral("cboxString1"));
     cboxStringOperation =
         createDropDownList(page, QStringLiteral("cboxStringOperation"), OperatorTable::strings().symbols());
     cboxString2 = createEditableCombo(page, QStringLiteral("cboxString2"));
     cboxStringResult = createEditableCombo(page, QStringLiteral("cboxStringResult"));
-    layOutOperationPage(page, QStringLiteral("String 1"), cboxString1, cboxStringOperation,
-                        QStringLiteral("String 2"), cboxString2, cboxStringResult);
+    layOutOperationPage(page, tr("String 1"), cboxString1, cboxStringOperation, tr("String 2"), cboxString2,
+                        cboxStringResult);
 }
 
 void ActionDialog::layOutOperationPage(QWidget* page, const QString& leftCaption, QComboBox* left,
@@ -114,7 +114,7 @@ void ActionDialog::layOutOperationPage(QWidget* page, const QString& leftCaption
 
     auto* grid = new QGridLayout(page);
     grid->addWidget(centredLabel(leftCaption, left), 0, 0);
-    grid->addWidget(centredLabel(QStringLiteral("operation"), operation), 0, 1);
+    grid->addWidget(centredLabel(tr("operation"), operation), 0, 1);
     grid->addWidget(centredLabel(rightCaption, right), 0, 2);
     grid->addWidget(left, 1, 0);
     grid->addWidget(operation, 1, 1);
@@ -123,7 +123,7 @@ void ActionDialog::layOutOperationPage(QWidget* page, const QString& leftCaption
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
 
-    grid->addWidget(centredLabel(QStringLiteral("Store result in:"), result), 2, 0, 1, 3);
+    grid->addWidget(centredLabel(tr("Store result in:"), result), 2, 0, 1, 3);
     auto* resultRow = new QHBoxLayout;
     resultRow->addStretch(1);
     resultRow->addWidget(result, 2);
@@ -135,7 +135,7 @@ void ActionDialog::layOutOperationPage(QWidget* page, const QString& leftCaption
 
 void ActionDialog::createSqlPage()
 {
-    QWidget* page = addPage(QStringLiteral("SQL operation"), kSql);
+    QWidget* page = addPage(tr("SQL operation"), kSql);
     cboxDatabase = createEditableCombo(page, QStringLiteral("cboxDatabase"));
     cboxDatabase->addItem(QStringLiteral("Project1.db"));
     cboxDatabase->setCurrentIndex(0);
@@ -152,9 +152,9 @@ void ActionDialog::createSqlPage()
     auto* layout = new QVBoxLayout(page);
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(QStringLiteral("data base:"), cboxDatabase);
+    form->addRow(tr("data base:"), cboxDatabase);
     layout->addLayout(form);
-    auto* label = new QLabel(QStringLiteral("SQL code:"), page);
+    auto* label = new QLabel(tr("SQL code:"), page);
     label->setBuddy(txtSQL);
     layout->addWidget(label);
     layout->addWidget(txtSQL, 1);

@@ -28,7 +28,7 @@ void BlockDialog::showEvent(QShowEvent* event)
 
 QPushButton* BlockDialog::createOkButton(bool isDefault)
 {
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     // autoDefault would make the button the default whenever it has focus,
     // so it has to follow the same rule.

@@ -15,6 +15,7 @@
 #include "cBlock.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QInputDialog>
 
 namespace {
@@ -203,8 +204,9 @@ bool BlockDialogs::changeBlockColor(cBlock& block, ColorRole role)
 std::optional<QString> BlockDialogs::askLineCaption()
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(m_owner, ProgramTitle(), QStringLiteral("Enter the caption"),
-                                               QLineEdit::Normal, QString(), &ok);
+    const QString text = QInputDialog::getText(
+        m_owner, ProgramTitle(), QCoreApplication::translate("BlockDialogs", "Enter the caption"),
+        QLineEdit::Normal, QString(), &ok);
     if (!ok)
         return std::nullopt;
     return text;

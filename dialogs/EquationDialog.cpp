@@ -13,7 +13,7 @@
 EquationDialog::EquationDialog(RecentValues& recent, QWidget* parent) : BlockDialog(recent, parent)
 {
     setObjectName(QStringLiteral("frmDlgIf"));
-    setWindowTitle(QStringLiteral("Equation"));
+    setWindowTitle(tr("Equation"));
 
     cboxOperand1 = createEditableCombo(this, QStringLiteral("cboxOperand1"));
     cboxOperation =

@@ -12,7 +12,7 @@
 FunctionDialog::FunctionDialog(RecentValues& recent, QWidget* parent) : BlockDialog(recent, parent)
 {
     setObjectName(QStringLiteral("frmDlgFunction"));
-    setWindowTitle(QStringLiteral("Function"));
+    setWindowTitle(tr("Function"));
 
     cboxFunctionName = createEditableCombo(this, QStringLiteral("cboxFunctionName"));
     cboxParam1 = createEditableCombo(this, QStringLiteral("cboxParam1"));
@@ -21,9 +21,9 @@ FunctionDialog::FunctionDialog(RecentValues& recent, QWidget* parent) : BlockDia
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(QStringLiteral("Function name:"), cboxFunctionName);
-    form->addRow(QStringLiteral("Parameters:"), cboxParam1);
-    form->addRow(QStringLiteral("Store result in:"), cboxResult);
+    form->addRow(tr("Function name:"), cboxFunctionName);
+    form->addRow(tr("Parameters:"), cboxParam1);
+    form->addRow(tr("Store result in:"), cboxResult);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -13,7 +13,7 @@ GeneralOptionsDialog::GeneralOptionsDialog(RecentValues& recent, QWidget* parent
     : BlockDialog(recent, parent)
 {
     setObjectName(QStringLiteral("frmDlgGeneral"));
-    setWindowTitle(QStringLiteral("General Options"));
+    setWindowTitle(tr("General Options"));
 
     txtLocalVars = new QLineEdit(this);
     txtLocalVars->setObjectName(QStringLiteral("txtLocalVars"));
@@ -21,11 +21,11 @@ GeneralOptionsDialog::GeneralOptionsDialog(RecentValues& recent, QWidget* parent
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(QStringLiteral("Local Variables:"), txtLocalVars);
-    form->addRow(QString(), new QLabel(QStringLiteral("Example:   a,b,c ")));
+    form->addRow(tr("Local Variables:"), txtLocalVars);
+    form->addRow(QString(), new QLabel(tr("Example:   a,b,c ")));
 
-    auto* note = new QLabel(QStringLiteral(
-        "Local variables are stored in stack before running current flow, and restored when flow ends."));
+    auto* note = new QLabel(
+        tr("Local variables are stored in stack before running current flow, and restored when flow ends."));
     note->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "HelpWindow.h"
 #include "TextHelpers.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -35,7 +36,8 @@ QString HelpTopics::indexFile(const QString& programFolder)
 
 QString HelpTopics::failureMessage()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "HelpTopics",
         "Cannot open help file, make sure program that reads HTML files is installed on your system.");
 }
 

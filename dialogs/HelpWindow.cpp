@@ -12,7 +12,7 @@
 HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(ProgramTitle() + QStringLiteral(" Help"));
+    setWindowTitle(ProgramTitle() + tr(" Help"));
     setModal(false);
     setSizeGripEnabled(true);
 
@@ -27,9 +27,9 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner)
             QDesktopServices::openUrl(url);
     });
 
-    m_back = new QPushButton(QStringLiteral("Back"), this);
-    m_forward = new QPushButton(QStringLiteral("Forward"), this);
-    m_home = new QPushButton(QStringLiteral("Home"), this);
+    m_back = new QPushButton(tr("Back"), this);
+    m_forward = new QPushButton(tr("Forward"), this);
+    m_home = new QPushButton(tr("Home"), this);
     for (QPushButton* button : {m_back, m_forward, m_home})
         button->setAutoDefault(false);
     m_back->setEnabled(false);

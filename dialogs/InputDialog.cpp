@@ -6,5 +6,5 @@ InputDialog::InputDialog(RecentValues& recent, QWidget* parent)
     : MessageVariableDialog(actionText(ActionCode::Input), recent, parent)
 {
     setObjectName(QStringLiteral("frmDlgInput"));
-    setWindowTitle(QStringLiteral("Input"));
+    setWindowTitle(tr("Input"));
 }

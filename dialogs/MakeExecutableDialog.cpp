@@ -30,13 +30,15 @@ QString runFileDialog(QWidget* owner, const QString& folder, QFileDialog::Accept
     dialog.setDirectory(folder);
     if (mode == QFileDialog::AcceptOpen) {
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters({QStringLiteral("Zentrel Projects (*.ztp)"), QStringLiteral("All Files (*)")});
+        dialog.setNameFilters(
+            {QCoreApplication::translate("MakeExecutableDialog", "Zentrel Projects (*.ztp)"),
+             QCoreApplication::translate("MakeExecutableDialog", "All Files (*)")});
         dialog.setDefaultSuffix(QStringLiteral("ztp"));
     } else {
         // Programs here carry no extension, so none is added; saving asks
         // before replacing an existing file (Qt's default for AcceptSave).
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters({QStringLiteral("All Files (*)")});
+        dialog.setNameFilters({QCoreApplication::translate("MakeExecutableDialog", "All Files (*)")});
         dialog.selectFile(preset);
     }
     if (dialog.exec() != QDialog::Accepted)
@@ -76,11 +78,11 @@ MakeExecutableDialog::MakeExecutableDialog(IMessageSink* messages, QWidget* owne
     , m_prompts(defaultPrompts())
 {
     setObjectName(QStringLiteral("frmMakeExecutable"));
-    setWindowTitle(QStringLiteral("Creation of an Executable File"));
+    setWindowTitle(tr("Creation of an Executable File"));
     if (owner)
         setWindowIcon(owner->windowIcon());
 
-    auto* label = new QLabel(QStringLiteral("Select Start-up flow:"), this);
+    auto* label = new QLabel(tr("Select Start-up flow:"), this);
     label->setObjectName(QStringLiteral("lblStartUpFlow"));
     txtStartUpFlow = new QLineEdit(this);
     txtStartUpFlow->setObjectName(QStringLiteral("txtStartUpFlow"));
@@ -89,10 +91,10 @@ MakeExecutableDialog::MakeExecutableDialog(IMessageSink* messages, QWidget* owne
     cmdGetStartFlow = new QPushButton(QStringLiteral("..."), this);
     cmdGetStartFlow->setObjectName(QStringLiteral("cmdGetStartFlow"));
     cmdGetStartFlow->setAutoDefault(false);
-    cmdMake = new QPushButton(QStringLiteral("Create"), this);
+    cmdMake = new QPushButton(tr("Create"), this);
     cmdMake->setObjectName(QStringLiteral("cmdMake"));
     cmdMake->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Close"), this);
+    cmdCancel = new QPushButton(tr("Close"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
 
@@ -142,7 +144,7 @@ void MakeExecutableDialog::cmdMake_Click()
 {
     const QString flow = txtStartUpFlow->text().trimmed();
     if (flow.isEmpty()) {
-        m_prompts.notice(this, QStringLiteral("Select start-up flow!"));
+        m_prompts.notice(this, tr("Select start-up flow!"));
         return;
     }
     const QString target = m_prompts.saveTarget(this, programFolder(), QLatin1String(kPresetName));
@@ -156,16 +158,14 @@ void MakeExecutableDialog::cmdMake_Click()
                 &written);
     if (!error.isEmpty()) {
         if (m_messages)
-            m_messages->ShowMessage(QStringLiteral("Error making executable: ") + QLatin1String(kCrLf) +
-                                    error);
+            m_messages->ShowMessage(tr("Error making executable: ") + QLatin1String(kCrLf) + error);
         return;
     }
     hide();
     QStringList shown;
     for (const QString& path : written)
         shown << QDir::toNativeSeparators(path);
-    m_prompts.notice(parentWidget(),
-                     QStringLiteral("The program is ready. Written:\n") + shown.join(QLatin1Char('\n')));
+    m_prompts.notice(parentWidget(), tr("The program is ready. Written:\n") + shown.join(QLatin1Char('\n')));
 }
 
 void MakeExecutableDialog::cmdCancel_Click()

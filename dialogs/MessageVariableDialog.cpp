@@ -19,8 +19,8 @@ MessageVariableDialog::MessageVariableDialog(const QString& action, RecentValues
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(QStringLiteral("Message:"), txtText);
-    form->addRow(QStringLiteral("Variable Name:"), cboxVarName);
+    form->addRow(tr("Message:"), txtText);
+    form->addRow(tr("Variable Name:"), cboxVarName);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

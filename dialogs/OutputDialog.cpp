@@ -9,7 +9,7 @@ OutputDialog::OutputDialog(RecentValues& recent, QWidget* parent)
     : MessageVariableDialog(actionText(ActionCode::Output), recent, parent)
 {
     setObjectName(QStringLiteral("frmDlgOutput"));
-    setWindowTitle(QStringLiteral("Output"));
+    setWindowTitle(tr("Output"));
     QFont font(QStringLiteral("Arial"), 9);
     font.setStyleHint(QFont::SansSerif);
     txtText->setFont(font);

@@ -39,15 +39,15 @@ SizeDialog::SizeDialog(DocumentContext& context, QWidget* owner)
     , m_context(context)
 {
     setObjectName(QStringLiteral("frmSize"));
-    setWindowTitle(QStringLiteral("Size"));
+    setWindowTitle(tr("Size"));
     setModal(false);
 
     UpDownWidth = createSizeSpin(this, QStringLiteral("UpDownWidth"));
     UpDownHeight = createSizeSpin(this, QStringLiteral("UpDownHeight"));
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("width:"), UpDownWidth);
-    form->addRow(QStringLiteral("height:"), UpDownHeight);
+    form->addRow(tr("width:"), UpDownWidth);
+    form->addRow(tr("height:"), UpDownHeight);
     form->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(UpDownWidth, &QSpinBox::valueChanged, this, &SizeDialog::applyWidth);

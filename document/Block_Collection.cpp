@@ -6,6 +6,8 @@
 #include "IShapeWidget.h"
 #include "TextHelpers.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 #include <utility>
 
@@ -127,7 +129,8 @@ bool Block_Collection::removeShape(int Index)
     const QString key = widget->tag();
     for (const auto& line : m_context.theLineCollection) {
         if (line->sFrom() == key || line->sTo() == key) {
-            emit linkError(Translate(QStringLiteral("Cannot delete connected object.")));
+            emit linkError(
+                QCoreApplication::translate("Block_Collection", "Cannot delete connected object."));
             return false;
         }
     }
@@ -184,9 +187,11 @@ void Block_Collection::checkLinks()
         // Without widgets a connection is numbered by its position.
         const int number = line->theObjectLine ? line->theObjectLine->index() : position;
         if (!m_byTag.contains(line->sFrom()))
-            emit linkError(QStringLiteral("Line #%1 has wrong FROM").arg(number));
+            emit linkError(
+                QCoreApplication::translate("Block_Collection", "Line #%1 has wrong FROM").arg(number));
         else if (!m_byTag.contains(line->sTo()))
-            emit linkError(QStringLiteral("Line #%1 has wrong TO").arg(number));
+            emit linkError(
+                QCoreApplication::translate("Block_Collection", "Line #%1 has wrong TO").arg(number));
     }
 }
 

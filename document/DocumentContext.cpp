@@ -5,6 +5,7 @@
 #include "IShapeWidget.h"
 #include "TextHelpers.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 DocumentContext::DocumentContext() : theBlockCollection(*this), theLineCollection(*this), edits(*this)
@@ -68,6 +69,7 @@ void DocumentContext::emptyDocument()
 
 void DocumentContext::reportLoadError(const QString& path, const QString& why)
 {
-    ShowMessage(QStringLiteral("Error loading: ") + path + QLatin1String(kCrLf) + why);
+    ShowMessage(QCoreApplication::translate("DocumentContext", "Error loading: ") + path +
+                QLatin1String(kCrLf) + why);
     bModified = false;
 }

@@ -6,6 +6,7 @@
 #include "IDocumentHost.h"
 #include "TextHelpers.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -33,9 +34,11 @@ bool DocumentContext::load_FILE(const QString& sFILE)
     for (const FlowBlockRecord& r : data->blocks) {
         const auto block = theBlockCollection.AddShape(r.shape, r.tagId, 0, 0);
         if (!block) {
-            reportLoadError(path, QStringLiteral("Line %1: the identifier %2 is used by an earlier block.")
-                                      .arg(r.firstLine)
-                                      .arg(r.tagId));
+            reportLoadError(
+                path, QCoreApplication::translate("DocumentContext",
+                                                  "Line %1: the identifier %2 is used by an earlier block.")
+                          .arg(r.firstLine)
+                          .arg(r.tagId));
             return false;
         }
         if (bLoadGUI) {
@@ -67,12 +70,13 @@ bool DocumentContext::load_FILE(const QString& sFILE)
         bool routingFailed = false;
         theLineCollection.AddLine(r.from, r.to, r.caption, &routingFailed);
         if (routingFailed) {
-            reportLoadError(path,
-                            QStringLiteral("Line %1: connection %2 leads from %3 to %4, and one of them is "
-                                           "not a block of this flow.")
-                                .arg(r.firstLine)
-                                .arg(number)
-                                .arg(r.from, r.to));
+            reportLoadError(path, QCoreApplication::translate(
+                                      "DocumentContext",
+                                      "Line %1: connection %2 leads from %3 to %4, and one of them is "
+                                      "not a block of this flow.")
+                                      .arg(r.firstLine)
+                                      .arg(number)
+                                      .arg(r.from, r.to));
             return false;
         }
     }
@@ -168,14 +172,16 @@ bool DocumentContext::save_FILE(const QString& path)
     // QSaveFile writes beside the target and renames over it only when every
     // byte is written, so a failed save leaves the old file as it was.
     const auto fail = [&](const QString& why) {
-        ShowMessage(QStringLiteral("Error saving: ") + path + QLatin1String(kCrLf) + why);
+        ShowMessage(QCoreApplication::translate("DocumentContext", "Error saving: ") + path +
+                    QLatin1String(kCrLf) + why);
         return false;
     };
     // A device or a pipe is not replaced by a flow: QSaveFile would rename
     // its new file over /dev/null as readily as over a flow file.
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
-        return fail(QStringLiteral("This is not a plain file, so a flow cannot be saved over it."));
+        return fail(QCoreApplication::translate(
+            "DocumentContext", "This is not a plain file, so a flow cannot be saved over it."));
 
     // Unbuffered, so that a write error shows at the write, with its reason.
     QSaveFile file(path);
@@ -204,10 +210,11 @@ bool DocumentContext::askSaveChanges(IProjectPrompts& prompts)
 {
     if (!bModified)
         return true;
-    const QString text = QStringLiteral("Project ") + GetFileName(currentFile) +
-                         QStringLiteral(" isn't saved!") + QLatin1String(kCrLf) + QLatin1String(kCrLf) +
-                         QStringLiteral("Save changes?");
-    switch (prompts.askYesNoCancel(QStringLiteral("Save changes?"), text)) {
+    const QString text =
+        QCoreApplication::translate("DocumentContext", "Project ") + GetFileName(currentFile) +
+        QCoreApplication::translate("DocumentContext", " isn't saved!") + QLatin1String(kCrLf) +
+        QLatin1String(kCrLf) + QCoreApplication::translate("DocumentContext", "Save changes?");
+    switch (prompts.askYesNoCancel(QCoreApplication::translate("DocumentContext", "Save changes?"), text)) {
     case IProjectPrompts::Answer::Yes:
         prompts.saveProject();
         return true;

@@ -5,6 +5,7 @@
 #include "DocumentContext.h"
 #include "TextHelpers.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -15,7 +16,7 @@ int countBranches(const QList<cLine*>& outgoing, const QString& caption)
 {
     int count = 0;
     for (const cLine* line : outgoing)
-        count += line->sCaption().compare(caption, Qt::CaseInsensitive) == 0;
+        count += CaptionSelects(line->sCaption(), caption);
     return count;
 }
 
@@ -24,7 +25,7 @@ int countBranches(const QList<cLine*>& outgoing, const QString& caption)
 const cLine* followed(const QList<cLine*>& outgoing, const QString& caption)
 {
     for (const cLine* line : outgoing)
-        if (caption.isEmpty() || line->sCaption().compare(caption, Qt::CaseInsensitive) == 0)
+        if (CaptionSelects(line->sCaption(), caption))
             return line;
     return nullptr;
 }
@@ -70,9 +71,13 @@ QList<FlowChecker::Problem> FlowChecker::problems(const DocumentContext& context
     for (const auto& line : lines) {
         ++position;
         if (!blocks.findByTag(line->sFrom()))
-            problems.append({QString(), QStringLiteral("Line #%1 has wrong FROM").arg(position)});
+            problems.append(
+                {QString(),
+                 QCoreApplication::translate("FlowChecker", "Line #%1 has wrong FROM").arg(position)});
         else if (!blocks.findByTag(line->sTo()))
-            problems.append({line->sFrom(), QStringLiteral("Line #%1 has wrong TO").arg(position)});
+            problems.append(
+                {line->sFrom(),
+                 QCoreApplication::translate("FlowChecker", "Line #%1 has wrong TO").arg(position)});
         else
             continue;
         linesWhole = false;
@@ -84,23 +89,25 @@ QList<FlowChecker::Problem> FlowChecker::problems(const DocumentContext& context
         if (!start && actionCodeOf(block->zAction) == ActionCode::Start)
             start = block.get();
     if (!start)
-        problems.append({QString(), QStringLiteral("Block: START - not found!")});
+        problems.append({QString(), QCoreApplication::translate("FlowChecker", "Block: START - not found!")});
 
-    const QString yes = Translate(QStringLiteral("YES"));
-    const QString no = Translate(QStringLiteral("NO"));
+    const QString yes = QStringLiteral("YES");
+    const QString no = QStringLiteral("NO");
     for (const auto& block : blocks) {
         const QString& action = block->zAction;
         const QString tag = block->TagID();
         const ActionCode code = actionCodeOf(action);
         const auto report = [&](const QString& text) { problems.append({tag, text}); };
         if (code == ActionCode::Unknown) {
-            report(QStringLiteral("Block: %1 - UNKNOWN ACTION!: %2").arg(tag, action));
+            report(QCoreApplication::translate("FlowChecker", "Block: %1 - UNKNOWN ACTION!: %2")
+                       .arg(tag, action));
             continue;
         }
         if (code == ActionCode::Start) {
             for (const auto& line : lines)
                 if (line->sTo() == tag && blocks.findByTag(line->sFrom()))
-                    report(QStringLiteral("Block: %1 - a connection leads into START from: %2")
+                    report(QCoreApplication::translate("FlowChecker",
+                                                       "Block: %1 - a connection leads into START from: %2")
                                .arg(tag, line->sFrom()));
         }
         if (code == ActionCode::Function && builtinFunctionOf(block->zParam1) == BuiltinFunction::None) {
@@ -109,7 +116,8 @@ QList<FlowChecker::Problem> FlowChecker::problems(const DocumentContext& context
             const QString file = block->zParam1 + QStringLiteral(".ztp");
             const QString found = FindFileNoCase(context.currentFolder + file);
             if (found.isEmpty() || !QFileInfo(found).isFile())
-                report(QStringLiteral("Block: %1 - flow file not found: %2").arg(tag, file));
+                report(QCoreApplication::translate("FlowChecker", "Block: %1 - flow file not found: %2")
+                           .arg(tag, file));
         }
         if (code == ActionCode::Stop)
             continue;
@@ -118,17 +126,21 @@ QList<FlowChecker::Problem> FlowChecker::problems(const DocumentContext& context
             for (const QString& branch : {yes, no}) {
                 const int count = countBranches(outgoing, branch);
                 if (count == 0)
-                    report(QStringLiteral("Block: %1 - no connection with: %2").arg(tag, branch));
+                    report(QCoreApplication::translate("FlowChecker", "Block: %1 - no connection with: %2")
+                               .arg(tag, branch));
                 else if (count > 1)
-                    report(QStringLiteral("Block: %1 - %2 connections with: %3, only the first is followed")
-                               .arg(tag)
-                               .arg(count)
-                               .arg(branch));
+                    report(
+                        QCoreApplication::translate(
+                            "FlowChecker", "Block: %1 - %2 connections with: %3, only the first is followed")
+                            .arg(tag)
+                            .arg(count)
+                            .arg(branch));
             }
         } else if (outgoing.isEmpty()) {
-            report(QStringLiteral("Block: %1 - NOT CONNECTED!").arg(tag));
+            report(QCoreApplication::translate("FlowChecker", "Block: %1 - NOT CONNECTED!").arg(tag));
         } else if (outgoing.size() > 1) {
-            report(QStringLiteral("Block: %1 - %2 connections out, only the first is followed")
+            report(QCoreApplication::translate("FlowChecker",
+                                               "Block: %1 - %2 connections out, only the first is followed")
                        .arg(tag)
                        .arg(outgoing.size()));
         }
@@ -140,8 +152,9 @@ QList<FlowChecker::Problem> FlowChecker::problems(const DocumentContext& context
         const QSet<QString> reached = reachedFrom(*start, blocks, lines, {yes, no});
         for (const auto& block : blocks)
             if (!reached.contains(block->TagID()))
-                problems.append({block->TagID(),
-                                 QStringLiteral("Block: %1 - never reached from START").arg(block->TagID())});
+                problems.append({block->TagID(), QCoreApplication::translate(
+                                                     "FlowChecker", "Block: %1 - never reached from START")
+                                                     .arg(block->TagID())});
     }
     return problems;
 }

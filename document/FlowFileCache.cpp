@@ -2,6 +2,7 @@
 
 #include "FlowFileReader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,7 +21,8 @@ QByteArray readBounded(QFile& file, qint64 expected, QString* error)
     for (;;) {
         const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
-            *error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
+            *error = QCoreApplication::translate("FlowFileCache", "The file cannot be read: %1")
+                         .arg(file.errorString());
             return QByteArray();
         }
         if (got == 0)
@@ -29,7 +31,8 @@ QByteArray readBounded(QFile& file, qint64 expected, QString* error)
         if (filled < bytes.size())
             continue;
         if (filled > limit) {
-            *error = QStringLiteral("The file is more than %1 bytes long.").arg(limit);
+            *error = QCoreApplication::translate("FlowFileCache", "The file is more than %1 bytes long.")
+                         .arg(limit);
             return QByteArray();
         }
         bytes.resize(qsizetype(qMin<qint64>(2 * qint64(bytes.size()), limit + 1)));
@@ -52,7 +55,8 @@ FlowFileCache::DataPtr FlowFileCache::read(const QString& path, QString* error)
 
     if (size > FlowFileReader::kMaxFileSize) {
         if (error)
-            *error = QStringLiteral("The file is %1 bytes long, more than a flow can be (%2 bytes).")
+            *error = QCoreApplication::translate(
+                         "FlowFileCache", "The file is %1 bytes long, more than a flow can be (%2 bytes).")
                          .arg(size)
                          .arg(FlowFileReader::kMaxFileSize);
         return nullptr;
@@ -61,13 +65,15 @@ FlowFileCache::DataPtr FlowFileCache::read(const QString& path, QString* error)
     // device such as /dev/zero never ends; only plain files are flows.
     if (!info.isFile()) {
         if (error)
-            *error = QStringLiteral("This is not a plain file, so it cannot be a flow.");
+            *error = QCoreApplication::translate("FlowFileCache",
+                                                 "This is not a plain file, so it cannot be a flow.");
         return nullptr;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
+            *error = QCoreApplication::translate("FlowFileCache", "The file cannot be read: %1")
+                         .arg(file.errorString());
         return nullptr;
     }
     QString readError;

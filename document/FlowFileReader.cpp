@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "TextHelpers.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <cfloat>
@@ -60,9 +61,10 @@ private:
     {
         const auto l = m_lines.next();
         if (!l)
-            throw ParseError{QStringLiteral("Line %1: the file ends where %2 was expected.")
-                                 .arg(m_lines.lineNo() + 1)
-                                 .arg(what)};
+            throw ParseError{
+                QCoreApplication::translate("FlowFileReader", "Line %1: the file ends where %2 was expected.")
+                    .arg(m_lines.lineNo() + 1)
+                    .arg(what)};
         return *l;
     }
 
@@ -71,7 +73,8 @@ private:
         const QStringView text = line(what);
         const double value = NumberText::readLeading(text);
         if (!std::isfinite(value) || value < low || value > high)
-            throw ParseError{QStringLiteral("Line %1: the number in \"%2\" does not fit %3.")
+            throw ParseError{QCoreApplication::translate("FlowFileReader",
+                                                         "Line %1: the number in \"%2\" does not fit %3.")
                                  .arg(m_lines.lineNo())
                                  .arg(text.left(40).toString(), what)};
         return value;
@@ -82,7 +85,9 @@ private:
         const double v = NumberText::roundHalfEven(number(what, -32768.5, 32767.5));
         if (v < -32768 || v > 32767)
             throw ParseError{
-                QStringLiteral("Line %1: the number does not fit %2.").arg(m_lines.lineNo()).arg(what)};
+                QCoreApplication::translate("FlowFileReader", "Line %1: the number does not fit %2.")
+                    .arg(m_lines.lineNo())
+                    .arg(what)};
         return qint16(v);
     }
 
@@ -91,7 +96,9 @@ private:
         const double v = NumberText::roundHalfEven(number(what, -2147483648.5, 2147483647.5));
         if (v < -2147483648.0 || v > 2147483647.0)
             throw ParseError{
-                QStringLiteral("Line %1: the number does not fit %2.").arg(m_lines.lineNo()).arg(what)};
+                QCoreApplication::translate("FlowFileReader", "Line %1: the number does not fit %2.")
+                    .arg(m_lines.lineNo())
+                    .arg(what)};
         return qint32(v);
     }
 
@@ -105,11 +112,15 @@ FlowFileData Parser::run()
     FlowFileData data;
     bool inBlocks = true;
     try {
-        const qint16 blockCount = int16(QStringLiteral("the number of blocks"));
-        const qint16 lineCount = int16(QStringLiteral("the number of connections"));
+        const qint16 blockCount =
+            int16(QCoreApplication::translate("FlowFileReader", "the number of blocks"));
+        const qint16 lineCount =
+            int16(QCoreApplication::translate("FlowFileReader", "the number of connections"));
         for (int b = 1; b <= blockCount; ++b) {
             const auto field = [b](const char* name) {
-                return QStringLiteral("the %1 of block %2").arg(QLatin1String(name)).arg(b);
+                return QCoreApplication::translate("FlowFileReader", "the %1 of block %2")
+                    .arg(QLatin1String(name))
+                    .arg(b);
             };
             FlowBlockRecord r;
             r.tagId = line(field("identifier")).toString();
@@ -131,21 +142,26 @@ FlowFileData Parser::run()
             data.blocks.append(std::move(r));
         }
         inBlocks = false;
-        line(QStringLiteral("the first separator line"));
-        line(QStringLiteral("the second separator line"));
+        line(QCoreApplication::translate("FlowFileReader", "the first separator line"));
+        line(QCoreApplication::translate("FlowFileReader", "the second separator line"));
         for (int c = 1; c <= lineCount; ++c) {
             FlowLineRecord r;
-            const QStringView ends = line(QStringLiteral("the blocks of connection %1").arg(c));
+            const QStringView ends =
+                line(QCoreApplication::translate("FlowFileReader", "the blocks of connection %1").arg(c));
             r.firstLine = m_lines.lineNo();
             const qsizetype comma = ends.indexOf(QLatin1Char(','));
             if (comma < 0)
-                throw ParseError{QStringLiteral("Line %1: connection %2 has no comma between its two blocks.")
-                                     .arg(r.firstLine)
-                                     .arg(c)};
+                throw ParseError{
+                    QCoreApplication::translate("FlowFileReader",
+                                                "Line %1: connection %2 has no comma between its two blocks.")
+                        .arg(r.firstLine)
+                        .arg(c)};
             r.from = ends.left(comma).toString();
             r.to = ends.mid(comma + 1).toString();
-            line(QStringLiteral("the reserved line of connection %1").arg(c));
-            r.caption = line(QStringLiteral("the caption of connection %1").arg(c)).toString();
+            line(QCoreApplication::translate("FlowFileReader", "the reserved line of connection %1").arg(c));
+            r.caption =
+                line(QCoreApplication::translate("FlowFileReader", "the caption of connection %1").arg(c))
+                    .toString();
             data.lines.append(std::move(r));
         }
     } catch (const ParseError& e) {

@@ -7,6 +7,8 @@
 #include "IShapeWidget.h"
 #include "TextHelpers.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -53,7 +55,7 @@ Line_Collection::LinePtr Line_Collection::AddLine(const QString& sFrom, const QS
     if (routingFailed)
         *routingFailed = false;
     if (sFrom.isEmpty() || sTo.isEmpty()) {
-        emit linkError(QStringLiteral("Cannot make a link!!!!"));
+        emit linkError(QCoreApplication::translate("Line_Collection", "Cannot make a link!!!!"));
         return nullptr;
     }
     auto line = std::make_shared<cLine>();
@@ -125,13 +127,15 @@ void Line_Collection::exchange(Shelved& shelved)
 bool Line_Collection::deleteLine(int xFrom, int xTo)
 {
     if (xFrom == -1 || xTo == -1 || !m_context.host) {
-        emit linkError(Translate(QStringLiteral("Cannot determine which arrow to delete.")));
+        emit linkError(
+            QCoreApplication::translate("Line_Collection", "Cannot determine which arrow to delete."));
         return false;
     }
     IShapeWidget* from = m_context.host->shapeWidget(xFrom);
     IShapeWidget* to = m_context.host->shapeWidget(xTo);
     if (!from || !to) {
-        emit linkError(Translate(QStringLiteral("Cannot determine which arrow to delete.")));
+        emit linkError(
+            QCoreApplication::translate("Line_Collection", "Cannot determine which arrow to delete."));
         return false;
     }
     bool deleted = false;

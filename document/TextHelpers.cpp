@@ -1,5 +1,6 @@
 #include "TextHelpers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,9 +8,54 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+constexpr char kTranslateContext[] = "Zentrel";
+
+// The words that reach Translate at run time, marked here so that lupdate
+// offers them to the translators.
+[[maybe_unused]] constexpr const char* kTranslatedWords[] = {
+    QT_TRANSLATE_NOOP("Zentrel", "YES"),    QT_TRANSLATE_NOOP("Zentrel", "NO"),
+    QT_TRANSLATE_NOOP("Zentrel", "start"),  QT_TRANSLATE_NOOP("Zentrel", "stop"),
+    QT_TRANSLATE_NOOP("Zentrel", "window"), QT_TRANSLATE_NOOP("Zentrel", "input"),
+    QT_TRANSLATE_NOOP("Zentrel", "output"), QT_TRANSLATE_NOOP("Zentrel", "delay"),
+    QT_TRANSLATE_NOOP("Zentrel", "button"),
+};
+
+} // namespace
+
 QString Translate(const QString& text)
 {
-    return text;
+    return QCoreApplication::translate(kTranslateContext, text.toUtf8().constData());
+}
+
+bool CaptionSelects(const QString& lineCaption, const QString& wanted)
+{
+    if (wanted.isEmpty() || lineCaption.compare(wanted, Qt::CaseInsensitive) == 0)
+        return true;
+    // Files hold YES and NO; a caption typed in the user's language is
+    // taken as the same branch. The English words, which nearly every
+    // junction carries, are settled without asking the translations: a run
+    // without a pause compares at every junction it passes.
+    const QLatin1StringView words[] = {QLatin1StringView("YES"), QLatin1StringView("NO")};
+    for (const QLatin1StringView word : words)
+        if (lineCaption.compare(word, Qt::CaseInsensitive) == 0)
+            return false;
+    for (const QLatin1StringView word : words) {
+        if (wanted.compare(word, Qt::CaseInsensitive) == 0)
+            return lineCaption.compare(Translate(word), Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
+QString BranchCaptionForFile(const QString& typed)
+{
+    for (const QLatin1StringView word : {QLatin1StringView("YES"), QLatin1StringView("NO")}) {
+        const QString translated = Translate(word);
+        if (translated != word && typed.compare(translated, Qt::CaseInsensitive) == 0)
+            return word;
+    }
+    return typed;
 }
 
 QString AddBackslash(const QString& folder)

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "ChartPainter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -26,8 +27,9 @@ constexpr int kScreenDpi = 96;
 
 QString cannotWrite(const QString& path)
 {
-    return QStringLiteral("Cannot write the picture to ") + QDir::toNativeSeparators(path) +
-           QStringLiteral(": the file or its folder cannot be written.");
+    return QCoreApplication::translate("ChartPicture", "Cannot write the picture to ") +
+           QDir::toNativeSeparators(path) +
+           QCoreApplication::translate("ChartPicture", ": the file or its folder cannot be written.");
 }
 
 } // namespace
@@ -84,8 +86,9 @@ bool ChartPicture::save(const QString& path, double pngScale, QString* error) co
 {
     const std::optional<Format> format = formatFor(path);
     if (!format) {
-        *error = QStringLiteral("A picture's name must end in .png, .svg or .pdf: ") +
-                 QDir::toNativeSeparators(path);
+        *error =
+            QCoreApplication::translate("ChartPicture", "A picture's name must end in .png, .svg or .pdf: ") +
+            QDir::toNativeSeparators(path);
         return false;
     }
     switch (*format) {

@@ -1,6 +1,7 @@
 #include "ConnectionView.h"
 
 #include "Canvas.h"
+#include "TextHelpers.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -26,6 +27,20 @@ QRectF spanOf(const QLineF& line)
     return QRectF(line.p1(), line.p2()).normalized().adjusted(-kSpill, -kSpill, kSpill, kSpill);
 }
 
+// A junction's YES or NO as the user reads it; the flow keeps the English
+// word. Other captions, and the words where no translation is installed,
+// are shown as written.
+QString shownCaption(const QString& caption)
+{
+    for (const QLatin1StringView word : {QLatin1StringView("YES"), QLatin1StringView("NO")}) {
+        if (caption.compare(word, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString translated = Translate(word);
+        return translated == word ? caption : translated;
+    }
+    return caption;
+}
+
 } // namespace
 
 ConnectionView::ConnectionView(Canvas& canvas, int index) : m_canvas(canvas), m_index(index)
@@ -47,8 +62,9 @@ void ConnectionView::resetToTemplate(int index)
     m_labelShown = false;
 }
 
-void ConnectionView::setLabelText(const QString& text)
+void ConnectionView::setLabelText(const QString& caption)
 {
+    const QString text = shownCaption(caption);
     if (text == m_labelText)
         return;
     invalidateLabel();

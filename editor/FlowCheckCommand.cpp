@@ -10,9 +10,9 @@
 FlowCheckCommand::FlowCheckCommand(MainWindow& window, ZentrelContext& context, MessageWindow& messages)
     : QObject(&window), m_window(window), m_context(context)
 {
-    m_check = new QAction(QStringLiteral("Check Flow"), this);
+    m_check = new QAction(tr("Check Flow"), this);
     m_check->setObjectName(QStringLiteral("mnuCheckFlow"));
-    m_beforeRun = new QAction(QStringLiteral("Check Before Run"), this);
+    m_beforeRun = new QAction(tr("Check Before Run"), this);
     m_beforeRun->setObjectName(QStringLiteral("mnuCheckBeforeRun"));
     m_beforeRun->setCheckable(true);
     connect(m_check, &QAction::triggered, this, [this] { checkFlow(true); });
@@ -31,7 +31,7 @@ bool FlowCheckCommand::checkFlow(bool sayWhenNone)
     for (const FlowChecker::Problem& problem : problems)
         m_context.messages.ShowMessage(problem.text);
     if (problems.isEmpty() && sayWhenNone)
-        m_context.messages.ShowMessage(QStringLiteral("Check Flow: no problems found."));
+        m_context.messages.ShowMessage(tr("Check Flow: no problems found."));
     return problems.isEmpty();
 }
 

@@ -2,8 +2,10 @@
 // switches around a run.
 #include "MainWindow.h"
 
+#include "AppSettings.h"
 #include "BlockWidget.h"
 #include "Canvas.h"
+#include "Language.h"
 #include "NoBlockDialogs.h"
 #include "PaletteFrame.h"
 #include "QtEditorPrompts.h"
@@ -92,6 +94,19 @@ void MainWindow::setEditorPrompts(IEditorPrompts* prompts)
     m_prompts = prompts ? prompts : m_defaultPrompts.get();
 }
 
+void MainWindow::setSettingsPath(const QString& path)
+{
+    m_settingsPath = path;
+    mnuLanguage->setEnabled(!path.isEmpty());
+    AppSettings settings;
+    if (!settings.readFrom(path))
+        return;
+    const QString chosen =
+        QStringLiteral("mnuLanguage") + Language::settingOf(Language::fromSetting(settings.sLanguage));
+    for (QAction* entry : mnuLanguage->actions())
+        entry->setChecked(entry->objectName() == chosen);
+}
+
 QString MainWindow::programFolder() const
 {
     if (!m_context.programFolder.isEmpty())
@@ -119,7 +134,7 @@ void MainWindow::buildLayout()
     editColumn->setSpacing(2);
     buildEditBar();
     editColumn->addWidget(fraToolBar2);
-    lblID = new QLabel(QStringLiteral("id#"), top);
+    lblID = new QLabel(tr("id#"), top);
     lblID->setObjectName(QStringLiteral("lblID"));
     QPalette grey = lblID->palette();
     grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
@@ -153,7 +168,7 @@ void MainWindow::buildLayout()
     body->addWidget(canvasArea, 1);
     outer->addLayout(body, 1);
 
-    chk_LOAD_GUI = new QCheckBox(QStringLiteral("Load GUI"), central);
+    chk_LOAD_GUI = new QCheckBox(tr("Load GUI"), central);
     chk_LOAD_GUI->setObjectName(QStringLiteral("chk_LOAD_GUI"));
     chk_LOAD_GUI->setChecked(true);
     chk_LOAD_GUI->hide();
@@ -169,11 +184,11 @@ void MainWindow::buildEditBar()
     auto* row = new QHBoxLayout(fraToolBar2);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    chkCONTINUED_CONNECTION = new QCheckBox(QStringLiteral("Automatic Connect"), fraToolBar2);
+    chkCONTINUED_CONNECTION = new QCheckBox(tr("Automatic Connect"), fraToolBar2);
     chkCONTINUED_CONNECTION->setObjectName(QStringLiteral("chkCONTINUED_CONNECTION"));
-    cmdConnect = new QPushButton(QStringLiteral("Connect"), fraToolBar2);
+    cmdConnect = new QPushButton(tr("Connect"), fraToolBar2);
     cmdConnect->setObjectName(QStringLiteral("cmdConnect"));
-    cmdEdit = new QPushButton(QStringLiteral("Edit"), fraToolBar2);
+    cmdEdit = new QPushButton(tr("Edit"), fraToolBar2);
     cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
     // The buttons act on the canvas's selection; they must not keep the
     // keyboard focus from the window.

@@ -48,6 +48,8 @@ public:
     // dialogs yet; Qt's file dialogs and message box).
     void setBlockDialogs(IBlockDialogs* dialogs);
     void setEditorPrompts(IEditorPrompts* prompts);
+    // The settings file that Help > Language writes; "" disables it.
+    void setSettingsPath(const QString& path);
 
     ZentrelContext& context() const { return m_context; }
     // The folder holding the template, the examples and the help, with a
@@ -165,6 +167,7 @@ public:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpTopics = nullptr;
     QAction* mnuAbout = nullptr;
+    QMenu* mnuLanguage = nullptr;
 
 signals:
     // EnableEditing ran; the run bar adjusts its delay slider.
@@ -183,6 +186,8 @@ private:
     void buildEditBar();
     void buildMenus();
     void buildFileMenu();
+    void buildLanguageMenu();
+    void chooseLanguage(int choice);
 
     void showMessage(const QString& text) const;
     void setDocumentTitle(const QString& title);
@@ -208,5 +213,6 @@ private:
     std::unique_ptr<IEditorPrompts> m_defaultPrompts;
     IBlockDialogs* m_dialogs = nullptr;
     IEditorPrompts* m_prompts = nullptr;
+    QString m_settingsPath;
     QList<QToolButton*> m_paletteButtons;
 };

@@ -16,7 +16,7 @@ bool MainWindow::selectedPair(cBlock*& previous, cBlock*& current)
     previous = doc.prevSelectedIndex == -1 ? nullptr : blockAt(doc.prevSelectedIndex);
     if (current && previous)
         return true;
-    showMessage(QStringLiteral("Two objects should be selected!"));
+    showMessage(tr("Two objects should be selected!"));
     return false;
 }
 
@@ -32,7 +32,7 @@ void MainWindow::Connect()
     // Either direction counts as connected.
     if (doc.theLineCollection.connects(from, to)) {
         if (bWarnConnected)
-            showMessage(Translate(QStringLiteral("Already connected!")));
+            showMessage(tr("Already connected!"));
         return;
     }
 
@@ -40,8 +40,8 @@ void MainWindow::Connect()
     // and every later one a NO branch.
     QString caption;
     if (hasConditionPrefix(previous->zAction)) {
-        caption =
-            hasYesBranch(*previous) ? Translate(QStringLiteral("NO")) : Translate(QStringLiteral("YES"));
+        // Written as YES and NO in every language; the canvas shows them translated.
+        caption = hasYesBranch(*previous) ? QStringLiteral("NO") : QStringLiteral("YES");
     }
     doc.edits.connect(from, to, caption);
 }
@@ -49,9 +49,8 @@ void MainWindow::Connect()
 bool MainWindow::hasYesBranch(const cBlock& block) const
 {
     const QString tag = block.theObjectShape ? block.theObjectShape->tag() : block.TagID();
-    const QString yes = Translate(QStringLiteral("YES"));
     for (const cLine* line : m_context.doc.theLineCollection.linesFrom(tag)) {
-        if (line->sCaption().toUpper() == yes)
+        if (CaptionSelects(line->sCaption(), QStringLiteral("YES")))
             return true;
     }
     return false;
@@ -61,7 +60,7 @@ void MainWindow::Edit()
 {
     DocumentContext& doc = m_context.doc;
     if (doc.selectedIndex == -1) {
-        showMessage(Translate(QStringLiteral("Block not selected!")));
+        showMessage(tr("Block not selected!"));
         return;
     }
     cBlock* const block = blockAt(doc.selectedIndex);
@@ -70,12 +69,11 @@ void MainWindow::Edit()
     const QString action = block->zAction;
     const ActionCode code = actionCodeOf(action);
     if (code == ActionCode::Intersection || code == ActionCode::Stop)
-        showMessage(action + QStringLiteral(" can not be edited!"));
+        showMessage(action + tr(" can not be edited!"));
     else if (m_dialogs->hasDialogFor(*block))
         m_dialogs->editExisting(*block);
     else
-        showMessage(QStringLiteral("Edit not supported yet for function: ") + action +
-                    QStringLiteral(". sorry"));
+        showMessage(tr("Edit not supported yet for function: ") + action + tr(". sorry"));
 
     // However the dialog was left, the block is refreshed.
     doc.theLineCollection.updateAllLines();

@@ -84,7 +84,7 @@ void MainWindow::fileExample(int item)
     const QString path =
         programFolder() + QStringLiteral("Examples/") + QLatin1String(examples[item].fileName);
     if (!doc.load_FILE(path))
-        showMessage(QStringLiteral("Error loading example: ") + path);
+        showMessage(tr("Error loading example: ") + path);
     doc.selectedIndex = -1;
     doc.prevSelectedIndex = -1;
 }
@@ -145,7 +145,7 @@ void MainWindow::fileExportPython()
     // The program is made from the flow files, so what is exported is what
     // is saved.
     if (doc.currentFile.isEmpty() || doc.bModified) {
-        showMessage(QStringLiteral("Save the flow first: the Python program is made from the saved file."));
+        showMessage(tr("Save the flow first: the Python program is made from the saved file."));
         return;
     }
     const QString path = m_prompts->pythonPath(this, GetFolder(doc.currentFile) +

@@ -4,10 +4,13 @@
 #include "AboutDialog.h"
 #include "ExampleFlow.h"
 #include "HelpTopics.h"
+#include "Language.h"
 #include "MakeExecutableDialog.h"
 #include "ZentrelContext.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,20 +38,18 @@ void MainWindow::buildMenus()
     buildFileMenu();
 
     QMenuBar* bar = menuBar();
-    mnuChangeShape = addMenu(bar, QStringLiteral("Change Shape"), "mnuChangeShape");
-    mnuChangeBackColor = addEntry(mnuChangeShape, QStringLiteral("Change Back Color"), "mnuChangeBackColor");
-    mnuChangeTextColor = addEntry(mnuChangeShape, QStringLiteral("Change Text Color"), "mnuChangeTextColor");
-    mnuChangeBorderColor =
-        addEntry(mnuChangeShape, QStringLiteral("Change Border Color"), "mnuChangeBorderColor");
+    mnuChangeShape = addMenu(bar, tr("Change Shape"), "mnuChangeShape");
+    mnuChangeBackColor = addEntry(mnuChangeShape, tr("Change Back Color"), "mnuChangeBackColor");
+    mnuChangeTextColor = addEntry(mnuChangeShape, tr("Change Text Color"), "mnuChangeTextColor");
+    mnuChangeBorderColor = addEntry(mnuChangeShape, tr("Change Border Color"), "mnuChangeBorderColor");
     mnuChangeShape->addSeparator();
-    mnuChangeSize = addEntry(mnuChangeShape, QStringLiteral("Change Size"), "mnuChangeSize");
+    mnuChangeSize = addEntry(mnuChangeShape, tr("Change Size"), "mnuChangeSize");
     mnuChangeShape->addSeparator();
-    mnuAddCaptionToLine =
-        addEntry(mnuChangeShape, QStringLiteral("Add Caption To Line"), "mnuAddCaptionToLine");
+    mnuAddCaptionToLine = addEntry(mnuChangeShape, tr("Add Caption To Line"), "mnuAddCaptionToLine");
 
-    mnuDelete = addMenu(bar, QStringLiteral("Delete"), "mnuDelete");
-    mnuDeleteLine = addEntry(mnuDelete, QStringLiteral("Delete Line"), "mnuDeleteLine");
-    mnuDeleteBlock = addEntry(mnuDelete, QStringLiteral("Delete Block"), "mnuDeleteBlock");
+    mnuDelete = addMenu(bar, tr("Delete"), "mnuDelete");
+    mnuDeleteLine = addEntry(mnuDelete, tr("Delete Line"), "mnuDeleteLine");
+    mnuDeleteBlock = addEntry(mnuDelete, tr("Delete Block"), "mnuDeleteBlock");
 
     connect(mnuChangeBackColor, &QAction::triggered, this, [this] { changeBackColor(); });
     connect(mnuChangeTextColor, &QAction::triggered, this, [this] { changeTextColor(); });
@@ -59,12 +60,12 @@ void MainWindow::buildMenus()
     connect(mnuDeleteBlock, &QAction::triggered, this, [this] { deleteBlock(); });
 
     // Filled by the run's side, which owns what its commands act on.
-    mnuRun = addMenu(bar, QStringLiteral("Run"), "mnuRun");
+    mnuRun = addMenu(bar, tr("Run"), "mnuRun");
 
-    mnuHelp = addMenu(bar, QStringLiteral("Help"), "mnuHelp");
-    mnuHelpTopics = addEntry(mnuHelp, QStringLiteral("Help Topics"), "mnuHelpTopics");
+    mnuHelp = addMenu(bar, tr("Help"), "mnuHelp");
+    mnuHelpTopics = addEntry(mnuHelp, tr("Help Topics"), "mnuHelpTopics");
     mnuHelpTopics->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuAbout = addEntry(mnuHelp, QStringLiteral("About"), "mnuAbout");
+    mnuAbout = addEntry(mnuHelp, tr("About"), "mnuAbout");
     connect(mnuHelpTopics, &QAction::triggered, this, [this] { HelpTopics().show(programFolder(), this); });
     connect(mnuAbout, &QAction::triggered, this, [this] {
         // OK only hides the box, so the box made the first time is shown again.
@@ -75,20 +76,47 @@ void MainWindow::buildMenus()
         }
         about->exec();
     });
+    buildLanguageMenu();
+}
+
+void MainWindow::buildLanguageMenu()
+{
+    mnuLanguage = mnuHelp->addMenu(tr("Language"));
+    mnuLanguage->setObjectName(QStringLiteral("mnuLanguage"));
+    // Each language under its own name, so that a user who cannot read the
+    // current one still finds theirs.
+    auto* group = new QActionGroup(mnuLanguage);
+    for (const Language::Choice choice :
+         {Language::Choice::English, Language::Choice::German, Language::Choice::Spanish}) {
+        QAction* entry = mnuLanguage->addAction(Language::nativeName(choice));
+        entry->setObjectName(QStringLiteral("mnuLanguage") + Language::settingOf(choice));
+        entry->setCheckable(true);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, choice] { chooseLanguage(int(choice)); });
+    }
+    mnuLanguage->setEnabled(false);
+}
+
+void MainWindow::chooseLanguage(int choice)
+{
+    if (Language::writeTo(m_settingsPath, Language::Choice(choice)))
+        showMessage(tr("The language changes the next time Zentrel starts."));
+    else
+        showMessage(tr("Cannot write the settings file:") + QLatin1Char(' ') + m_settingsPath);
 }
 
 void MainWindow::buildFileMenu()
 {
-    mnuFile = addMenu(menuBar(), QStringLiteral("File"), "mnuFile");
-    mnuNew = addEntry(mnuFile, QStringLiteral("New"), "mnuNew");
+    mnuFile = addMenu(menuBar(), tr("File"), "mnuFile");
+    mnuNew = addEntry(mnuFile, tr("New"), "mnuNew");
     mnuFile->addSeparator();
-    mnuLoad = addEntry(mnuFile, QStringLiteral("Load..."), "mnuLoad");
+    mnuLoad = addEntry(mnuFile, tr("Load..."), "mnuLoad");
     mnuFile->addSeparator();
-    mnuExamples = mnuFile->addMenu(QStringLiteral("Examples"));
+    mnuExamples = mnuFile->addMenu(tr("Examples"));
     mnuExamples->setObjectName(QStringLiteral("mnuExamples"));
     int item = 0;
     for (const ExampleFlow& example : ExampleFlow::all()) {
-        QAction* action = mnuExamples->addAction(QLatin1String(example.caption));
+        QAction* action = mnuExamples->addAction(QCoreApplication::translate("ExampleFlow", example.caption));
         action->setObjectName(QStringLiteral("mnuExample_%1").arg(item));
         action->setVisible(example.shown);
         connect(action, &QAction::triggered, this, [this, item] { fileExample(item); });
@@ -96,15 +124,15 @@ void MainWindow::buildFileMenu()
         ++item;
     }
     mnuFile->addSeparator();
-    mnuMakeExecutable = addEntry(mnuFile, QStringLiteral("Make Executable..."), "mnuMakeExecutable");
-    mnuExportPicture = addEntry(mnuFile, QStringLiteral("Export Picture..."), "mnuExportPicture");
-    mnuExportPython = addEntry(mnuFile, QStringLiteral("Export Python..."), "mnuExportPython");
-    mnuPrint = addEntry(mnuFile, QStringLiteral("Print..."), "mnuPrint");
+    mnuMakeExecutable = addEntry(mnuFile, tr("Make Executable..."), "mnuMakeExecutable");
+    mnuExportPicture = addEntry(mnuFile, tr("Export Picture..."), "mnuExportPicture");
+    mnuExportPython = addEntry(mnuFile, tr("Export Python..."), "mnuExportPython");
+    mnuPrint = addEntry(mnuFile, tr("Print..."), "mnuPrint");
     mnuFile->addSeparator();
-    mnuSave = addEntry(mnuFile, QStringLiteral("Save"), "mnuSave");
-    mnuSaveAs = addEntry(mnuFile, QStringLiteral("Save As..."), "mnuSaveAs");
+    mnuSave = addEntry(mnuFile, tr("Save"), "mnuSave");
+    mnuSaveAs = addEntry(mnuFile, tr("Save As..."), "mnuSaveAs");
     mnuFile->addSeparator();
-    mnuExit = addEntry(mnuFile, QStringLiteral("Exit"), "mnuExit");
+    mnuExit = addEntry(mnuFile, tr("Exit"), "mnuExit");
 
     connect(mnuNew, &QAction::triggered, this, [this] { fileNew(); });
     connect(mnuLoad, &QAction::triggered, this, [this] { fileLoad(); });

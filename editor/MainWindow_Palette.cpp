@@ -10,6 +10,7 @@
 #include "ZentrelContext.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,7 +29,7 @@ void MainWindow::buildPalette()
     for (const PaletteTool& tool : PaletteTool::all()) {
         auto* button = new QToolButton(fraToolBar1);
         button->setObjectName(QLatin1String(tool.buttonName));
-        button->setToolTip(QLatin1String(tool.toolTip));
+        button->setToolTip(QCoreApplication::translate("PaletteTool", tool.toolTip));
         button->setIcon(BlockPictures::icon(tool.picture, QLatin1String(tool.iconText)));
         button->setIconSize(QSize(48, 28));
         button->setCheckable(true);

@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "IShapeWidget.h"
+#include "TextHelpers.h"
 #include "ZentrelContext.h"
 
 void MainWindow::changeBackColor()
@@ -70,7 +71,7 @@ void MainWindow::addCaptionToLine()
     if (!caption)
         return;
     // Every connection between the two, either way round; none is no error.
-    doc.edits.captionConnection(previous->TagID(), current->TagID(), *caption);
+    doc.edits.captionConnection(previous->TagID(), current->TagID(), BranchCaptionForFile(*caption));
 }
 
 void MainWindow::deleteLine()

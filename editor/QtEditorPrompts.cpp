@@ -1,5 +1,6 @@
 #include "QtEditorPrompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -15,7 +16,8 @@ QString runFileDialog(QWidget* parent, const QString& folder, QFileDialog::Accep
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(
-        QStringList{QStringLiteral("Zentrel Projects (*.ztp)"), QStringLiteral("All Files (*)")});
+        QStringList{QCoreApplication::translate("QtEditorPrompts", "Zentrel Projects (*.ztp)"),
+                    QCoreApplication::translate("QtEditorPrompts", "All Files (*)")});
     dialog.setDefaultSuffix(QStringLiteral("ztp"));
     dialog.setDirectory(folder);
     // Save asks before replacing an existing file (Qt's default for
@@ -48,15 +50,16 @@ QString QtEditorPrompts::picturePath(QWidget* parent, const QString& suggested, 
         double scale;
     };
     const QList<Choice> choices{
-        {QStringLiteral("PNG image (*.png)"), QStringLiteral("png"), 1.0},
-        {QStringLiteral("PNG image, double size (*.png)"), QStringLiteral("png"), 2.0},
-        {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg"), 1.0},
-        {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), 1.0},
+        {QCoreApplication::translate("QtEditorPrompts", "PNG image (*.png)"), QStringLiteral("png"), 1.0},
+        {QCoreApplication::translate("QtEditorPrompts", "PNG image, double size (*.png)"),
+         QStringLiteral("png"), 2.0},
+        {QCoreApplication::translate("QtEditorPrompts", "SVG drawing (*.svg)"), QStringLiteral("svg"), 1.0},
+        {QCoreApplication::translate("QtEditorPrompts", "PDF document (*.pdf)"), QStringLiteral("pdf"), 1.0},
     };
     QStringList filters;
     for (const Choice& choice : choices)
         filters << choice.filter;
-    QFileDialog dialog(parent, QStringLiteral("Export Picture"));
+    QFileDialog dialog(parent, QCoreApplication::translate("QtEditorPrompts", "Export Picture"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -77,11 +80,11 @@ QString QtEditorPrompts::picturePath(QWidget* parent, const QString& suggested, 
 
 QString QtEditorPrompts::pythonPath(QWidget* parent, const QString& suggested)
 {
-    QFileDialog dialog(parent, QStringLiteral("Export Python"));
+    QFileDialog dialog(parent, QCoreApplication::translate("QtEditorPrompts", "Export Python"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Python (*.py)"));
+    dialog.setNameFilter(QCoreApplication::translate("QtEditorPrompts", "Python (*.py)"));
     dialog.setDefaultSuffix(QStringLiteral("py"));
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -5,6 +5,7 @@
 #include "IRunControl.h"
 #include "VariableStore.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 
 namespace {
@@ -126,7 +127,7 @@ void CallStack::PUSH(const QString& value)
     m_sp -= 1;
     if (m_sp < 0) {
         if (m_run && m_run->runInProgress())
-            m_messages.ShowMessage(QStringLiteral("STACK OVERFLOW!"));
+            m_messages.ShowMessage(QCoreApplication::translate("CallStack", "STACK OVERFLOW!"));
         if (m_run)
             m_run->TerminateExecution();
         return;
@@ -139,7 +140,7 @@ void CallStack::PUSH(const QString& value)
 QString CallStack::POP()
 {
     if (m_sp == kEmpty) {
-        m_messages.ShowMessage(QStringLiteral("STACK IS EMPTY!"));
+        m_messages.ShowMessage(QCoreApplication::translate("CallStack", "STACK IS EMPTY!"));
         if (m_run)
             m_run->TerminateExecution();
         return QString();

@@ -1,5 +1,7 @@
 #include "EngineFault.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString kArithmetic = QStringLiteral("ExecutionEngine");
 }
@@ -14,20 +16,21 @@ EngineFault::EngineFault(const QString& component, const QString& description, i
 
 EngineFault EngineFault::divisionByZero()
 {
-    return EngineFault(kArithmetic, QStringLiteral("Division by zero"), 11);
+    return EngineFault(kArithmetic, QCoreApplication::translate("EngineFault", "Division by zero"), 11);
 }
 
 EngineFault EngineFault::overflow()
 {
-    return EngineFault(kArithmetic, QStringLiteral("Overflow"), 6);
+    return EngineFault(kArithmetic, QCoreApplication::translate("EngineFault", "Overflow"), 6);
 }
 
 EngineFault EngineFault::invalidOperation()
 {
-    return EngineFault(kArithmetic, QStringLiteral("Invalid procedure call or argument"), 5);
+    return EngineFault(kArithmetic,
+                       QCoreApplication::translate("EngineFault", "Invalid procedure call or argument"), 5);
 }
 
 EngineFault EngineFault::outOfStringSpace()
 {
-    return EngineFault(kArithmetic, QStringLiteral("Out of string space"), 14);
+    return EngineFault(kArithmetic, QCoreApplication::translate("EngineFault", "Out of string space"), 14);
 }

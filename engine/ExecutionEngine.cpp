@@ -11,6 +11,7 @@
 #include "cLine.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -204,7 +205,7 @@ ExecutionEngine::StepResult ExecutionEngine::timerRunner_Timer()
         return StepResult::Faulted;
     } catch (const std::bad_alloc&) {
         reportFault(QStringLiteral("timerRunner_Timer()"), QStringLiteral("Zentrel"),
-                    QStringLiteral("Out of memory"), 7);
+                    QCoreApplication::translate("ExecutionEngine", "Out of memory"), 7);
         TerminateExecution();
         return StepResult::Faulted;
     } catch (const std::exception& e) {
@@ -268,10 +269,11 @@ void ExecutionEngine::reportFault(const QString& where, const QString& source, c
                                   int number)
 {
     const QLatin1String crlf(kCrLf);
-    m_context.messages.ShowMessage(where + QStringLiteral(". ERROR CATCHED: ") + crlf +
-                                   QStringLiteral("Source: ") + source + crlf +
-                                   QStringLiteral("Description: ") + description + crlf +
-                                   QStringLiteral("Error number: ") + QString::number(number));
+    m_context.messages.ShowMessage(
+        where + QCoreApplication::translate("ExecutionEngine", ". ERROR CATCHED: ") + crlf +
+        QCoreApplication::translate("ExecutionEngine", "Source: ") + source + crlf +
+        QCoreApplication::translate("ExecutionEngine", "Description: ") + description + crlf +
+        QCoreApplication::translate("ExecutionEngine", "Error number: ") + QString::number(number));
 }
 
 void ExecutionEngine::onTimerTick()
@@ -363,7 +365,8 @@ ExecutionEngine::BlockPtr ExecutionEngine::FindBlockByAction(const QString& code
         if (block->zAction == code)
             return block;
     }
-    m_context.messages.ShowMessage(QStringLiteral("Block: ") + code + QStringLiteral(" - not found!"));
+    m_context.messages.ShowMessage(QCoreApplication::translate("ExecutionEngine", "Block: ") + code +
+                                   QCoreApplication::translate("ExecutionEngine", " - not found!"));
     return nullptr;
 }
 
@@ -390,18 +393,21 @@ ExecutionEngine::BlockPtr ExecutionEngine::NextBlock(const cBlock* block, const 
         return nullptr;
     const QString tag = block->TagID();
     for (const cLine* line : m_context.doc.theLineCollection.linesFrom(tag)) {
-        if (caption.isEmpty() || line->sCaption().compare(caption, Qt::CaseInsensitive) == 0) {
+        if (CaptionSelects(line->sCaption(), caption)) {
             BlockPtr target = m_context.doc.theBlockCollection.Item(line->sTo());
             if (!target)
-                m_context.messages.ShowMessage(QStringLiteral("Block: ") + line->sTo() +
-                                               QStringLiteral(" - not found!"));
+                m_context.messages.ShowMessage(
+                    QCoreApplication::translate("ExecutionEngine", "Block: ") + line->sTo() +
+                    QCoreApplication::translate("ExecutionEngine", " - not found!"));
             return target;
         }
     }
     if (caption.isEmpty())
-        m_context.messages.ShowMessage(QStringLiteral("Block: ") + tag + QStringLiteral(" - NOT CONNECTED!"));
+        m_context.messages.ShowMessage(QCoreApplication::translate("ExecutionEngine", "Block: ") + tag +
+                                       QCoreApplication::translate("ExecutionEngine", " - NOT CONNECTED!"));
     else
-        m_context.messages.ShowMessage(QStringLiteral("Block: ") + tag +
-                                       QStringLiteral(" - no connection with: ") + caption);
+        m_context.messages.ShowMessage(
+            QCoreApplication::translate("ExecutionEngine", "Block: ") + tag +
+            QCoreApplication::translate("ExecutionEngine", " - no connection with: ") + caption);
     return nullptr;
 }

@@ -9,6 +9,8 @@
 #include "ZentrelContext.h"
 #include "cBlock.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -83,7 +85,9 @@ bool ExecutionEngine::executeAction(ActionCode code, const BlockPtr& block)
     case ActionCode::Unknown:
         break;
     }
-    m_context.messages.ShowMessage(QStringLiteral("timerRunner_Timer(). UNKNOWN ACTION!: ") + block->zAction);
+    m_context.messages.ShowMessage(
+        QCoreApplication::translate("ExecutionEngine", "timerRunner_Timer(). UNKNOWN ACTION!: ") +
+        block->zAction);
     TerminateExecution();
     return true;
 }
@@ -95,8 +99,8 @@ bool ExecutionEngine::actionStart(const cBlock& block)
     if (argumentRow < CallStack::kRows)
         m_context.vars.setVar(kParam, stack.value(argumentRow));
     else
-        m_context.messages.ShowMessage(
-            QStringLiteral("Wrong function call - cannot read parameters from stack."));
+        m_context.messages.ShowMessage(QCoreApplication::translate(
+            "ExecutionEngine", "Wrong function call - cannot read parameters from stack."));
     m_context.stack.SaveLocals(block.zParam1, m_context.vars);
     advance();
     return true;
@@ -112,8 +116,9 @@ bool ExecutionEngine::actionInput(const cBlock& block)
     if (!m_currentBlock)
         return false; // stopped while waiting: nothing is stored
     if (!inputCame) {
-        m_context.messages.ShowMessage(QStringLiteral("Block: ") + block.TagID() +
-                                       QStringLiteral(" - input ended, no line to read!"));
+        m_context.messages.ShowMessage(
+            QCoreApplication::translate("ExecutionEngine", "Block: ") + block.TagID() +
+            QCoreApplication::translate("ExecutionEngine", " - input ended, no line to read!"));
         TerminateExecution();
         return false;
     }
@@ -142,8 +147,10 @@ bool ExecutionEngine::actionDefinition(const cBlock& block)
     if (isWindowStatement(block.zParam1, block.zParam2)) {
         m_otherCodeRan = true; // the program window's code
         if (!m_context.bWindowLoaded) {
-            m_context.messages.ShowMessage(QStringLiteral("This operation requires") + QLatin1String(kCrLf) +
-                                           QStringLiteral("window to be loaded!"));
+            m_context.messages.ShowMessage(
+                QCoreApplication::translate("ExecutionEngine", "This operation requires") +
+                QLatin1String(kCrLf) +
+                QCoreApplication::translate("ExecutionEngine", "window to be loaded!"));
             TerminateExecution();
         } else if (!m_host->processObjectDefinition(block.zParam1, block.zParam2)) {
             TerminateExecution();
@@ -164,7 +171,7 @@ bool ExecutionEngine::actionCondition(ActionCode code, const cBlock& block)
     const bool outcome = conditionHolds(code, a, b);
     static const QString yes = QStringLiteral("YES");
     static const QString no = QStringLiteral("NO");
-    m_currentBlock = NextBlock(m_currentBlock.get(), Translate(outcome ? yes : no));
+    m_currentBlock = NextBlock(m_currentBlock.get(), outcome ? yes : no);
     return true;
 }
 

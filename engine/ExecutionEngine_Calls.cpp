@@ -9,6 +9,8 @@
 #include "ZentrelContext.h"
 #include "cBlock.h"
 
+#include <QCoreApplication>
+
 #include <new>
 
 namespace {
@@ -33,7 +35,7 @@ bool ExecutionEngine::actionFunction(const BlockPtr& block)
 
     const BlockPtr returnBlock = NextBlock(m_currentBlock.get(), QString());
     if (!returnBlock) {
-        c.messages.ShowMessage(QStringLiteral("Function not connected!"));
+        c.messages.ShowMessage(QCoreApplication::translate("ExecutionEngine", "Function not connected!"));
         TerminateExecution();
         return true;
     }
@@ -52,7 +54,8 @@ bool ExecutionEngine::actionFunction(const BlockPtr& block)
         m_host->setSelector(m_currentBlock.get());
     } else {
         m_host->setSelector(block.get());
-        c.messages.ShowMessage(QStringLiteral("Cannot load function: ") + block->zParam1);
+        c.messages.ShowMessage(QCoreApplication::translate("ExecutionEngine", "Cannot load function: ") +
+                               block->zParam1);
         TerminateExecution();
     }
     return true;
@@ -88,13 +91,19 @@ bool ExecutionEngine::actionStop()
                 if (m_stepObserver)
                     m_stepObserver->flowReturned(left, *target, m_callDepth);
             } else {
-                c.messages.ShowMessage(QStringLiteral("Cannot return to calling function") + crlf +
-                                       QStringLiteral("Stack contains wrong data for return IP: ") + ip);
+                c.messages.ShowMessage(
+                    QCoreApplication::translate("ExecutionEngine", "Cannot return to calling function") +
+                    crlf +
+                    QCoreApplication::translate("ExecutionEngine",
+                                                "Stack contains wrong data for return IP: ") +
+                    ip);
                 TerminateExecution();
             }
         } else {
-            c.messages.ShowMessage(QStringLiteral("Cannot return to calling function") + crlf +
-                                   QStringLiteral("Stack contains wrong data for return CS: ") + cs);
+            c.messages.ShowMessage(
+                QCoreApplication::translate("ExecutionEngine", "Cannot return to calling function") + crlf +
+                QCoreApplication::translate("ExecutionEngine", "Stack contains wrong data for return CS: ") +
+                cs);
             TerminateExecution();
         }
     }
@@ -166,7 +175,8 @@ void ExecutionEngine::load_function(const QString& name, const QString& argument
             m_host->setSelector(m_currentBlock.get());
             StartExecution();
         } else {
-            c.messages.ShowMessage(QStringLiteral("Cannot load function: ") + name);
+            c.messages.ShowMessage(QCoreApplication::translate("ExecutionEngine", "Cannot load function: ") +
+                                   name);
             m_host->setSelector(m_currentBlock.get());
             TerminateExecution();
         }

@@ -7,6 +7,8 @@
 #include "TextHelpers.h"
 #include "ZentrelContext.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <new>
 
@@ -63,7 +65,7 @@ FlowPlan* ExecutionEngine::currentPlan()
     } else {
         static const QString yes = QStringLiteral("YES");
         static const QString no = QStringLiteral("NO");
-        m_plan = std::make_shared<FlowPlan>(doc, Translate(yes), Translate(no));
+        m_plan = std::make_shared<FlowPlan>(doc, yes, no);
         // Flows loaded afresh at every call (in the editor) would pile up.
         if (m_plans.size() >= kMaxPlans)
             m_plans.clear();
@@ -176,7 +178,7 @@ unsigned ExecutionEngine::runPlannedSteps(unsigned budget)
         }
     } catch (const std::bad_alloc&) {
         reportFault(QStringLiteral("timerRunner_Timer()"), QStringLiteral("Zentrel"),
-                    QStringLiteral("Out of memory"), 7);
+                    QCoreApplication::translate("ExecutionEngine", "Out of memory"), 7);
         TerminateExecution();
         return ran + 1;
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "DocumentContext.h"
 #include "NumberText.h"
+#include "TextHelpers.h"
 #include "cBlock.h"
 #include "cLine.h"
 
@@ -73,7 +74,7 @@ void FlowPlan::prepare(Step& step, const DocumentContext& doc) const
     // a caption: the first one so captioned, in any case), as NextBlock does.
     const auto successor = [&](const QString& caption) {
         for (const cLine* line : doc.theLineCollection.linesFrom(block.TagID())) {
-            if (caption.isEmpty() || line->sCaption().compare(caption, Qt::CaseInsensitive) == 0) {
+            if (CaptionSelects(line->sCaption(), caption)) {
                 const BlockPtr target = doc.theBlockCollection.Item(line->sTo());
                 return target ? indexOf(target.get()) : kAsk;
             }

@@ -7,6 +7,7 @@
 #include "TextHelpers.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -67,7 +68,9 @@ void SqlRunner::openDatabase(const QString& path)
 {
     const QString found = FindFileNoCase(path);
     if (found.isEmpty() || !QFileInfo(found).isFile())
-        throw EngineFault(kSource, QStringLiteral("Could not find file '") + path + QStringLiteral("'."),
+        throw EngineFault(kSource,
+                          QCoreApplication::translate("SqlRunner", "Could not find file '") + path +
+                              QStringLiteral("'."),
                           SQLITE_CANTOPEN);
     // An absolute name can never be taken for a "file:" URI.
     const QByteArray name = QFileInfo(found).absoluteFilePath().toUtf8();
@@ -78,7 +81,10 @@ void SqlRunner::openDatabase(const QString& path)
         const QString why = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
         sqlite3_close_v2(m_db);
         m_db = nullptr;
-        throw EngineFault(kSource, QStringLiteral("Cannot open '") + path + QStringLiteral("': ") + why, rc);
+        throw EngineFault(kSource,
+                          QCoreApplication::translate("SqlRunner", "Cannot open '") + path +
+                              QStringLiteral("': ") + why,
+                          rc);
     }
     sqlite3_set_authorizer(m_db, denyAttach, nullptr);
     m_sinceEvents.start();
@@ -126,7 +132,8 @@ QString SqlRunner::valueText(sqlite3_stmt* statement, int column, int width)
 SqlRecordset SqlRunner::query(const QString& sqlText)
 {
     if (!m_db)
-        throw EngineFault(kSource, QStringLiteral("No database is open."), SQLITE_MISUSE);
+        throw EngineFault(kSource, QCoreApplication::translate("SqlRunner", "No database is open."),
+                          SQLITE_MISUSE);
     const QByteArray sql = sqlText.toUtf8();
     const char* end = sql.constData() + sql.size();
     const char* tail = nullptr;
@@ -134,16 +141,24 @@ SqlRecordset SqlRunner::query(const QString& sqlText)
     if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement.handle, &tail) != SQLITE_OK)
         fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
     if (!statement.handle)
-        throw EngineFault(kSource, QStringLiteral("The SQL text holds no statement."), SQLITE_ERROR);
-    if (!onlyBlanksOrComments(m_db, tail, end))
-        throw EngineFault(kSource, QStringLiteral("Only one SQL statement can run at a time."), SQLITE_ERROR);
-    if (!sqlite3_stmt_readonly(statement.handle))
         throw EngineFault(kSource,
-                          QStringLiteral("The database is opened read-only; this statement would change it."),
-                          SQLITE_READONLY);
+                          QCoreApplication::translate("SqlRunner", "The SQL text holds no statement."),
+                          SQLITE_ERROR);
+    if (!onlyBlanksOrComments(m_db, tail, end))
+        throw EngineFault(
+            kSource, QCoreApplication::translate("SqlRunner", "Only one SQL statement can run at a time."),
+            SQLITE_ERROR);
+    if (!sqlite3_stmt_readonly(statement.handle))
+        throw EngineFault(
+            kSource,
+            QCoreApplication::translate("SqlRunner",
+                                        "The database is opened read-only; this statement would change it."),
+            SQLITE_READONLY);
     const int fields = sqlite3_column_count(statement.handle);
     if (fields == 0)
-        throw EngineFault(kSource, QStringLiteral("The statement returns no records."), SQLITE_ERROR);
+        throw EngineFault(kSource,
+                          QCoreApplication::translate("SqlRunner", "The statement returns no records."),
+                          SQLITE_ERROR);
 
     SqlRecordset result;
     for (int i = 0; i < fields; ++i)
@@ -158,9 +173,10 @@ SqlRecordset SqlRunner::query(const QString& sqlText)
             fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
         }
         if (result.records.size() >= kMaxRecords || (result.records.size() + 1) * fields > kMaxCells)
-            throw EngineFault(
-                kSource, QStringLiteral("The result has more than %1 records.").arg(result.records.size()),
-                SQLITE_TOOBIG);
+            throw EngineFault(kSource,
+                              QCoreApplication::translate("SqlRunner", "The result has more than %1 records.")
+                                  .arg(result.records.size()),
+                              SQLITE_TOOBIG);
         QStringList record;
         record.reserve(fields);
         for (int i = 0; i < fields; ++i)
@@ -183,9 +199,11 @@ void SqlRunner::DumpRecordset(const SqlRecordset& records, int width)
     auto cell = [width](const QString& text) { return text.leftJustified(width, QLatin1Char(' '), true); };
 
     m_host.showConsole();
-    m_console.printLine(QStringLiteral("There are ") + QString::number(records.records.size()) +
-                        QStringLiteral(" records containing ") + QString::number(records.fieldNames.size()) +
-                        QLatin1String(kCrLf) + QStringLiteral(" fields in the recordset."));
+    m_console.printLine(QCoreApplication::translate("SqlRunner", "There are ") +
+                        QString::number(records.records.size()) +
+                        QCoreApplication::translate("SqlRunner", " records containing ") +
+                        QString::number(records.fieldNames.size()) + QLatin1String(kCrLf) +
+                        QCoreApplication::translate("SqlRunner", " fields in the recordset."));
     m_console.printLine(QString());
     QString heading = QStringLiteral("Record  ");
     for (const QString& name : records.fieldNames)

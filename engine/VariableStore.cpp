@@ -4,6 +4,7 @@
 #include "IMessageSink.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 
 #include <cmath>
@@ -172,7 +173,8 @@ QString VariableStore::getVar(const QString& name)
 {
     const int column = FindVar(name);
     if (column < 0) {
-        m_messages.ShowMessage(QStringLiteral("Variable: ") + name + QStringLiteral(" - not defined!"));
+        m_messages.ShowMessage(QCoreApplication::translate("VariableStore", "Variable: ") + name +
+                               QCoreApplication::translate("VariableStore", " - not defined!"));
         return QStringLiteral("0");
     }
     return textOf(m_columns.at(column));

@@ -79,7 +79,7 @@ bool FlowGraph::load(const QString& path)
     // finds it: the first connection (with a caption, the first so captioned).
     auto follow = [&](const QString& tag, const QString& caption, QStringList* failure) -> QString {
         for (const cLine* line : doc.theLineCollection.linesFrom(tag)) {
-            if (caption.isEmpty() || line->sCaption().compare(caption, Qt::CaseInsensitive) == 0) {
+            if (CaptionSelects(line->sCaption(), caption)) {
                 if (!doc.theBlockCollection.Item(line->sTo()))
                     *failure << QStringLiteral("Block: ") + line->sTo() + QStringLiteral(" - not found!");
                 return line->sTo();
@@ -116,8 +116,8 @@ bool FlowGraph::load(const QString& path)
         case ActionCode::IfGreater:
         case ActionCode::IfGreaterEqual:
         case ActionCode::IfLessEqual:
-            next << target(tag, Translate(QStringLiteral("YES")));
-            next << target(tag, Translate(QStringLiteral("NO")));
+            next << target(tag, QStringLiteral("YES"));
+            next << target(tag, QStringLiteral("NO"));
             break;
         case ActionCode::Definition:
             if (!isWindowStatement(block->zParam1, block->zParam2))

@@ -428,7 +428,11 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
         out << at + QStringLiteral("halt(") + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
         return;
     }
-    QString caption = ActionInfo::of(node.code).captionFor(node.p1, node.p2, node.p3);
+    // The program reads the same in every language the editor speaks.
+    const ActionInfo& info = ActionInfo::of(node.code);
+    QString caption = info.caption == CaptionPattern::TranslatedWord
+                          ? QString(info.word)
+                          : info.captionFor(node.p1, node.p2, node.p3);
     if (caption.isNull())
         caption = node.action;
     out << at + QStringLiteral("# ") + PythonNames::comment(caption);

@@ -4,6 +4,7 @@
 #include "EditorBlockDialogs.h"
 #include "EditorRunHost.h"
 #include "FileAssociation.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "NoticeBox.h"
 #include "ProgramStart.h"
@@ -51,6 +52,9 @@ int runEditor(int& argc, char** argv, const QString& commandLine)
             if (!declared)
                 association.AssociateFileType(s);
         });
+    // The settings are known now; every window made from here on speaks the
+    // chosen language.
+    Language::install(Language::fromSetting(settings.sLanguage), StartUp::programFolderOf(programFile));
     if (decision.kind == StartUp::Decision::Kind::NotFound) {
         // A label breaks lines at LF alone.
         NoticeBox::show(nullptr,
@@ -63,6 +67,7 @@ int runEditor(int& argc, char** argv, const QString& commandLine)
     context.doc.currentFolder = context.programFolder;
 
     MainWindow window(context);
+    window.setSettingsPath(settings.settingsPath());
     EditorBlockDialogs dialogs(context.doc, &window);
     window.setBlockDialogs(&dialogs);
     EditorRunHost runHost(window, context);

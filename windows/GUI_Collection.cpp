@@ -4,6 +4,8 @@
 #include "IGuiForm.h"
 #include "IMessageSink.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 GUI_Collection::GUI_Collection(IMessageSink& messages) : m_messages(messages) {}
@@ -14,11 +16,14 @@ cGUI_obj* GUI_Collection::Add(const QString& sID, const QString& sTYPE, const QS
 {
     const std::optional<GuiKind> kind = GuiKinds::fromCode(sTYPE);
     if (!kind) {
-        m_messages.ShowMessage(QStringLiteral("Trying to add wrong object: ") + sTYPE);
+        m_messages.ShowMessage(QCoreApplication::translate("GUI_Collection", "Trying to add wrong object: ") +
+                               sTYPE);
         return nullptr;
     }
     if (!sKey.isEmpty() && m_keys.contains(keyOf(sKey))) {
-        m_messages.ShowMessage(QStringLiteral("Trying to add a second object with the name: ") + sKey);
+        m_messages.ShowMessage(
+            QCoreApplication::translate("GUI_Collection", "Trying to add a second object with the name: ") +
+            sKey);
         return nullptr;
     }
     if (!Parent)

@@ -2,6 +2,8 @@
 
 #include "TextHelpers.h"
 
+#include <QCoreApplication>
+
 namespace GuiKinds {
 
 std::optional<GuiKind> fromCode(QStringView code)
@@ -38,9 +40,9 @@ QString defaultText(GuiKind kind)
     case GuiKind::Button:
         return Translate(QStringLiteral("button"));
     case GuiKind::TextArea:
-        return QStringLiteral("text area");
+        return QCoreApplication::translate("GuiKind", "text area");
     case GuiKind::TextBox:
-        return QStringLiteral("text box");
+        return QCoreApplication::translate("GuiKind", "text box");
     case GuiKind::Picture:
         break;
     }

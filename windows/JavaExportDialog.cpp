@@ -38,16 +38,16 @@ JavaExportDialog::JavaExportDialog(DocumentContext& document, const QString& pro
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("fraNote"));
-    lblNote = new QLabel(
-        QStringLiteral(" !!!!!!!          the file will be in the same folder         !!!!!!!!    "), frame);
+    lblNote =
+        new QLabel(tr(" !!!!!!!          the file will be in the same folder         !!!!!!!!    "), frame);
     lblNote->setObjectName(QStringLiteral("lblNote"));
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(lblNote);
 
-    cmdMake = new QPushButton(QStringLiteral("Make GuiTest.java"), this);
+    cmdMake = new QPushButton(tr("Make GuiTest.java"), this);
     cmdMake->setObjectName(QStringLiteral("cmdMake"));
     cmdMake->setDefault(true);
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(tr("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
 
     auto* buttons = new QHBoxLayout;
@@ -87,7 +87,7 @@ bool JavaExportDialog::cmdMake_Click()
 {
     const Block_Collection::BlockPtr block = m_document.currentBlock();
     if (!block) {
-        m_document.ShowMessage(QStringLiteral("Block not selected!"));
+        m_document.ShowMessage(tr("Block not selected!"));
         return false;
     }
 
@@ -107,13 +107,12 @@ bool JavaExportDialog::cmdMake_Click()
     const bool written =
         file.open(QIODevice::WriteOnly) && file.write(made.source.toLatin1()) >= 0 && file.commit();
     if (!written) {
-        m_document.ShowMessage(QStringLiteral("Cannot write ") + kFileName + QStringLiteral(" in ") +
+        m_document.ShowMessage(tr("Cannot write ") + kFileName + tr(" in ") +
                                QDir::toNativeSeparators(m_programFolder) + kEol + file.errorString());
         return false;
     }
-    m_document.ShowMessage(QStringLiteral("File created:   GuiTest.java") + kEol +
-                           QStringLiteral("Now do this: ") + kEol + QStringLiteral("   javac GuiTest.java") +
-                           kEol + QStringLiteral("   java GuiTest"));
+    m_document.ShowMessage(tr("File created:   GuiTest.java") + kEol + tr("Now do this: ") + kEol +
+                           tr("   javac GuiTest.java") + kEol + tr("   java GuiTest"));
     hide();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "PictureBox.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPaintEvent>
@@ -129,7 +130,8 @@ QImage PictureBox::readImage(const QString& path, QString* error)
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         if (error)
-            *error = QStringLiteral("This is not a plain file, so it cannot be a picture");
+            *error = QCoreApplication::translate("PictureBox",
+                                                 "This is not a plain file, so it cannot be a picture");
         return QImage();
     }
     QImageReader reader(path);

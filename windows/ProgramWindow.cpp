@@ -43,7 +43,7 @@ ProgramWindow::ProgramWindow(ZentrelContext& context, IWindowRun& run, QWidget* 
     : QWidget(owner, Qt::Window), m_context(context), m_run(run)
 {
     setObjectName(QStringLiteral("frmWindow"));
-    setWindowTitle(QStringLiteral("Window"));
+    setWindowTitle(tr("Window"));
     if (owner)
         setWindowIcon(owner->windowIcon());
     const QScreen* screen = owner ? owner->screen() : nullptr;

@@ -5,6 +5,8 @@
 #include "TextHelpers.h"
 #include "ZentrelContext.h"
 
+#include <QCoreApplication>
+
 ProgramWindowHost::ProgramWindowHost(ZentrelContext& context, IWindowRun& run, QWidget* owner)
     : m_context(context), m_run(run), m_owner(owner)
 {
@@ -64,8 +66,9 @@ bool ProgramWindowHost::processObjectDefinition(const QString& target, const QSt
 {
     if (ProgramWindow* loaded = window())
         return loaded->processObjectDefinition(target, source);
-    m_context.messages.ShowMessage(QStringLiteral("This operation requires") + QLatin1String(kCrLf) +
-                                   QStringLiteral("window to be loaded!"));
+    m_context.messages.ShowMessage(
+        QCoreApplication::translate("ProgramWindowHost", "This operation requires") + QLatin1String(kCrLf) +
+        QCoreApplication::translate("ProgramWindowHost", "window to be loaded!"));
     return false;
 }
 

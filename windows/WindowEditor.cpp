@@ -95,7 +95,7 @@ WindowEditor::WindowEditor(DocumentContext& document, RecentValues& recent, QWid
     , m_programFolder(QCoreApplication::applicationDirPath())
 {
     setObjectName(QStringLiteral("frmDlgWindow"));
-    setWindowTitle(QStringLiteral("Window Editor"));
+    setWindowTitle(tr("Window Editor"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
@@ -104,7 +104,7 @@ WindowEditor::WindowEditor(DocumentContext& document, RecentValues& recent, QWid
     buildProperties();
     buildEvents();
     buildToolBar();
-    cmdOK = plainButton(QStringLiteral("OK"), QStringLiteral("cmdOK"), this);
+    cmdOK = plainButton(tr("OK"), QStringLiteral("cmdOK"), this);
     cGUI_obj::placeWidget(*cmdOK, kOK, m_twipsPerPixelX, m_twipsPerPixelY);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
@@ -155,7 +155,7 @@ void WindowEditor::buildCanvas()
 
 void WindowEditor::buildProperties()
 {
-    fraProperties = new QGroupBox(QStringLiteral(" Properties "), this);
+    fraProperties = new QGroupBox(tr(" Properties "), this);
     fraProperties->setObjectName(QStringLiteral("fraProperties"));
     cGUI_obj::placeWidget(*fraProperties, kProperties, m_twipsPerPixelX, m_twipsPerPixelY);
     txtName = new QLineEdit(fraProperties);
@@ -166,9 +166,9 @@ void WindowEditor::buildProperties()
     auto* grid = new QGridLayout(fraProperties);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
-    auto* nameLabel = new QLabel(QStringLiteral("Name: "), fraProperties);
+    auto* nameLabel = new QLabel(tr("Name: "), fraProperties);
     nameLabel->setBuddy(txtName);
-    auto* captionLabel = new QLabel(QStringLiteral("Caption: "), fraProperties);
+    auto* captionLabel = new QLabel(tr("Caption: "), fraProperties);
     captionLabel->setBuddy(txtCaption);
     grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(txtName, 1, 0);
@@ -182,7 +182,7 @@ void WindowEditor::buildProperties()
 
 void WindowEditor::buildEvents()
 {
-    fraEvents = new QGroupBox(QStringLiteral(" Events "), this);
+    fraEvents = new QGroupBox(tr(" Events "), this);
     fraEvents->setObjectName(QStringLiteral("fraEvents"));
     cGUI_obj::placeWidget(*fraEvents, kEvents, m_twipsPerPixelX, m_twipsPerPixelY);
     cmbFunction1 = functionBox(fraEvents, QStringLiteral("cmbFunction1"));
@@ -191,9 +191,9 @@ void WindowEditor::buildEvents()
     auto* grid = new QGridLayout(fraEvents);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
-    auto* leftLabel = new QLabel(QStringLiteral("Left Click:"), fraEvents);
+    auto* leftLabel = new QLabel(tr("Left Click:"), fraEvents);
     leftLabel->setBuddy(cmbFunction1);
-    auto* rightLabel = new QLabel(QStringLiteral("Right Click:"), fraEvents);
+    auto* rightLabel = new QLabel(tr("Right Click:"), fraEvents);
     rightLabel->setBuddy(cmbFunction2);
     grid->addWidget(leftLabel, 0, 0);
     grid->addWidget(cmbFunction1, 1, 0);
@@ -211,8 +211,7 @@ void WindowEditor::buildToolBar()
     fraToolBar->setObjectName(QStringLiteral("fraToolBar"));
     cGUI_obj::placeWidget(*fraToolBar, kToolBar, m_twipsPerPixelX, m_twipsPerPixelY);
 
-    const QString captions[] = {QStringLiteral("Button"), QStringLiteral("Text Area"),
-                                QStringLiteral("Picture"), QStringLiteral("Text Box")};
+    const QString captions[] = {tr("Button"), tr("Text Area"), tr("Picture"), tr("Text Box")};
     auto* grid = new QGridLayout(fraToolBar);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setHorizontalSpacing(3);
@@ -223,15 +222,15 @@ void WindowEditor::buildToolBar()
         grid->addWidget(add, 0, i);
         connect(add, &QPushButton::clicked, this, [this, i] { cmdAdd_Click(i); });
     }
-    cmdDelete = plainButton(QStringLiteral("Delete"), QStringLiteral("cmdDelete"), fraToolBar);
+    cmdDelete = plainButton(tr("Delete"), QStringLiteral("cmdDelete"), fraToolBar);
     grid->addWidget(cmdDelete, 0, 4);
     connect(cmdDelete, &QPushButton::clicked, this, &WindowEditor::cmdDelete_Click);
 
     cmbFuncOnLoad = functionBox(fraToolBar, QStringLiteral("cmbFuncOnLoad"));
     cmbFuncOnResize = functionBox(fraToolBar, QStringLiteral("cmbFuncOnResize"));
-    auto* onLoadLabel = new QLabel(QStringLiteral("On Load:"), fraToolBar);
+    auto* onLoadLabel = new QLabel(tr("On Load:"), fraToolBar);
     onLoadLabel->setBuddy(cmbFuncOnLoad);
-    auto* onResizeLabel = new QLabel(QStringLiteral("On Resize:"), fraToolBar);
+    auto* onResizeLabel = new QLabel(tr("On Resize:"), fraToolBar);
     onResizeLabel->setBuddy(cmbFuncOnResize);
     auto* events = new QGridLayout;
     events->setHorizontalSpacing(3);
@@ -240,8 +239,7 @@ void WindowEditor::buildToolBar()
     events->addWidget(cmbFuncOnLoad, 1, 0);
     events->addWidget(onResizeLabel, 0, 1);
     events->addWidget(cmbFuncOnResize, 1, 1);
-    cmdJavaExport =
-        plainButton(QStringLiteral("Java Export..."), QStringLiteral("cmdJavaExport"), fraToolBar);
+    cmdJavaExport = plainButton(tr("Java Export..."), QStringLiteral("cmdJavaExport"), fraToolBar);
     events->addWidget(cmdJavaExport, 1, 2);
     grid->addLayout(events, 1, 0, 1, 5);
     connect(cmdJavaExport, &QPushButton::clicked, this, &WindowEditor::cmdJavaExport_Click);

@@ -28,9 +28,8 @@ bool WindowEditor::checkUniqueNames()
             return !other->isDeleted() && other->sID().compare(name, Qt::CaseInsensitive) == 0;
         });
         if (count > 1) {
-            nameMessage(this, QStringLiteral("There are ") + QString::number(count) +
-                                  QStringLiteral(" components with name: ") + name + kEol +
-                                  QStringLiteral("All components should have unique names!"));
+            nameMessage(this, tr("There are ") + QString::number(count) + tr(" components with name: ") +
+                                  name + kEol + tr("All components should have unique names!"));
             return false;
         }
     }
@@ -48,7 +47,7 @@ bool WindowEditor::cmdOK_Click()
         return false;
     cBlock* block = targetBlock();
     if (!block) {
-        m_document.ShowMessage(QStringLiteral("Block not selected!"));
+        m_document.ShowMessage(tr("Block not selected!"));
         return false;
     }
 

@@ -11,6 +11,7 @@
 #include "WindowDefinition.h"
 #include "cGUI_obj.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QWidget>
 #include <algorithm>
@@ -23,10 +24,23 @@ const QLatin1String kCrLfText(kCrLf);
 const QString kWindow = QStringLiteral("WINDOW");
 
 // The descriptions that follow "Error in object definition: ".
-const QString kNotSupported = QStringLiteral("Object doesn't support this property or method");
-const QString kOverflow = QStringLiteral("Overflow: the value is out of the range of positions and sizes");
-const QString kInvalidValue = QStringLiteral("Invalid property value");
-const QString kLineItems = QStringLiteral("LINE needs four numbers: x1,y1,x2,y2");
+QString notSupportedText()
+{
+    return QCoreApplication::translate("WindowStatements", "Object doesn't support this property or method");
+}
+QString overflowText()
+{
+    return QCoreApplication::translate("WindowStatements",
+                                       "Overflow: the value is out of the range of positions and sizes");
+}
+QString invalidValueText()
+{
+    return QCoreApplication::translate("WindowStatements", "Invalid property value");
+}
+QString lineItemsText()
+{
+    return QCoreApplication::translate("WindowStatements", "LINE needs four numbers: x1,y1,x2,y2");
+}
 
 bool isWindow(const QString& objectName)
 {
@@ -92,7 +106,8 @@ bool WindowStatements::processObjectDefinition(QString target, QString source)
 {
     const QLatin1Char dot('.');
     if (target.contains(dot) && source.contains(dot) && !source.startsWith(QLatin1Char('"'))) {
-        m_messages.ShowMessage(QStringLiteral("Object to object assignment is not supported yet!"));
+        m_messages.ShowMessage(QCoreApplication::translate(
+            "WindowStatements", "Object to object assignment is not supported yet!"));
         return false;
     }
     if (!target.contains(dot))
@@ -136,7 +151,8 @@ bool WindowStatements::read(const QString& target, const QString& source)
     else if (property == QLatin1String("H"))
         value = wholePixels(object->h(), factorY());
     else {
-        cannotDo(target, source, QStringLiteral("Property not available for reading!"));
+        cannotDo(target, source,
+                 QCoreApplication::translate("WindowStatements", "Property not available for reading!"));
         return false;
     }
     m_vars.setVar(target, value);
@@ -170,7 +186,7 @@ bool WindowStatements::write(const QString& target, QString& source)
     bool known = true;
     const std::optional<QString> failure = writeObject(*object, property, value, known);
     if (!known) {
-        cannotDo(target, source, QStringLiteral("Property not found!"));
+        cannotDo(target, source, QCoreApplication::translate("WindowStatements", "Property not found!"));
         return false;
     }
     if (failure) {
@@ -203,7 +219,7 @@ std::optional<QString> WindowStatements::writeObject(cGUI_obj& object, const QSt
     if (property == QLatin1String("DRAWMODE")) {
         auto* box = picture ? qobject_cast<PictureBox*>(object.objGUI.data()) : nullptr;
         if (!box)
-            return kNotSupported;
+            return notSupportedText();
         box->setDrawMode(value.toUpper() == QLatin1String("INVERT") ? PictureBox::DrawMode::Invert
                                                                     : PictureBox::DrawMode::Normal);
         return std::nullopt;
@@ -219,12 +235,12 @@ std::optional<QString> WindowStatements::writeImage(cGUI_obj& object, const QStr
 {
     const GuiKind kind = object.kind();
     if (kind == GuiKind::TextArea || kind == GuiKind::TextBox)
-        return kNotSupported;
+        return notSupportedText();
     const QString path = ResolveFlowPath(value, m_currentFolder);
     if (kind == GuiKind::Picture) {
         auto* box = qobject_cast<PictureBox*>(object.objGUI.data());
         if (!box)
-            return kNotSupported;
+            return notSupportedText();
         QString error;
         if (!box->loadImage(path, &error))
             return error + QStringLiteral(": ") + path;
@@ -244,12 +260,12 @@ std::optional<QString> WindowStatements::writeLine(cGUI_obj& object, const QStri
 {
     auto* box = object.kind() == GuiKind::Picture ? qobject_cast<PictureBox*>(object.objGUI.data()) : nullptr;
     if (!box)
-        return kNotSupported;
+        return notSupportedText();
     double c[4];
     for (int i = 0; i < 4; ++i) {
         const std::optional<double> number = coordinate(CallStack::GetCommaItem(i, value));
         if (!number)
-            return kLineItems;
+            return lineItemsText();
         c[i] = *number;
     }
     box->drawLine(QLineF(c[0], c[1], c[2], c[3]));
@@ -264,7 +280,7 @@ std::optional<QString> WindowStatements::writeGeometry(cGUI_obj& object, const Q
         NumberText::roundHalfEven(WindowDefinition::tokenValue(value) * (horizontal ? factorX() : factorY()));
     if (!std::isfinite(twips) || twips < std::numeric_limits<qint16>::min() ||
         twips > std::numeric_limits<qint16>::max())
-        return kOverflow;
+        return overflowText();
     const auto v = static_cast<qint16>(twips);
     if (property == QLatin1String("X"))
         object.setX(v);
@@ -282,7 +298,7 @@ std::optional<QString> WindowStatements::writeWindowSize(bool width, const QStri
     // The outer size is given; the toolkit sizes the window by its inside.
     const double pixels = NumberText::roundHalfEven(WindowDefinition::tokenValue(value));
     if (!std::isfinite(pixels) || pixels < 0 || pixels > QWIDGETSIZE_MAX)
-        return kInvalidValue;
+        return invalidValueText();
     const QRect frame = m_window.frameGeometry();
     const QRect inside = m_window.geometry();
     const int outer = static_cast<int>(pixels);
@@ -295,26 +311,26 @@ std::optional<QString> WindowStatements::writeWindowSize(bool width, const QStri
 
 void WindowStatements::cannotDo(const QString& target, const QString& source, const QString& why)
 {
-    m_messages.ShowMessage(QStringLiteral("Cannot do: ") + target + QStringLiteral(" = ") + source +
-                           kCrLfText + why);
+    m_messages.ShowMessage(QCoreApplication::translate("WindowStatements", "Cannot do: ") + target +
+                           QStringLiteral(" = ") + source + kCrLfText + why);
 }
 
 void WindowStatements::objectNotFound(const QString& target, const QString& source, const QString& name)
 {
     cannotDo(target, source,
-             QStringLiteral("Object with name: ") + name + kCrLfText +
-                 QStringLiteral("not found on current window."));
+             QCoreApplication::translate("WindowStatements", "Object with name: ") + name + kCrLfText +
+                 QCoreApplication::translate("WindowStatements", "not found on current window."));
 }
 
 void WindowStatements::windowPropertyUnavailable(const QString& target, const QString& source)
 {
     cannotDo(target, source,
-             QStringLiteral("This window's property isn't") + kCrLfText +
-                 QStringLiteral("available for reading!"));
+             QCoreApplication::translate("WindowStatements", "This window's property isn't") + kCrLfText +
+                 QCoreApplication::translate("WindowStatements", "available for reading!"));
 }
 
 void WindowStatements::failed(const QString& target, const QString& source, const QString& description)
 {
-    m_messages.ShowMessage(QStringLiteral("Error in object definition: ") + kCrLfText + target +
-                           QStringLiteral(" = ") + source + kCrLfText + description);
+    m_messages.ShowMessage(QCoreApplication::translate("WindowStatements", "Error in object definition: ") +
+                           kCrLfText + target + QStringLiteral(" = ") + source + kCrLfText + description);
 }

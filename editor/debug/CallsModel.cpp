@@ -22,8 +22,8 @@ QVariant CallsModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
     if (index.row() == 0) {
-        static const char* const headings[NB_COLUMNS] = {"Flow", "Block", "PARAM"};
-        return QString::fromLatin1(headings[index.column()]);
+        static const char* const headings[NB_COLUMNS] = {QT_TR_NOOP("Flow"), QT_TR_NOOP("Block"), "PARAM"};
+        return tr(headings[index.column()]);
     }
     const CallChain::Frame& frame = m_frames.at(index.row() - 1);
     switch (index.column()) {

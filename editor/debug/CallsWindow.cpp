@@ -5,8 +5,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
-CallsWindow::CallsWindow(CallsModel& model, QWidget* owner)
-    : GridWindow(QStringLiteral("Calls"), model, 1, 0, owner)
+CallsWindow::CallsWindow(CallsModel& model, QWidget* owner) : GridWindow(tr("Calls"), model, 1, 0, owner)
 {
     table()->horizontalHeader()->setStretchLastSection(true);
     resize(320, table()->verticalHeader()->defaultSectionSize() * 8 + 16);

@@ -21,8 +21,8 @@ QVariant ChangedValuesProxy::data(const QModelIndex& index, int role) const
         if (m_changes.isChanged(name)) {
             if (role == Qt::BackgroundRole)
                 return kChangedColor;
-            return m_changes.isNew(name) ? QStringLiteral("New since the last pause")
-                                         : QStringLiteral("Was: ") + m_changes.oldValue(name);
+            return m_changes.isNew(name) ? tr("New since the last pause")
+                                         : tr("Was: ") + m_changes.oldValue(name);
         }
     }
     return QIdentityProxyModel::data(index, role);

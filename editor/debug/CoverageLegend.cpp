@@ -23,7 +23,7 @@ CoverageLegend::CoverageLegend(QWidget* parent) : QWidget(parent)
 void CoverageLegend::setHighest(quint64 highest)
 {
     m_highest = std::max<quint64>(highest, 1);
-    setToolTip(QStringLiteral("Times each block ran: 1 to %1").arg(m_highest));
+    setToolTip(tr("Times each block ran: 1 to %1").arg(m_highest));
     update();
 }
 
@@ -41,7 +41,7 @@ void CoverageLegend::paintEvent(QPaintEvent*)
     painter.setPen(Qt::darkGray);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
-    painter.drawText(kMargin, kMargin + fontMetrics().ascent(), QStringLiteral("Times run"));
+    painter.drawText(kMargin, kMargin + fontMetrics().ascent(), tr("Times run"));
 
     const QRect bar(kMargin, kMargin + line + 2, kBarWidth, kBarHeight);
     for (int x = 0; x < bar.width(); ++x) {
@@ -59,6 +59,5 @@ void CoverageLegend::paintEvent(QPaintEvent*)
     const QRect never(kMargin, labels + kMargin - 2, kBarHeight, kBarHeight);
     painter.fillRect(never, QBrush(ChartOverlay::colorFor(0, m_highest), Qt::BDiagPattern));
     painter.drawRect(never);
-    painter.drawText(never.right() + kMargin, never.top() + fontMetrics().ascent() - 1,
-                     QStringLiteral("never ran"));
+    painter.drawText(never.right() + kMargin, never.top() + fontMetrics().ascent() - 1, tr("never ran"));
 }

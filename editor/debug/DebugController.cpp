@@ -92,23 +92,21 @@ CallsWindow* DebugController::callsWindow()
 
 void DebugController::buildRunMenu(QMenu& menu)
 {
-    actRun = addEntry(menu, QStringLiteral("Run / Continue"), "mnuRunContinue", Qt::Key_F5);
-    actStep = addEntry(menu, QStringLiteral("Step"), "mnuStep", Qt::Key_F10);
-    actStepInto = addEntry(menu, QStringLiteral("Step Into"), "mnuStepInto", Qt::Key_F11);
-    actStepOver = addEntry(menu, QStringLiteral("Step Over"), "mnuStepOver", Qt::SHIFT | Qt::Key_F10);
-    actStepOut = addEntry(menu, QStringLiteral("Step Out"), "mnuStepOut", Qt::SHIFT | Qt::Key_F11);
-    actRunToHere = addEntry(menu, QStringLiteral("Run to Here"), "mnuRunToHere", Qt::CTRL | Qt::Key_F10);
+    actRun = addEntry(menu, tr("Run / Continue"), "mnuRunContinue", Qt::Key_F5);
+    actStep = addEntry(menu, tr("Step"), "mnuStep", Qt::Key_F10);
+    actStepInto = addEntry(menu, tr("Step Into"), "mnuStepInto", Qt::Key_F11);
+    actStepOver = addEntry(menu, tr("Step Over"), "mnuStepOver", Qt::SHIFT | Qt::Key_F10);
+    actStepOut = addEntry(menu, tr("Step Out"), "mnuStepOut", Qt::SHIFT | Qt::Key_F11);
+    actRunToHere = addEntry(menu, tr("Run to Here"), "mnuRunToHere", Qt::CTRL | Qt::Key_F10);
     menu.addSeparator();
-    actToggleBreakpoint =
-        addEntry(menu, QStringLiteral("Toggle Breakpoint"), "mnuToggleBreakpoint", Qt::Key_F9);
+    actToggleBreakpoint = addEntry(menu, tr("Toggle Breakpoint"), "mnuToggleBreakpoint", Qt::Key_F9);
     menu.addSeparator();
     actShowCoverage =
-        addEntry(menu, QStringLiteral("Show Coverage"), "mnuShowCoverage", Qt::CTRL | Qt::SHIFT | Qt::Key_H);
+        addEntry(menu, tr("Show Coverage"), "mnuShowCoverage", Qt::CTRL | Qt::SHIFT | Qt::Key_H);
     actShowCoverage->setCheckable(true);
     menu.addSeparator();
-    actVariables =
-        addEntry(menu, QStringLiteral("Variables"), "mnuVariables", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
-    actCalls = addEntry(menu, QStringLiteral("Calls"), "mnuCalls", Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    actVariables = addEntry(menu, tr("Variables"), "mnuVariables", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    actCalls = addEntry(menu, tr("Calls"), "mnuCalls", Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 
     connect(actRun, &QAction::triggered, m_debugger, &RunDebugger::continueRun);
     connect(actStep, &QAction::triggered, this, [this] {
@@ -220,9 +218,9 @@ void DebugController::refreshViews()
         const auto count = counts.constFind(block->tag());
         QString tip;
         if (count != counts.constEnd())
-            tip = *count == 0   ? QStringLiteral("Never ran")
-                  : *count == 1 ? QStringLiteral("Ran once")
-                                : QStringLiteral("Ran %1 times").arg(*count);
+            tip = *count == 0   ? tr("Never ran")
+                  : *count == 1 ? tr("Ran once")
+                                : tr("Ran %1 times").arg(*count);
         block->control()->setToolTip(tip);
     }
     m_legend->setHighest(coverage.highest());

@@ -41,7 +41,7 @@ QFont messageFont()
 
 MessageWindow::MessageWindow(ZentrelContext& context, QWidget* owner) : QDialog(owner), m_context(context)
 {
-    setWindowTitle(QStringLiteral("Message"));
+    setWindowTitle(tr("Message"));
     if (owner)
         setWindowIcon(owner->windowIcon());
     setModal(false);
@@ -57,7 +57,7 @@ MessageWindow::MessageWindow(ZentrelContext& context, QWidget* owner) : QDialog(
 
     m_text->viewport()->installEventFilter(this);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setDefault(true);
     m_ok->setAutoDefault(true);
@@ -100,8 +100,10 @@ bool MessageWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_text->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
-            // Messages about a block begin with its identifier.
-            static const QRegularExpression namesBlock(QStringLiteral("^Block: (\\S+) - "));
+            // Messages about a block begin with its identifier, after the
+            // word Block in English or in the user's language.
+            const QRegularExpression namesBlock(
+                QStringLiteral("^(?:Block|%1): (\\S+) - ").arg(QRegularExpression::escape(tr("Block"))));
             const QString line = m_text->cursorForPosition(mouse->position().toPoint()).block().text();
             const QRegularExpressionMatch match = namesBlock.match(line);
             if (match.hasMatch())

@@ -21,16 +21,16 @@ RunBar::RunBar(QWidget* parent) : QWidget(parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
 
-    m_run = addPressButton(QStringLiteral("cmdRun"), QStringLiteral("Run"), &RunBar::runPressed);
-    m_stop = addPressButton(QStringLiteral("cmdStop"), QStringLiteral("Stop"), &RunBar::stopPressed);
+    m_run = addPressButton(QStringLiteral("cmdRun"), tr("Run"), &RunBar::runPressed);
+    m_stop = addPressButton(QStringLiteral("cmdStop"), tr("Stop"), &RunBar::stopPressed);
 
-    m_pause = new QCheckBox(QStringLiteral("Pause"), this);
+    m_pause = new QCheckBox(tr("Pause"), this);
     m_pause->setObjectName(QStringLiteral("chkPause"));
     m_pause->setEnabled(false);
     connect(m_pause, &QCheckBox::clicked, this, &RunBar::pauseToggled);
     layout->addWidget(m_pause);
 
-    m_step = new QPushButton(QStringLiteral("Step"), this);
+    m_step = new QPushButton(tr("Step"), this);
     m_step->setObjectName(QStringLiteral("cmdNextStep"));
     m_step->setEnabled(false);
     connect(m_step, &QPushButton::clicked, this, &RunBar::stepClicked);
@@ -54,12 +54,12 @@ RunBar::RunBar(QWidget* parent) : QWidget(parent)
         m_delayLabel->fontMetrics().horizontalAdvance(delayLabel(kDelayMaximum - 1)) + 4);
     layout->addWidget(m_delayLabel);
 
-    m_screen = new QPushButton(QStringLiteral("Screen"), this);
+    m_screen = new QPushButton(tr("Screen"), this);
     m_screen->setObjectName(QStringLiteral("cmdScreen"));
     connect(m_screen, &QPushButton::clicked, this, &RunBar::screenClicked);
     layout->addWidget(m_screen);
-    m_stack = addPressButton(QStringLiteral("cmdStack"), QStringLiteral("Stack"), &RunBar::stackClicked);
-    m_vars = addPressButton(QStringLiteral("cmdVars"), QStringLiteral("Vars"), &RunBar::varsClicked);
+    m_stack = addPressButton(QStringLiteral("cmdStack"), tr("Stack"), &RunBar::stackClicked);
+    m_vars = addPressButton(QStringLiteral("cmdVars"), tr("Vars"), &RunBar::varsClicked);
     layout->addStretch(1);
 }
 

@@ -22,7 +22,7 @@ constexpr int kRows = 25;
 ScreenWindow::ScreenWindow(ZentrelContext& context, QWidget* owner)
     : QWidget(owner, Qt::Window), m_context(context)
 {
-    setWindowTitle(QStringLiteral("Screen"));
+    setWindowTitle(tr("Screen"));
     if (owner)
         setWindowIcon(owner->windowIcon());
     // paintEvent covers every pixel from the surface.
@@ -32,7 +32,7 @@ ScreenWindow::ScreenWindow(ZentrelContext& context, QWidget* owner)
            int(std::ceil(m_image.lineHeight() * kRows)));
 
     m_menu = new QMenu(this);
-    m_menu->addAction(QStringLiteral("Clear Screen"), this, [this] { m_context.console.clearScreen(); });
+    m_menu->addAction(tr("Clear Screen"), this, [this] { m_context.console.clearScreen(); });
 
     m_repaintTimer.setSingleShot(true);
     m_repaintTimer.setInterval(kRepaintInterval);

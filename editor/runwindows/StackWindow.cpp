@@ -13,7 +13,7 @@ constexpr int kVisibleRows = 16;
 } // namespace
 
 StackWindow::StackWindow(CallStack& stack, QWidget* owner)
-    : GridWindow(QStringLiteral("Stack"), stack, 0, CallStack::ValueColumn, owner), m_stack(stack)
+    : GridWindow(tr("Stack"), stack, 0, CallStack::ValueColumn, owner), m_stack(stack)
 {
     QTableView* grid = table();
     grid->horizontalHeader()->setStretchLastSection(true);

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 VariablesWindow::VariablesWindow(VariableStore& store, QWidget* owner)
-    : GridWindow(QStringLiteral("Variables"), store, 1, 1, owner), m_store(store)
+    : GridWindow(tr("Variables"), store, 1, 1, owner), m_store(store)
 {
     const int rows = table()->verticalHeader()->defaultSectionSize() * VariableStore::NB_ROWS;
     resize(480, rows + table()->horizontalScrollBar()->sizeHint().height() + 4 * table()->frameWidth() + 16);

@@ -4,6 +4,7 @@
 #include "FlowBundle.h"
 #include "TextHelpers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,23 +25,28 @@ QString copyFile(const QString& source, const QString& target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot read ") + source + QStringLiteral(": ") + in.errorString();
+        return QCoreApplication::translate("ExecutableMaker", "Cannot read ") + source +
+               QStringLiteral(": ") + in.errorString();
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        return QStringLiteral("Cannot write ") + target + QStringLiteral(": ") + out.errorString();
+        return QCoreApplication::translate("ExecutableMaker", "Cannot write ") + target +
+               QStringLiteral(": ") + out.errorString();
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(kCopyChunk);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
             out.cancelWriting();
-            return QStringLiteral("Cannot read ") + source + QStringLiteral(": ") + in.errorString();
+            return QCoreApplication::translate("ExecutableMaker", "Cannot read ") + source +
+                   QStringLiteral(": ") + in.errorString();
         }
         if (out.write(chunk) != chunk.size())
             break; // the error is the save file's, reported by commit
     }
     if (!out.commit())
-        return QStringLiteral("Cannot write ") + target + QStringLiteral(": ") + out.errorString();
+        return QCoreApplication::translate("ExecutableMaker", "Cannot write ") + target +
+               QStringLiteral(": ") + out.errorString();
     if (!QFile::setPermissions(target, in.permissions()))
-        return QStringLiteral("Cannot make ") + target + QStringLiteral(" executable.");
+        return QCoreApplication::translate("ExecutableMaker", "Cannot make ") + target +
+               QCoreApplication::translate("ExecutableMaker", " executable.");
     return QString();
 }
 
@@ -76,24 +82,30 @@ QString ExecutableMaker::make(const QString& startUpFlow, const QString& target,
 {
     const QFileInfo targetInfo(target);
     if (GetFileName(target).isEmpty() || targetInfo.isDir())
-        return target + QStringLiteral(" is a folder, not a file name.");
+        return target + QCoreApplication::translate("ExecutableMaker", " is a folder, not a file name.");
     const QString settingsPath = settingsPathFor(target);
     // Either would destroy what the copy is made from, or the copy itself.
     if (samePath(settingsPath, target))
-        return QStringLiteral("The program and its settings file would both be ") + target +
-               QStringLiteral("; choose a name that does not end in .ini.");
+        return QCoreApplication::translate("ExecutableMaker",
+                                           "The program and its settings file would both be ") +
+               target +
+               QCoreApplication::translate("ExecutableMaker", "; choose a name that does not end in .ini.");
     // Checked first, so that nothing is half made: an installed program's
     // folder, for one, belongs to root.
     const QFileInfo folder(targetInfo.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("The folder ") + QDir::toNativeSeparators(folder.filePath()) +
-               QStringLiteral(" does not exist. Choose a folder of your own for the program.");
+        return QCoreApplication::translate("ExecutableMaker", "The folder ") +
+               QDir::toNativeSeparators(folder.filePath()) +
+               QCoreApplication::translate("ExecutableMaker",
+                                           " does not exist. Choose a folder of your own for the program.");
     if (!CanWriteIn(folder.filePath()))
-        return QStringLiteral("The folder ") + QDir::toNativeSeparators(folder.filePath()) +
-               QStringLiteral(" cannot be written. Choose a folder of your own for the program.");
+        return QCoreApplication::translate("ExecutableMaker", "The folder ") +
+               QDir::toNativeSeparators(folder.filePath()) +
+               QCoreApplication::translate(
+                   "ExecutableMaker", " cannot be written. Choose a folder of your own for the program.");
     const QString program = QFileInfo(m_programFile).canonicalFilePath();
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == program)
-        return target + QStringLiteral(" is the running program itself.");
+        return target + QCoreApplication::translate("ExecutableMaker", " is the running program itself.");
 
     QStringList done;
     const auto report = qScopeGuard([&] {
@@ -114,7 +126,8 @@ QString ExecutableMaker::make(const QString& startUpFlow, const QString& target,
     // Without its settings the copy would open as an editor; that is no
     // success to report.
     if (!settings.SaveSettings(settingsPath))
-        return QStringLiteral("Cannot write the settings file ") + settingsPath + QLatin1Char('.');
+        return QCoreApplication::translate("ExecutableMaker", "Cannot write the settings file ") +
+               settingsPath + QLatin1Char('.');
     done << settingsPath;
     return copyFlows(startUpFlow, targetInfo.absolutePath(), ask, done);
 }
@@ -143,7 +156,8 @@ QString ExecutableMaker::copyFlows(const QString& startUpFlow, const QString& ta
                 continue;
         }
         if (!QDir().mkpath(QFileInfo(dest).absolutePath()))
-            return QStringLiteral("Cannot create the folder of ") + dest + QLatin1Char('.');
+            return QCoreApplication::translate("ExecutableMaker", "Cannot create the folder of ") + dest +
+                   QLatin1Char('.');
         const QString error = copyFile(file, dest);
         if (!error.isEmpty())
             return error;
@@ -176,7 +190,8 @@ QString ExecutableMaker::copyLibrary(const QString& targetFolder) const
             const QFileInfo pointed(source.symLinkTarget());
             if (QDir(pointed.absolutePath()).canonicalPath() == programDir.canonicalPath()) {
                 if (!QFile::link(pointed.fileName(), dest))
-                    return QStringLiteral("Cannot create the link ") + dest + QLatin1Char('.');
+                    return QCoreApplication::translate("ExecutableMaker", "Cannot create the link ") + dest +
+                           QLatin1Char('.');
                 continue;
             }
             const QString error = copyFile(pointed.absoluteFilePath(), dest);

@@ -103,7 +103,7 @@ void TestMainWindow::menusInOrder()
              (QStringList{"Change Back Color", "Change Text Color", "Change Border Color", "-", "Change Size",
                           "-", "Add Caption To Line"}));
     QCOMPARE(entries(w().mnuDelete), (QStringList{"Delete Line", "Delete Block"}));
-    QCOMPARE(entries(w().mnuHelp), (QStringList{"Help Topics", "About"}));
+    QCOMPARE(entries(w().mnuHelp), (QStringList{"Help Topics", "About", "Language"}));
     QCOMPARE(w().mnuHelpTopics->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(entries(w().mnuExamples).size(), 15);
 }

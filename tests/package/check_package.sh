@@ -22,7 +22,8 @@ deb="$work/out/zentrel_${version}_amd64.deb"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
 for path in /usr/bin/zentrel /usr/lib/zentrel/zentrel /usr/lib/zentrel/libformlet.so.1 \
             /usr/lib/zentrel/NEW_TEMPLATE.ztp /usr/lib/zentrel/Examples/test00_hello.ztp \
-            /usr/lib/zentrel/Help/index.html /usr/share/applications/zentrel.desktop \
+            /usr/lib/zentrel/Help/index.html /usr/lib/zentrel/zentrel_de.qm /usr/lib/zentrel/zentrel_es.qm \
+            /usr/share/applications/zentrel.desktop \
             /usr/share/mime/packages/zentrel.xml /usr/share/icons/hicolor/48x48/apps/zentrel.png \
             /usr/share/icons/hicolor/scalable/apps/zentrel.svg /usr/share/man/man1/zentrel.1.gz \
             /usr/share/doc/zentrel/copyright /usr/share/doc/zentrel/changelog.gz; do
