@@ -11,9 +11,11 @@
 #include <memory>
 
 class Canvas;
+class CanvasNavigator;
 class GShape;
 class IEditorPrompts;
 class PaletteFrame;
+class RecentFlows;
 class SelectionFrame;
 class ZentrelContext;
 class cBlock;
@@ -87,6 +89,9 @@ public:
     void fileNew();
     void fileLoad();
     void fileExample(int item);
+    // A flow from File -> Recent Flows; one whose file has gone is taken
+    // off the list with a message.
+    void fileRecent(const QString& path);
     void fileSave();
     void fileSaveAs();
     // Where Load, Save As and a new flow start: the program's folder, or the
@@ -95,6 +100,11 @@ public:
     void fileExportPicture();
     void fileExportPython();
     void filePrint();
+
+    // From now on the window's size and place and the zoom are kept in the
+    // program's settings store: restored now, stored when the window closes.
+    void rememberPlaces();
+    void storePlaces() const;
 
     // IProjectPrompts: the "Save changes?" box, and Save.
     Answer askYesNoCancel(const QString& title, const QString& text) override;
@@ -115,6 +125,8 @@ public:
     SelectionFrame* shp_Selector = nullptr;
     QLabel* lblID = nullptr;
     QCheckBox* chk_LOAD_GUI = nullptr;
+    // Zoom, wheel and panning of the canvas.
+    CanvasNavigator* navigator = nullptr;
 
     // Palette, top to bottom.
     PaletteFrame* fraToolBar1 = nullptr;
@@ -143,6 +155,8 @@ public:
     QAction* mnuLoad = nullptr;
     QMenu* mnuExamples = nullptr;
     QList<QAction*> mnuExample; // items 0 to 14
+    QMenu* mnuRecentFlows = nullptr;
+    RecentFlows* recentFlows = nullptr;
     QAction* mnuMakeExecutable = nullptr;
     QAction* mnuExportPicture = nullptr;
     QAction* mnuExportPython = nullptr;
@@ -159,6 +173,11 @@ public:
     QMenu* mnuDelete = nullptr;
     QAction* mnuDeleteLine = nullptr;
     QAction* mnuDeleteBlock = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuZoomIn = nullptr;
+    QAction* mnuZoomOut = nullptr;
+    QAction* mnuZoomReset = nullptr;
+    QAction* mnuFitToWindow = nullptr;
     // Filled by the run's side: the debugger (DebugController::buildRunMenu)
     // and Check Flow.
     QMenu* mnuRun = nullptr;
@@ -183,6 +202,7 @@ private:
     void buildEditBar();
     void buildMenus();
     void buildFileMenu();
+    void buildViewMenu();
 
     void showMessage(const QString& text) const;
     void setDocumentTitle(const QString& title);
@@ -209,4 +229,5 @@ private:
     IBlockDialogs* m_dialogs = nullptr;
     IEditorPrompts* m_prompts = nullptr;
     QList<QToolButton*> m_paletteButtons;
+    bool m_rememberPlaces = false;
 };
