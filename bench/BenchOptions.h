@@ -7,7 +7,7 @@
 
 // The command line the benchmark programs share:
 //   [--iterations N] [--depth D] [--calls-repeat R] [--repeat K] [--record FILE]
-//   [--only a|b|c|d] [FOLDER]
+//   [--only a|b|c|d|f] [FOLDER]
 class BenchOptions {
 public:
     BenchFlows::Sizes sizes;

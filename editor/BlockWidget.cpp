@@ -166,7 +166,7 @@ void BlockWidget::setShown(bool value)
 
 void BlockWidget::bringToFront()
 {
-    m_control->raise();
+    m_canvas.raiseBlock(m_control);
 }
 
 void BlockWidget::repaintBlock()

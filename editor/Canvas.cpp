@@ -3,6 +3,7 @@
 #include "BlockWidget.h"
 #include "Block_Collection.h"
 #include "ChartPainter.h"
+#include "ConnectionLayer.h"
 #include "ConnectionView.h"
 #include "DocumentContext.h"
 #include "GShape.h"
@@ -11,15 +12,14 @@
 
 #include <QHash>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QtMath>
 
 namespace {
 
-constexpr int kGrowStep = 512;
-constexpr int kExtentMargin = 40;
+constexpr int kGrowStep = 64;
 // Beyond this many separate repaint requests before the next paint, the
 // whole canvas is repainted instead.
 constexpr int kMaxPendingAreas = 512;
@@ -40,7 +40,7 @@ Canvas::Canvas(DocumentContext& document, QWidget* parent)
     , m_document(document)
     , m_labelFont(makeLabelFont())
     , m_labelMetrics(m_labelFont)
-    , m_extent(kMinimumWidth, kMinimumHeight)
+    , m_extent(0, 0)
 {
     setObjectName(QStringLiteral("canvas"));
     setAutoFillBackground(true);
@@ -48,6 +48,11 @@ Canvas::Canvas(DocumentContext& document, QWidget* parent)
     look.setColor(QPalette::Window, Qt::white);
     setPalette(look);
     applyExtent();
+
+    // Made before any block control, so that every block can be put under it.
+    m_connectionLayer = new ConnectionLayer(
+        this, [this](QPainter& painter, const QRegion& region) { paintConnections(painter, region); });
+    m_connectionLayer->setGeometry(rect());
 
     // Element 0 of each array is the template and never a block or line.
     m_blocks.push_back(makeBlockWidget(0));
@@ -69,6 +74,8 @@ std::unique_ptr<BlockWidget> Canvas::makeBlockWidget(int index)
     }
     auto* control = new GShape(this);
     control->hide(); // a new copy of the template starts hidden
+    control->setZoom(m_scale);
+    control->stackUnder(m_connectionLayer);
     // The control paints its whole rectangle, but counted as opaque it makes
     // the canvas compute the region covered by all of its blocks whenever
     // one of them moves: with thousands of blocks, far slower than the
@@ -162,7 +169,7 @@ void Canvas::destroyWidgets()
             m_freeConnections.push_back(std::move(m_connections[i]));
     }
     m_connections.resize(1);
-    m_extent = QSize(kMinimumWidth, kMinimumHeight);
+    m_extent = QSize(0, 0);
     applyExtent();
     update();
     m_fullRepaintPending = true;
@@ -197,6 +204,11 @@ bool Canvas::routeLine(cLine& line)
     return true;
 }
 
+void Canvas::raiseBlock(GShape* control)
+{
+    control->stackUnder(m_connectionLayer);
+}
+
 void Canvas::hideSelector()
 {
     m_selector->hide();
@@ -227,10 +239,12 @@ void Canvas::invalidateArea(const QRectF& area)
         return;
     if (++m_pendingAreas > kMaxPendingAreas) {
         m_fullRepaintPending = true;
-        update();
+        m_connectionLayer->update();
         return;
     }
-    update(toWidget(area).toAlignedRect());
+    // The sheet is clear, so updating it repaints the canvas and the blocks
+    // beneath it too.
+    m_connectionLayer->update(toWidget(area).toAlignedRect());
 }
 
 void Canvas::noteBlockExtent(const BlockWidget& block)
@@ -258,12 +272,20 @@ void Canvas::setScale(double scale)
     if (!(scale > 0) || scale == m_scale)
         return;
     m_scale = scale;
-    for (const auto& block : m_blocks)
-        if (block)
+    const auto rescale = [scale](const std::vector<std::unique_ptr<BlockWidget>>& blocks) {
+        for (const auto& block : blocks) {
+            if (!block)
+                continue;
+            block->control()->setZoom(scale);
             block->placeControl();
+        }
+    };
+    rescale(m_blocks);
+    rescale(m_freeBlocks);
     applyExtent();
     m_fullRepaintPending = true;
     update();
+    m_connectionLayer->update();
 }
 
 QPointF Canvas::toDocument(QPointF widgetPos) const
@@ -322,16 +344,21 @@ QColor Canvas::background() const
     return palette().color(QPalette::Window);
 }
 
-void Canvas::paintEvent(QPaintEvent* event)
+void Canvas::paintConnections(QPainter& painter, const QRegion& widgetRegion)
 {
     m_pendingAreas = 0;
     m_fullRepaintPending = false;
-    QPainter painter(this);
     if (m_scale != 1.0)
         painter.scale(m_scale, m_scale);
-    // The background is filled already and the blocks are child controls
-    // that paint over this, so only the connections are left.
-    ChartPainter(*this).paintConnections(painter, toDocument(event->region()));
+    // The background is filled by the canvas and the blocks are painted by
+    // their controls beneath the sheet, so only the connections are left.
+    ChartPainter(*this).paintConnections(painter, toDocument(widgetRegion));
+}
+
+void Canvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_connectionLayer->setGeometry(rect());
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event)

@@ -17,12 +17,14 @@
 #include <vector>
 
 class BlockWidget;
+class ConnectionLayer;
 class ConnectionView;
 class DocumentContext;
 class GShape;
 class SelectionFrame;
 class QMouseEvent;
-class QPaintEvent;
+class QPainter;
+class QResizeEvent;
 
 // The drawing area of the editor: the block controls (the shp array, element
 // 0 a hidden template), the connections it paints through ChartPainter, and
@@ -41,10 +43,11 @@ class QPaintEvent;
 class Canvas : public QWidget, public IDocumentHost {
     Q_OBJECT
 public:
-    // The logical area, in document units, is never smaller than this and
-    // grows, in steps, to hold every block shown since the last load.
-    static constexpr int kMinimumWidth = 2000;
-    static constexpr int kMinimumHeight = 1500;
+    // The logical area, in document units, holds every block shown since the
+    // last load with at least this much room to its right and below, and
+    // grows, in steps, as blocks are placed or dragged beyond it. Its scroll
+    // area stretches it to at least the visible part of the window.
+    static constexpr int kExtentMargin = 120;
 
     explicit Canvas(DocumentContext& document, QWidget* parent = nullptr);
     ~Canvas() override;
@@ -56,6 +59,9 @@ public:
     bool routeLine(cLine& line) override;
     void hideSelector() override;
     void setTitle(const QString& title) override;
+
+    // The area, in document units, that the canvas's size is made from.
+    QSize extent() const { return m_extent; }
 
     // Widget pixels per document unit; 1 unless set otherwise.
     double scale() const { return m_scale; }
@@ -75,6 +81,11 @@ public:
     // Connection parts by line index; nullptr for 0 and unknown indices.
     ConnectionView* connection(int index) const;
     SelectionFrame* selector() const { return m_selector; }
+    // The sheet the connections are painted on, above the blocks.
+    ConnectionLayer* connectionLayer() const { return m_connectionLayer; }
+    // Puts a block's control above every other block, still under the
+    // connections.
+    void raiseBlock(GShape* control);
     // Every connection part by line index, element 0 the template; an
     // element may be empty.
     const std::vector<std::unique_ptr<ConnectionView>>& connections() const { return m_connections; }
@@ -113,14 +124,15 @@ signals:
     void widgetsDestroyed();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void hideFreeBlocks();
     std::unique_ptr<BlockWidget> makeBlockWidget(int index);
     void growTo(int right, int bottom);
     void applyExtent();
+    void paintConnections(QPainter& painter, const QRegion& widgetRegion);
     QPointF blockPoint(const BlockWidget& block, float x, float y) const;
 
     DocumentContext& m_document;
@@ -130,6 +142,7 @@ private:
     bool m_sweepPending = false;
     std::vector<std::unique_ptr<ConnectionView>> m_connections;
     std::vector<std::unique_ptr<ConnectionView>> m_freeConnections;
+    ConnectionLayer* m_connectionLayer = nullptr;
     SelectionFrame* m_selector = nullptr;
     QFont m_labelFont;
     QFontMetrics m_labelMetrics;

@@ -14,8 +14,8 @@ void ChartPainter::paint(QPainter& painter, const QRectF& documentArea) const
     painter.save();
     painter.setClipRect(documentArea, Qt::IntersectClip);
     painter.fillRect(documentArea, m_canvas.background());
-    paintConnections(painter, QRegion(documentArea.toAlignedRect()));
     paintBlocks(painter, documentArea);
+    paintConnections(painter, QRegion(documentArea.toAlignedRect()));
     painter.restore();
 }
 

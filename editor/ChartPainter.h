@@ -12,8 +12,9 @@ class QPainter;
 // file all get the same picture. The screen paints its connections through
 // here, and its block controls through the same BlockPainter.
 //
-// The order is the screen's: lines, then arrow heads, then captions, then
-// the blocks in their stacking order, each covering its whole rectangle.
+// The order is the screen's: the blocks in their stacking order, each
+// covering its whole rectangle, then over them the lines, the arrow heads
+// and the captions.
 class ChartPainter {
 public:
     explicit ChartPainter(const Canvas& canvas);

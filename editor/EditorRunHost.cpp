@@ -1,5 +1,6 @@
 #include "EditorRunHost.h"
 
+#include "CanvasNavigator.h"
 #include "ConsoleKeyInput.h"
 #include "DebugController.h"
 #include "EngineWindowRun.h"
@@ -9,8 +10,10 @@
 #include "MessageWindow.h"
 #include "ProgramWindowHost.h"
 #include "RunBar.h"
+#include "RunWindowPlaces.h"
 #include "ScreenWindow.h"
 #include "StackWindow.h"
+#include "StatusReport.h"
 #include "VariablesWindow.h"
 #include "ZentrelContext.h"
 
@@ -21,6 +24,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScrollArea>
 
 EditorRunHost::EditorRunHost(MainWindow& window, ZentrelContext& context)
     : QObject(&window)
@@ -28,7 +32,11 @@ EditorRunHost::EditorRunHost(MainWindow& window, ZentrelContext& context)
     , m_context(context)
     , m_engine(std::make_unique<ExecutionEngine>(context, *this))
 {
+    m_places = new RunWindowPlaces(window, *window.canvasArea, this);
     m_messages = new MessageWindow(context, &window);
+    m_messages->setObjectName(QStringLiteral("frmMessages"));
+    m_places->track(m_messages, QStringLiteral("messages"));
+    m_status = new StatusReport(window, context, *m_engine);
     connect(m_messages, &MessageWindow::endProgramRequested, this, &EditorRunHost::endProgram);
 
     m_runBar = new RunBar(window.fraDebug);
@@ -71,7 +79,7 @@ void EditorRunHost::bindRunBar()
     connect(m_runBar, &RunBar::pauseToggled, engine, &ExecutionEngine::chkPause_Click);
     connect(m_runBar, &RunBar::stepClicked, engine, &ExecutionEngine::cmdNextStep_Click);
     connect(m_runBar, &RunBar::delayChanged, engine, &ExecutionEngine::scroll_ExecutionDelay_Change);
-    connect(m_runBar, &RunBar::screenClicked, this, &EditorRunHost::showConsole);
+    connect(m_runBar, &RunBar::screenClicked, this, &EditorRunHost::raiseConsole);
     connect(m_runBar, &RunBar::stackClicked, this, [this] { stackWindow()->present(); });
     connect(m_runBar, &RunBar::varsClicked, this, [this] { variablesWindow()->present(); });
     connect(engine, &ExecutionEngine::controlsChanged, this, [this] {
@@ -82,12 +90,20 @@ void EditorRunHost::bindRunBar()
     });
     connect(engine, &ExecutionEngine::runEnded, this, &EditorRunHost::flushSelector);
     m_runBar->mirror(m_engine->controls());
+
+    CanvasNavigator* navigator = m_window.navigator;
+    m_runBar->setZoomPercent(navigator->zoomPercent());
+    connect(m_runBar, &RunBar::zoomEdited, navigator, &CanvasNavigator::setZoomPercent);
+    connect(navigator, &CanvasNavigator::zoomChanged, m_runBar,
+            [this, navigator] { m_runBar->setZoomPercent(navigator->zoomPercent()); });
 }
 
 ScreenWindow* EditorRunHost::screenWindow()
 {
     if (!m_screen) {
         m_screen = new ScreenWindow(m_context, &m_window);
+        m_screen->setObjectName(QStringLiteral("frmScreen"));
+        m_places->track(m_screen, QStringLiteral("screen"));
         connect(m_screen, &ScreenWindow::endProgramRequested, this, &EditorRunHost::endProgram);
     }
     return m_screen;
@@ -97,6 +113,8 @@ VariablesWindow* EditorRunHost::variablesWindow()
 {
     if (!m_variables) {
         m_variables = new VariablesWindow(m_context.vars, &m_window);
+        m_variables->setObjectName(QStringLiteral("frmVariables"));
+        m_places->track(m_variables, QStringLiteral("variables"));
         emit variablesWindowMade(m_variables);
     }
     return m_variables;
@@ -104,8 +122,11 @@ VariablesWindow* EditorRunHost::variablesWindow()
 
 StackWindow* EditorRunHost::stackWindow()
 {
-    if (!m_stack)
+    if (!m_stack) {
         m_stack = new StackWindow(m_context.stack, &m_window);
+        m_stack->setObjectName(QStringLiteral("frmStack"));
+        m_places->track(m_stack, QStringLiteral("stack"));
+    }
     return m_stack;
 }
 
@@ -120,7 +141,16 @@ bool EditorRunHost::askSaveChanges()
 
 void EditorRunHost::showConsole()
 {
+    // An Output shows a hidden console but leaves the stacking alone: a
+    // raise for every printed line would fight the user's own.
     screenWindow()->present();
+}
+
+void EditorRunHost::raiseConsole()
+{
+    ScreenWindow* screen = screenWindow();
+    screen->present();
+    screen->raise();
 }
 
 bool EditorRunHost::waitForInput()
@@ -128,6 +158,8 @@ bool EditorRunHost::waitForInput()
     Console& console = m_context.console;
     if (!console.inputPending())
         return true;
+    // The question must be in sight while the run waits for its answer.
+    raiseConsole();
     flushSelector();
     QEventLoop loop;
     const auto done = connect(&console, &Console::inputPendingChanged, &loop, [&loop](bool pending) {
@@ -154,6 +186,8 @@ void EditorRunHost::setSelector(cBlock* block)
     }
     m_selectorPending = false;
     m_window.setSelector(block);
+    // A step at a delay or by hand: the status bar follows the run.
+    m_status->showRun();
 }
 
 void EditorRunHost::flushSelector()

@@ -16,8 +16,10 @@ class MainWindow;
 class MessageWindow;
 class ProgramWindowHost;
 class RunBar;
+class RunWindowPlaces;
 class ScreenWindow;
 class StackWindow;
+class StatusReport;
 class VariablesWindow;
 class ZentrelContext;
 class cBlock;
@@ -45,6 +47,11 @@ public:
     FlowCheckCommand* flowCheck() const { return m_flowCheck; }
     // The program window of Window blocks, made on first use.
     ProgramWindowHost& programWindows();
+    StatusReport& statusReport() const { return *m_status; }
+    RunWindowPlaces& runWindowPlaces() const { return *m_places; }
+    // The console shown and brought above the other windows, as the Screen
+    // button and every Input want it.
+    void raiseConsole();
 
     bool askSaveChanges() override;
     void showConsole() override;
@@ -83,6 +90,8 @@ private:
     MessageWindow* m_messages = nullptr;
     FlowCheckCommand* m_flowCheck = nullptr;
     DebugController* m_debug = nullptr;
+    StatusReport* m_status = nullptr;
+    RunWindowPlaces* m_places = nullptr;
     cBlock* m_pendingSelector = nullptr;
     bool m_selectorPending = false;
     QElapsedTimer m_sinceFrame;

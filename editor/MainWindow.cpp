@@ -6,8 +6,10 @@
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "Language.h"
+#include "CanvasNavigator.h"
 #include "NoBlockDialogs.h"
 #include "PaletteFrame.h"
+#include "ProgramSettings.h"
 #include "QtEditorPrompts.h"
 #include "SelectionFrame.h"
 #include "TextHelpers.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -165,6 +168,7 @@ void MainWindow::buildLayout()
     canvasArea->setWidgetResizable(true);
     canvasArea->setFrameShape(QFrame::NoFrame);
     canvasArea->setWidget(canvas);
+    navigator = new CanvasNavigator(*canvas, *canvasArea, this);
     body->addWidget(canvasArea, 1);
     outer->addLayout(body, 1);
 
@@ -175,6 +179,9 @@ void MainWindow::buildLayout()
     connect(chk_LOAD_GUI, &QCheckBox::toggled, this, [this](bool on) { m_context.doc.bLoadGUI = on; });
 
     setCentralWidget(central);
+    // Its texts come from the run's side; made here so that it keeps its
+    // room from the start.
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
 }
 
 void MainWindow::buildEditBar()
@@ -249,6 +256,26 @@ void MainWindow::EnableEditing(bool enabled)
     emit editingEnabled(enabled);
 }
 
+void MainWindow::rememberPlaces()
+{
+    m_rememberPlaces = true;
+    const std::unique_ptr<QSettings> settings = ProgramSettings::open();
+    const QByteArray geometry = settings->value(QStringLiteral("editor/geometry")).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    const double zoom = settings->value(QStringLiteral("editor/zoom"), 1.0).toDouble();
+    navigator->setZoom(zoom);
+}
+
+void MainWindow::storePlaces() const
+{
+    if (!m_rememberPlaces)
+        return;
+    const std::unique_ptr<QSettings> settings = ProgramSettings::open();
+    settings->setValue(QStringLiteral("editor/geometry"), saveGeometry());
+    settings->setValue(QStringLiteral("editor/zoom"), navigator->zoom());
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!askSaveChanges()) {
@@ -256,6 +283,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    storePlaces();
     // Closing the editor ends the program, whatever other windows are open.
     QCoreApplication::quit();
 }

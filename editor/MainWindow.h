@@ -11,9 +11,11 @@
 #include <memory>
 
 class Canvas;
+class CanvasNavigator;
 class GShape;
 class IEditorPrompts;
 class PaletteFrame;
+class RecentFlows;
 class SelectionFrame;
 class ZentrelContext;
 class cBlock;
@@ -89,6 +91,9 @@ public:
     void fileNew();
     void fileLoad();
     void fileExample(int item);
+    // A flow from File -> Recent Flows; one whose file has gone is taken
+    // off the list with a message.
+    void fileRecent(const QString& path);
     void fileSave();
     void fileSaveAs();
     // Where Load, Save As and a new flow start: the program's folder, or the
@@ -97,6 +102,11 @@ public:
     void fileExportPicture();
     void fileExportPython();
     void filePrint();
+
+    // From now on the window's size and place and the zoom are kept in the
+    // program's settings store: restored now, stored when the window closes.
+    void rememberPlaces();
+    void storePlaces() const;
 
     // IProjectPrompts: the "Save changes?" box, and Save.
     Answer askYesNoCancel(const QString& title, const QString& text) override;
@@ -117,6 +127,8 @@ public:
     SelectionFrame* shp_Selector = nullptr;
     QLabel* lblID = nullptr;
     QCheckBox* chk_LOAD_GUI = nullptr;
+    // Zoom, wheel and panning of the canvas.
+    CanvasNavigator* navigator = nullptr;
 
     // Palette, top to bottom.
     PaletteFrame* fraToolBar1 = nullptr;
@@ -145,6 +157,8 @@ public:
     QAction* mnuLoad = nullptr;
     QMenu* mnuExamples = nullptr;
     QList<QAction*> mnuExample; // items 0 to 14
+    QMenu* mnuRecentFlows = nullptr;
+    RecentFlows* recentFlows = nullptr;
     QAction* mnuMakeExecutable = nullptr;
     QAction* mnuExportPicture = nullptr;
     QAction* mnuExportPython = nullptr;
@@ -161,6 +175,11 @@ public:
     QMenu* mnuDelete = nullptr;
     QAction* mnuDeleteLine = nullptr;
     QAction* mnuDeleteBlock = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuZoomIn = nullptr;
+    QAction* mnuZoomOut = nullptr;
+    QAction* mnuZoomReset = nullptr;
+    QAction* mnuFitToWindow = nullptr;
     // Filled by the run's side: the debugger (DebugController::buildRunMenu)
     // and Check Flow.
     QMenu* mnuRun = nullptr;
@@ -188,6 +207,7 @@ private:
     void buildFileMenu();
     void buildLanguageMenu();
     void chooseLanguage(int choice);
+    void buildViewMenu();
 
     void showMessage(const QString& text) const;
     void setDocumentTitle(const QString& title);
@@ -215,4 +235,5 @@ private:
     IEditorPrompts* m_prompts = nullptr;
     QString m_settingsPath;
     QList<QToolButton*> m_paletteButtons;
+    bool m_rememberPlaces = false;
 };

@@ -9,6 +9,7 @@
 #include "IEditorPrompts.h"
 #include "IShapeWidget.h"
 #include "PythonExport.h"
+#include "RecentFlows.h"
 #include "TextHelpers.h"
 #include "ZentrelContext.h"
 
@@ -67,7 +68,26 @@ void MainWindow::fileLoad()
         return;
     DocumentContext& doc = m_context.doc;
     hideSelector();
-    doc.load_FILE(path);
+    if (doc.load_FILE(path))
+        recentFlows->add(path);
+    doc.selectedIndex = -1;
+    doc.prevSelectedIndex = -1;
+}
+
+void MainWindow::fileRecent(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        recentFlows->remove(path);
+        showMessage(tr("The flow %1 is no longer there; it has been taken off Recent Flows.")
+                        .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!askSaveChanges())
+        return;
+    DocumentContext& doc = m_context.doc;
+    hideSelector();
+    if (doc.load_FILE(path))
+        recentFlows->add(path);
     doc.selectedIndex = -1;
     doc.prevSelectedIndex = -1;
 }
@@ -96,8 +116,8 @@ void MainWindow::fileSave()
     // root: its user saves a copy of their own instead.
     if (doc.currentFile.isEmpty() || !CanWriteIn(GetFolder(doc.currentFile)))
         fileSaveAs();
-    else
-        doc.save_FILE(doc.currentFile);
+    else if (doc.save_FILE(doc.currentFile))
+        recentFlows->add(doc.currentFile);
 }
 
 void MainWindow::fileSaveAs()
@@ -109,7 +129,8 @@ void MainWindow::fileSaveAs()
     doc.currentFile = path;
     setDocumentTitle(GetFileName(path));
     doc.currentFolder = GetFolder(path);
-    doc.save_FILE(path);
+    if (doc.save_FILE(path))
+        recentFlows->add(path);
 }
 
 QString MainWindow::fileDialogFolder() const

@@ -2,10 +2,12 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "CanvasNavigator.h"
 #include "ExampleFlow.h"
 #include "HelpTopics.h"
 #include "Language.h"
 #include "MakeExecutableDialog.h"
+#include "RecentFlows.h"
 #include "ZentrelContext.h"
 
 #include <QAction>
@@ -58,6 +60,8 @@ void MainWindow::buildMenus()
     connect(mnuAddCaptionToLine, &QAction::triggered, this, [this] { addCaptionToLine(); });
     connect(mnuDeleteLine, &QAction::triggered, this, [this] { deleteLine(); });
     connect(mnuDeleteBlock, &QAction::triggered, this, [this] { deleteBlock(); });
+
+    buildViewMenu();
 
     // Filled by the run's side, which owns what its commands act on.
     mnuRun = addMenu(bar, tr("Run"), "mnuRun");
@@ -123,6 +127,10 @@ void MainWindow::buildFileMenu()
         mnuExample.append(action);
         ++item;
     }
+    mnuRecentFlows = mnuFile->addMenu(tr("Recent Flows"));
+    mnuRecentFlows->setObjectName(QStringLiteral("mnuRecentFlows"));
+    recentFlows = new RecentFlows(*mnuRecentFlows, this);
+    connect(recentFlows, &RecentFlows::chosen, this, &MainWindow::fileRecent);
     mnuFile->addSeparator();
     mnuMakeExecutable = addEntry(mnuFile, tr("Make Executable..."), "mnuMakeExecutable");
     mnuExportPicture = addEntry(mnuFile, tr("Export Picture..."), "mnuExportPicture");
@@ -156,4 +164,22 @@ void MainWindow::buildFileMenu()
     connect(mnuSave, &QAction::triggered, this, [this] { fileSave(); });
     connect(mnuSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
     connect(mnuExit, &QAction::triggered, this, [this] { close(); });
+}
+
+void MainWindow::buildViewMenu()
+{
+    mnuView = addMenu(menuBar(), tr("View"), "mnuView");
+    mnuZoomIn = addEntry(mnuView, tr("Zoom In"), "mnuZoomIn");
+    // Ctrl+= as well: on many keyboards + is a shifted =.
+    mnuZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    mnuZoomOut = addEntry(mnuView, tr("Zoom Out"), "mnuZoomOut");
+    mnuZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    mnuZoomReset = addEntry(mnuView, tr("Actual Size (100%)"), "mnuZoomReset");
+    mnuZoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    mnuView->addSeparator();
+    mnuFitToWindow = addEntry(mnuView, tr("Fit to Window"), "mnuFitToWindow");
+    connect(mnuZoomIn, &QAction::triggered, navigator, &CanvasNavigator::zoomIn);
+    connect(mnuZoomOut, &QAction::triggered, navigator, &CanvasNavigator::zoomOut);
+    connect(mnuZoomReset, &QAction::triggered, navigator, &CanvasNavigator::resetZoom);
+    connect(mnuFitToWindow, &QAction::triggered, navigator, &CanvasNavigator::fitToWindow);
 }

@@ -143,6 +143,12 @@ BlockLook GShape::look() const
     return look;
 }
 
+void GShape::setZoom(qreal zoom)
+{
+    if (zoom > 0)
+        m_zoom = zoom;
+}
+
 void GShape::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
@@ -151,7 +157,12 @@ void GShape::paintEvent(QPaintEvent* event)
     const QWidget* host = parentWidget();
     const QColor background = (host ? host->palette() : palette()).color(QPalette::Window);
     QPainter painter(this);
-    if (!BlockPainter::paint(painter, size(), look(), background))
+    QSize blockSize = size();
+    if (m_zoom != 1.0) {
+        painter.scale(m_zoom, m_zoom);
+        blockSize = QSize(qRound(width() / m_zoom), qRound(height() / m_zoom));
+    }
+    if (!BlockPainter::paint(painter, blockSize, look(), background))
         noteUnknownShape(m_Shape);
 }
 

@@ -63,6 +63,13 @@ public:
     // The six display properties as one value, as BlockPainter paints them.
     BlockLook look() const;
 
+    // Device pixels per unit of the block: a host showing its chart larger
+    // or smaller makes the control that much larger, and the figure, its
+    // outline and its captions are drawn at that size, not stretched.
+    // Non-positive values are ignored; 1 unless set otherwise.
+    qreal zoom() const { return m_zoom; }
+    void setZoom(qreal zoom);
+
 signals:
     void propertyChanged(const QString& name);
     void DblClick();
@@ -94,6 +101,7 @@ private:
     QString m_sCaptionUp;
     qint32 m_BGColor = 0;
     qint32 m_TextColor = 0;
+    qreal m_zoom = 1.0;
 
     // Unknown Shape values already reported by this control.
     QSet<qint16> m_reportedShapes;

@@ -9,6 +9,7 @@
 #include "NoticeBox.h"
 #include "ProgramStart.h"
 #include "RegistryStore.h"
+#include "RunWindowPlaces.h"
 #include "StartUp.h"
 #include "TextHelpers.h"
 #include "XdgFolders.h"
@@ -73,6 +74,9 @@ int runEditor(int& argc, char** argv, const QString& commandLine)
     EditorRunHost runHost(window, context);
     // Now that the run bar is in place.
     window.fitToScreen();
+    // Where the user left the windows and the zoom last time.
+    window.rememberPlaces();
+    runHost.runWindowPlaces().setRemembering(true);
 
     switch (decision.kind) {
     case StartUp::Decision::Kind::RunFlow:

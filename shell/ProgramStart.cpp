@@ -3,6 +3,7 @@
 #include "EditorRunHost.h"
 #include "ExecutionEngine.h"
 #include "MainWindow.h"
+#include "RecentFlows.h"
 #include "ZentrelContext.h"
 
 #include <QApplication>
@@ -29,7 +30,8 @@ void openEditorWithFile(MainWindow& window, ZentrelContext& context, const QStri
 {
     context.bRunAsExecutable = false;
     window.hideSelector();
-    context.doc.load_FILE(path);
+    if (context.doc.load_FILE(path))
+        window.recentFlows->add(path);
     context.doc.selectedIndex = -1;
     context.doc.prevSelectedIndex = -1;
     window.show();

@@ -3,7 +3,8 @@
 // against the same flow run as `zentrel --run` runs it; (b) loading a large
 // flow into the editor; (c) dragging a block that has 10 connections; (d) a
 // recursive flow run in the editor, which reloads the editor at every call
-// and return; and how soon Stop ends a zero-delay run.
+// and return; how soon Stop ends a zero-delay run; and (f) repainting what
+// shows of a large flow at several zooms.
 #include "BenchEditor.h"
 #include "BenchFlowText.h"
 #include "BenchFlows.h"
@@ -11,6 +12,7 @@
 #include "BenchReport.h"
 #include "BenchStopwatch.h"
 #include "Canvas.h"
+#include "CanvasNavigator.h"
 #include "EditorRunHost.h"
 #include "ExecutionEngine.h"
 #include "GShape.h"
@@ -27,6 +29,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -333,6 +336,49 @@ bool timeRecursion(const QString& folder, const BenchOptions& options, BenchRepo
     return true;
 }
 
+// (f): the visible part of the 2,000-block flow painted afresh, blocks,
+// connections and captions, at each zoom, with the view in the middle of
+// the chart.
+bool timeZoomRepaint(const QString& folder, const BenchOptions& options, BenchReport& report)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("large_2k.ztp"));
+    const QString why = BenchFlows::largeFlow(kLoadBlocks).writeTo(path);
+    if (!why.isEmpty())
+        return fail("cannot write", why);
+    BenchEditor editor(folder);
+    if (!editor.exposed() || !editor.load(path))
+        return fail("cannot show", path);
+    BenchEditor::settle();
+    MainWindow& window = editor.window();
+    QWidget* viewport = window.canvasArea->viewport();
+    for (const int percent : {25, 50, 100, 200, 400}) {
+        window.navigator->setZoomPercent(percent);
+        BenchEditor::settle();
+        if (window.navigator->zoomPercent() != percent)
+            return fail("the zoom did not take", QString::number(percent));
+        window.canvasArea->ensureVisible(window.canvas->width() / 2, window.canvas->height() / 2,
+                                         viewport->width() / 2, viewport->height() / 2);
+        BenchEditor::settle();
+        QList<BenchSample> paints;
+        for (int run = 0; run < std::max(5, options.repeat * 4); ++run) {
+            BenchStopwatch stopwatch;
+            stopwatch.start();
+            viewport->repaint();
+            paints << stopwatch.elapsed();
+        }
+        report.time(QStringLiteral("editor_repaint_%1_s").arg(percent),
+                    QStringLiteral("(f) the visible part of %1 blocks (%2×%3 px) repainted at %4%")
+                        .arg(BenchReport::thousands(kLoadBlocks))
+                        .arg(viewport->width())
+                        .arg(viewport->height())
+                        .arg(percent),
+                    paints);
+    }
+    if (!editor.messages().isEmpty())
+        return fail("painting gave messages:", editor.messages().join(QLatin1Char('|')));
+    return true;
+}
+
 // From a press on Stop, made by another thread as the window system would
 // deliver it, to the end of a zero-delay run of an endless loop.
 bool timeStop(const QString& folder)
@@ -430,6 +476,8 @@ int main(int argc, char* argv[])
     if (wanted("c") && !timeDrag(programFolder, options, report))
         return 1;
     if (wanted("d") && !timeRecursion(programFolder, options, report))
+        return 1;
+    if (wanted("f") && !timeZoomRepaint(programFolder, options, report))
         return 1;
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSpinBox>
 
 namespace {
 constexpr int kSliderWidth = 160;
@@ -61,6 +62,31 @@ RunBar::RunBar(QWidget* parent) : QWidget(parent)
     m_stack = addPressButton(QStringLiteral("cmdStack"), tr("Stack"), &RunBar::stackClicked);
     m_vars = addPressButton(QStringLiteral("cmdVars"), tr("Vars"), &RunBar::varsClicked);
     layout->addStretch(1);
+
+    // The canvas's zoom, at the far right: not a control of the run, so it
+    // stays usable during one.
+    m_zoom = new QSpinBox(this);
+    m_zoom->setObjectName(QStringLiteral("zoomBox"));
+    m_zoom->setRange(kZoomMinimum, kZoomMaximum);
+    m_zoom->setSingleStep(10);
+    m_zoom->setSuffix(QStringLiteral("%"));
+    m_zoom->setValue(100);
+    m_zoom->setAccelerated(true);
+    m_zoom->setKeyboardTracking(false);
+    m_zoom->setToolTip(tr("Zoom"));
+    connect(m_zoom, &QSpinBox::valueChanged, this, &RunBar::zoomEdited);
+    layout->addWidget(m_zoom);
+}
+
+int RunBar::zoomPercent() const
+{
+    return m_zoom->value();
+}
+
+void RunBar::setZoomPercent(int percent)
+{
+    const QSignalBlocker quiet(m_zoom);
+    m_zoom->setValue(percent);
 }
 
 QPushButton* RunBar::addPressButton(const QString& name, const QString& text, void (RunBar::*signal)())

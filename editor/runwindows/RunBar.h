@@ -7,12 +7,13 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class QSpinBox;
 struct RunControls;
 
 // The run's row of controls (fraDebug): Run, Stop, Pause, Step, the delay
 // slider with its label, and the buttons that show the Screen, Stack and
-// Vars windows. It only reports what the user does and shows what it is
-// told; the engine decides.
+// Vars windows, and at the right the canvas's zoom in percent. It only
+// reports what the user does and shows what it is told; the engine decides.
 //
 // Run, Stop, Stack and Vars act on a mouse press with any button (and on
 // Space, as a press of the keyboard); Step and Screen on a click.
@@ -21,6 +22,8 @@ class RunBar : public QWidget {
 public:
     static constexpr int kDelayMaximum = 2001;
     static constexpr int kDelayInitial = 100;
+    static constexpr int kZoomMinimum = 25;
+    static constexpr int kZoomMaximum = 400;
 
     explicit RunBar(QWidget* parent = nullptr);
 
@@ -29,6 +32,7 @@ public:
 
     int delay() const;
     QString delayText() const;
+    int zoomPercent() const;
 
 public slots:
     void setRunning(bool running);
@@ -41,6 +45,8 @@ public slots:
     void setSliderValue(int value);
     // Shows the engine's state of all controls at once; reports nothing.
     void mirror(const RunControls& controls);
+    // Shows the zoom without reporting zoomEdited.
+    void setZoomPercent(int percent);
 
 signals:
     void runPressed();
@@ -51,6 +57,8 @@ signals:
     void screenClicked();
     void stackClicked();
     void varsClicked();
+    // The user typed or stepped to another zoom.
+    void zoomEdited(int percent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +76,7 @@ private:
     QPushButton* m_screen = nullptr;
     QPushButton* m_stack = nullptr;
     QPushButton* m_vars = nullptr;
+    QSpinBox* m_zoom = nullptr;
     // The press-driven buttons and the signal each one reports.
     QHash<QObject*, void (RunBar::*)()> m_pressSignals;
 };

@@ -17,10 +17,19 @@ namespace {
 // A classic terminal: 80 columns and 25 lines.
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
+
+// Owned by the editor as its grids are, so that it stays above it.
+constexpr Qt::WindowFlags kOwnedFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+Qt::WindowFlags flagsFor(const QWidget* owner, bool ownWindow)
+{
+    return owner && !ownWindow ? kOwnedFlags : Qt::WindowFlags(Qt::Window);
+}
 } // namespace
 
 ScreenWindow::ScreenWindow(ZentrelContext& context, QWidget* owner)
-    : QWidget(owner, Qt::Window), m_context(context)
+    : QWidget(owner, flagsFor(owner, context.bRunAsExecutable)), m_context(context)
 {
     setWindowTitle(tr("Screen"));
     if (owner)
@@ -51,6 +60,11 @@ ScreenWindow::~ScreenWindow()
 
 void ScreenWindow::present()
 {
+    // A made executable shows no editor: its console is then a window of
+    // its own, as the main window of the program.
+    const Qt::WindowFlags wanted = flagsFor(parentWidget(), m_context.bRunAsExecutable);
+    if (!isVisible() && (windowFlags() & Qt::WindowType_Mask) != (wanted & Qt::WindowType_Mask))
+        setWindowFlags(wanted);
     if (isMinimized())
         showNormal();
     else if (!isVisible())

@@ -34,6 +34,8 @@ public:
 
     // Restores the window if it is minimised and shows it; a window that is
     // already shown is left where it is, so printing does not steal focus.
+    // In the editor the window is owned by the main window and stays above
+    // it; in a made executable it is a window of its own.
     void present();
 
     // What is drawn, at the image's own size (at least the window's size).

@@ -12,7 +12,11 @@ VariablesWindow::VariablesWindow(VariableStore& store, QWidget* owner)
     : GridWindow(tr("Variables"), store, 1, 1, owner), m_store(store)
 {
     const int rows = table()->verticalHeader()->defaultSectionSize() * VariableStore::NB_ROWS;
-    resize(480, rows + table()->horizontalScrollBar()->sizeHint().height() + 4 * table()->frameWidth() + 16);
+    // Wide enough for ten variables at their narrowest.
+    const int width =
+        std::max(480, kHeadingColumnWidth + 10 * kMinimumColumnWidth + 4 * table()->frameWidth() + 16);
+    resize(width,
+           rows + table()->horizontalScrollBar()->sizeHint().height() + 4 * table()->frameWidth() + 16);
 
     connect(&store, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {

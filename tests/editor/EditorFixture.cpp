@@ -5,11 +5,14 @@
 #include "GShape.h"
 #include "MainWindow.h"
 
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 
 EditorFixture::EditorFixture() : dialogs(context.doc)
 {
+    // What the editor remembers goes to a store of the tests' own.
+    QStandardPaths::setTestModeEnabled(true);
     context.programFolder = programFolder();
     window = std::make_unique<MainWindow>(context);
     window->setBlockDialogs(&dialogs);

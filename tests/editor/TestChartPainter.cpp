@@ -45,6 +45,17 @@ QString difference(const QImage& a, const QImage& b)
     return QStringLiteral("%1 pixels differ, first at %2,%3").arg(count).arg(first.x()).arg(first.y());
 }
 
+// Whether anything other than `fill` is painted at p or next to it: an
+// aliased line may pass a pixel beside the point computed on it.
+bool inkNear(const QImage& image, QPoint p, QRgb fill)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (at(image, p.x() + dx, p.y() + dy) != fill)
+                return true;
+    return false;
+}
+
 } // namespace
 
 class TestChartPainter : public QObject {
@@ -58,6 +69,7 @@ private slots:
     void doubleScaleDrawsBordersAtTwiceTheCoordinates();
     void chartBoundsHoldEverythingPainted();
     void mouseOnScaledCanvasLandsInDocument();
+    void connectionsLieAboveBlocksAndClicksReachBlocks();
 
 private:
     MainWindow& w() { return *m_f->window; }
@@ -144,7 +156,7 @@ void TestChartPainter::paintsWhatTheScreenShows()
     QCOMPARE(difference(a, b), QStringLiteral("same"));
 
     // Nothing above agrees by accident: the raised id2 covers id6 where they
-    // overlap, and id6 covers the long line from id4 to id1.
+    // overlap, and the long line from id4 to id1 runs over id6.
     const QRect id2 = m_f->block(2)->drawnRect();
     const QRect id6 = m_f->block(6)->drawnRect();
     QVERIFY(id2.intersects(id6));
@@ -152,12 +164,56 @@ void TestChartPainter::paintsWhatTheScreenShows()
     QCOMPARE(at(b, id2.right() + 3, id6.top() + 2), kCyan);
     QCOMPARE(at(b, id2.left(), id2.top() + 15), kRed);
     const QLineF longLine = canvas().connection(6)->line();
-    bool covered = false;
-    for (int step = 0; step <= 100 && !covered; ++step) {
+    bool overBlock = false;
+    for (int step = 0; step <= 100 && !overBlock; ++step) {
         const QPoint p = longLine.pointAt(step / 100.0).toPoint();
-        covered = id6.adjusted(2, 2, -2, -2).contains(p) && at(b, p.x(), p.y()) == kCyan;
+        overBlock = id6.adjusted(2, 2, -2, -2).contains(p) && inkNear(b, p, kCyan);
     }
-    QVERIFY(covered);
+    QVERIFY(overBlock);
+}
+
+void TestChartPainter::connectionsLieAboveBlocksAndClicksReachBlocks()
+{
+    loadFlow();
+    const QImage screen = canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Every pixel the connections paint in full shows on the screen, also
+    // where it lies over a block: the dots at their targets, the wings, the
+    // long line across id6.
+    QImage connections(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    connections.fill(Qt::transparent);
+    {
+        QPainter painter(&connections);
+        ChartPainter(canvas()).paintConnections(painter, QRegion(connections.rect()));
+    }
+    int overBlocks = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            const QRgb painted = connections.pixel(x, y);
+            if (qAlpha(painted) != 255)
+                continue;
+            QCOMPARE(at(screen, x, y), painted & RGB_MASK);
+            for (int i = 1; i <= 7; ++i)
+                if (m_f->block(i)->drawnRect().adjusted(1, 1, -1, -1).contains(x, y)) {
+                    ++overBlocks;
+                    break;
+                }
+        }
+    }
+    QVERIFY(overBlocks > 20);
+
+    // Where the long line crosses id6, the pointer still finds the block:
+    // the sheet the connections are painted on lets the mouse through.
+    const QRect id6 = m_f->block(6)->drawnRect();
+    const QLineF longLine = canvas().connection(6)->line();
+    int crossings = 0;
+    for (int step = 0; step <= 100; ++step) {
+        const QPoint p = longLine.pointAt(step / 100.0).toPoint();
+        if (!id6.adjusted(2, 2, -2, -2).contains(p) || m_f->block(2)->drawnRect().contains(p))
+            continue;
+        ++crossings;
+        QCOMPARE(canvas().childAt(p), m_f->block(6)->control());
+    }
+    QVERIFY(crossings > 0);
 }
 
 void TestChartPainter::doubleScaleDrawsBordersAtTwiceTheCoordinates()

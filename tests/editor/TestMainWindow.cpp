@@ -94,8 +94,8 @@ void TestMainWindow::menusInOrder()
     QStringList bar;
     for (const QAction* action : w().menuBar()->actions())
         bar << action->text();
-    QCOMPARE(bar, (QStringList{"File", "Change Shape", "Delete", "Run", "Help"}));
-    QCOMPARE(entries(w().mnuFile), (QStringList{"New", "-", "Load...", "-", "Examples", "-",
+    QCOMPARE(bar, (QStringList{"File", "Change Shape", "Delete", "View", "Run", "Help"}));
+    QCOMPARE(entries(w().mnuFile), (QStringList{"New", "-", "Load...", "-", "Examples", "Recent Flows", "-",
                                                 "Make Executable...", "Export Picture...", "Export Python...",
                                                 "Print...", "-", "Save", "Save As...", "-", "Exit"}));
     QVERIFY(w().mnuFile->actions().contains(w().mnuExamples->menuAction()));
@@ -103,6 +103,8 @@ void TestMainWindow::menusInOrder()
              (QStringList{"Change Back Color", "Change Text Color", "Change Border Color", "-", "Change Size",
                           "-", "Add Caption To Line"}));
     QCOMPARE(entries(w().mnuDelete), (QStringList{"Delete Line", "Delete Block"}));
+    QCOMPARE(entries(w().mnuView),
+             (QStringList{"Zoom In", "Zoom Out", "Actual Size (100%)", "-", "Fit to Window"}));
     QCOMPARE(entries(w().mnuHelp), (QStringList{"Help Topics", "About", "Language"}));
     QCOMPARE(w().mnuHelpTopics->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(entries(w().mnuExamples).size(), 15);

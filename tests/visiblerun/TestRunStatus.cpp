@@ -1,0 +1,246 @@
+// What the editor shows of a run outside the chart: the status bar's texts
+// through runs that finish, wait, pause and fail, the console owned by the
+// editor and brought up by Input and the Screen button, and where the run
+// windows open.
+#include "Canvas.h"
+#include "EditorRunHost.h"
+#include "ExecutionEngine.h"
+#include "FlowText.h"
+#include "GShape.h"
+#include "IShapeWidget.h"
+#include "MainWindow.h"
+#include "RunWindowPlaces.h"
+#include "ScreenWindow.h"
+#include "StackWindow.h"
+#include "StatusReport.h"
+#include "VariablesWindow.h"
+#include "VisibleRunFixture.h"
+#include "cBlock.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QObject>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+FlowText inputFlow()
+{
+    return FlowText::straight({{QStringLiteral("START")},
+                               {QStringLiteral("INPUT"), QStringLiteral("Name"), QStringLiteral("v")},
+                               {QStringLiteral("OUTPUT"), QStringLiteral("v ="), QStringLiteral("v")},
+                               {QStringLiteral("STOP")}});
+}
+
+FlowText outputFlow()
+{
+    return FlowText::straight({{QStringLiteral("START")},
+                               {QStringLiteral("OUTPUT"), QStringLiteral("one")},
+                               {QStringLiteral("OUTPUT"), QStringLiteral("two")},
+                               {QStringLiteral("STOP")}});
+}
+
+} // namespace
+
+class TestRunStatus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void statusFollowsARunWithInput();
+    void statusShowsPauseAndHowARunEnded();
+    void statusNamesTheBlockWithNoRun();
+    void consoleIsOwnedAndBroughtUp();
+    void runWindowsOpenBesideTheEditor();
+    void placeBesideEditor_data();
+    void placeBesideEditor();
+
+private:
+    VisibleRunFixture& f() { return *m_f; }
+    QString status() const { return m_f->window->statusBar()->currentMessage(); }
+    // Every text the status bar showed, one after the other, from now on.
+    void recordStatus();
+    std::unique_ptr<VisibleRunFixture> m_f;
+    QStringList m_shown;
+};
+
+void TestRunStatus::init()
+{
+    m_f = std::make_unique<VisibleRunFixture>();
+    QVERIFY(m_f->exposed);
+    m_shown.clear();
+}
+
+void TestRunStatus::cleanup()
+{
+    m_f.reset();
+}
+
+void TestRunStatus::recordStatus()
+{
+    connect(f().window->statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
+        if (m_shown.isEmpty() || m_shown.last() != text)
+            m_shown << text;
+    });
+}
+
+void TestRunStatus::statusFollowsARunWithInput()
+{
+    QVERIFY(f().open(inputFlow(), QStringLiteral("input.ztp")));
+    f().setDelay(0);
+    recordStatus();
+    QString whileWaiting;
+    f().duringRun([&] { return f().context.console.inputPending(); },
+                  [&] {
+                      whileWaiting = status();
+                      f().typeLine(QStringLiteral("Ada"));
+                  });
+    QVERIFY(f().runWith());
+    QTRY_VERIFY(!f().runHost->engine().runInProgress());
+    QCOMPARE(whileWaiting, QStringLiteral("Waiting for input"));
+    QCOMPARE(m_shown, (QStringList{QStringLiteral("Running"), QStringLiteral("Waiting for input"),
+                                   QStringLiteral("Running"), QStringLiteral("Finished: reached Stop")}));
+}
+
+void TestRunStatus::statusShowsPauseAndHowARunEnded()
+{
+    // Paused before each block at the slider's end.
+    QVERIFY(f().open(outputFlow(), QStringLiteral("output.ztp")));
+    f().setDelay(f().delaySlider()->maximum());
+    QVERIFY(f().runWith());
+    QTRY_VERIFY(f().button(QStringLiteral("cmdNextStep"))->isEnabled());
+    QCOMPARE(status(), QStringLiteral("Paused at id2"));
+    f().press(QStringLiteral("cmdNextStep"));
+    QTRY_COMPARE(status(), QStringLiteral("Paused at id3"));
+    f().press(QStringLiteral("cmdStop"));
+    QTRY_VERIFY(!f().runHost->engine().runInProgress());
+    QCOMPARE(status(), QStringLiteral("Ended: stopped"));
+
+    // A block with no way on ends the run with a message: its first line.
+    FlowText open;
+    open.block(QStringLiteral("id1"), QStringLiteral("START"), {}, {}, {}, 2, 100, 40)
+        .block(QStringLiteral("id2"), QStringLiteral("OUTPUT"), QStringLiteral("x"), {}, {}, 91, 100, 140, 90,
+               40)
+        .line(QStringLiteral("id1"), QStringLiteral("id2"));
+    QVERIFY(f().open(open, QStringLiteral("open.ztp")));
+    f().setDelay(0);
+    QVERIFY(f().runWith());
+    QTRY_VERIFY(!f().runHost->engine().runInProgress());
+    QVERIFY(!f().messages().isEmpty());
+    QCOMPARE(status(),
+             QStringLiteral("Ended: ") + f().messages().last().section(QLatin1Char('\n'), 0, 0).trimmed());
+    QCOMPARE(status(), QStringLiteral("Ended: Block: id2 - NOT CONNECTED!"));
+}
+
+void TestRunStatus::statusNamesTheBlockWithNoRun()
+{
+    QVERIFY(f().open(inputFlow(), QStringLiteral("input.ztp")));
+    MainWindow& window = *f().window;
+    QVERIFY(window.selectBlock(QStringLiteral("id2")));
+    window.statusBar()->clearMessage();
+    const cBlock* input = f().block(QStringLiteral("id2"));
+    const cBlock* output = f().block(QStringLiteral("id3"));
+    QCOMPARE(StatusReport::describe(*input), QStringLiteral("id2: INPUT Name, v"));
+
+    // The block under the pointer, then the selected one again when the
+    // pointer leaves it.
+    QWidget* control = window.canvas->shp().at(output->theObjectShape->index());
+    QTest::mouseMove(control, QPoint(5, 5));
+    QCOMPARE(status(), StatusReport::describe(*output));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window.canvas, &leave);
+    QCOMPARE(status(), StatusReport::describe(*input));
+}
+
+void TestRunStatus::consoleIsOwnedAndBroughtUp()
+{
+    ScreenWindow* screen = f().runHost->screenWindow();
+    // Owned by the editor as the grids are, so it stays above it.
+    QCOMPARE(screen->parentWidget(), f().window.get());
+    QCOMPARE(screen->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QCOMPARE(f().runHost->stackWindow()->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+
+    // An Output shows a hidden console, an Input too, the Screen button too.
+    struct Case {
+        const char* what;
+        FlowText flow;
+    };
+    const Case cases[] = {{"output", outputFlow()}, {"input", inputFlow()}};
+    for (const Case& c : cases) {
+        screen->hide();
+        QVERIFY(f().open(c.flow, QStringLiteral("%1.ztp").arg(QLatin1String(c.what))));
+        f().setDelay(0);
+        bool shownWhileWaiting = false;
+        f().duringRun(
+            [&] { return f().context.console.inputPending() || !f().runHost->engine().runInProgress(); },
+            [&] {
+                shownWhileWaiting = screen->isVisible();
+                if (f().context.console.inputPending())
+                    f().typeLine(QStringLiteral("x"));
+            });
+        QVERIFY(f().runWith());
+        QVERIFY2(shownWhileWaiting || screen->isVisible(), c.what);
+        QVERIFY2(screen->isVisible(), c.what);
+    }
+    screen->hide();
+    f().press(QStringLiteral("cmdScreen"));
+    QTRY_VERIFY(screen->isVisible());
+}
+
+void TestRunStatus::runWindowsOpenBesideTheEditor()
+{
+    MainWindow& window = *f().window;
+    window.move(0, 0);
+    window.resize(700, 600);
+    QTest::qWait(20);
+    const int barsBottom = window.canvasArea->mapToGlobal(QPoint(0, 0)).y();
+    QWidget* windows[] = {f().runHost->screenWindow(), f().runHost->variablesWindow(),
+                          f().runHost->stackWindow()};
+    f().press(QStringLiteral("cmdScreen"));
+    f().press(QStringLiteral("cmdVars"));
+    f().press(QStringLiteral("cmdStack"));
+    for (QWidget* shown : windows) {
+        QTRY_VERIFY(shown->isVisible());
+        // Not at the screen's corner, not over the editor's bars.
+        QVERIFY2(shown->pos() != QPoint(0, 0), qPrintable(shown->windowTitle()));
+        QVERIFY2(shown->y() >= barsBottom, qPrintable(shown->windowTitle()));
+    }
+    // The Variables grid shows ten variables at their narrowest.
+    QVERIFY(windows[1]->width() >=
+            VariablesWindow::kHeadingColumnWidth + 10 * VariablesWindow::kMinimumColumnWidth);
+}
+
+void TestRunStatus::placeBesideEditor_data()
+{
+    QTest::addColumn<QRect>("editor");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("room on the right") << QRect(0, 0, 1100, 760) << QSize(500, 300) << 0 << QPoint(1108, 100);
+    QTest::newRow("second window cascades") << QRect(0, 0, 1100, 760) << QSize(500, 300) << 2
+                                            << QPoint(1108, 100 + 2 * RunWindowPlaces::kCascade);
+    QTest::newRow("no room: over the canvas's right part")
+        << QRect(0, 0, 1900, 1000) << QSize(500, 300) << 0 << QPoint(1420, 100);
+    QTest::newRow("too low: up, still under the bars")
+        << QRect(0, 0, 1100, 760) << QSize(500, 1000) << 1 << QPoint(1108, 100);
+}
+
+void TestRunStatus::placeBesideEditor()
+{
+    QFETCH(QRect, editor);
+    QFETCH(QSize, size);
+    QFETCH(int, slot);
+    QFETCH(QPoint, expected);
+    const QRect screen(0, 0, 1920, 1080);
+    QCOMPARE(RunWindowPlaces::besideEditor(editor, 100, size, screen, slot), expected);
+}
+
+QTEST_MAIN(TestRunStatus)
+#include "TestRunStatus.moc"
