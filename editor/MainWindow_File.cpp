@@ -17,6 +17,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QUndoStack>
 
 bool MainWindow::askSaveChanges()
 {
@@ -38,6 +39,7 @@ void MainWindow::fileNew()
     if (!askSaveChanges())
         return;
     DocumentContext& doc = m_context.doc;
+    const quint64 generation = doc.loadGeneration;
     // A template that cannot be read leaves the previous flow on the canvas
     // (a read error has been reported by the load).
     doc.load_FILE(programFolder() + QStringLiteral("NEW_TEMPLATE.ztp"));
@@ -56,6 +58,8 @@ void MainWindow::fileNew()
         }
     }
     doc.prevSelectedIndex = -1;
+    if (doc.loadGeneration != generation)
+        startHistory();
 }
 
 void MainWindow::fileLoad()
@@ -66,10 +70,13 @@ void MainWindow::fileLoad()
     if (path.isEmpty())
         return;
     DocumentContext& doc = m_context.doc;
+    const quint64 generation = doc.loadGeneration;
     hideSelector();
     doc.load_FILE(path);
     doc.selectedIndex = -1;
     doc.prevSelectedIndex = -1;
+    if (doc.loadGeneration != generation)
+        startHistory();
 }
 
 void MainWindow::fileExample(int item)
@@ -80,6 +87,7 @@ void MainWindow::fileExample(int item)
     if (!askSaveChanges())
         return;
     DocumentContext& doc = m_context.doc;
+    const quint64 generation = doc.loadGeneration;
     hideSelector();
     const QString path =
         programFolder() + QStringLiteral("Examples/") + QLatin1String(examples[item].fileName);
@@ -87,6 +95,8 @@ void MainWindow::fileExample(int item)
         showMessage(QStringLiteral("Error loading example: ") + path);
     doc.selectedIndex = -1;
     doc.prevSelectedIndex = -1;
+    if (doc.loadGeneration != generation)
+        startHistory();
 }
 
 void MainWindow::fileSave()
@@ -96,8 +106,9 @@ void MainWindow::fileSave()
     // root: its user saves a copy of their own instead.
     if (doc.currentFile.isEmpty() || !CanWriteIn(GetFolder(doc.currentFile)))
         fileSaveAs();
-    else
-        doc.save_FILE(doc.currentFile);
+    else if (doc.save_FILE(doc.currentFile))
+        m_history->setClean();
+    updateModifiedMark();
 }
 
 void MainWindow::fileSaveAs()
@@ -109,7 +120,9 @@ void MainWindow::fileSaveAs()
     doc.currentFile = path;
     setDocumentTitle(GetFileName(path));
     doc.currentFolder = GetFolder(path);
-    doc.save_FILE(path);
+    if (doc.save_FILE(path))
+        m_history->setClean();
+    updateModifiedMark();
 }
 
 QString MainWindow::fileDialogFolder() const
