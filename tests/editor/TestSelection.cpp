@@ -41,6 +41,7 @@ private slots:
     void keysReachTheirCommands_data();
     void keysReachTheirCommands();
     void contextMenus();
+    void pairAndSelectionAreMarked();
 
 private:
     MainWindow& w() { return *m_f->window; }
@@ -358,6 +359,32 @@ void TestSelection::contextMenus()
     w().showCanvasMenu(QPointF(700, 600), w().canvas->mapToGlobal(QPoint(700, 600)));
     QCOMPARE(entries, QStringList{"Paste|Ctrl+V"});
     QCOMPARE(placeOf(*m_f, QStringLiteral("id5")), QPointF(700, 600));
+}
+
+void TestSelection::pairAndSelectionAreMarked()
+{
+    // The colour just outside a block's left edge, halfway down.
+    const auto leftOf = [this](const QString& tag) {
+        const QRect at = m_f->block(indexOf(tag))->control()->geometry();
+        return w().canvas->grab().toImage().pixelColor(at.left() - 1, at.center().y());
+    };
+    const QColor white(Qt::white);
+    QCOMPARE(leftOf(QStringLiteral("id1")), white);
+    m_f->click(indexOf(QStringLiteral("id1")));
+    m_f->click(indexOf(QStringLiteral("id2")));
+    // The block pressed before the current one, more lightly than the
+    // current block's blue frame.
+    const QColor previous = leftOf(QStringLiteral("id1"));
+    const QColor current = leftOf(QStringLiteral("id2"));
+    QCOMPARE(current, QColor(0, 0, 255));
+    QVERIFY2(previous != white && previous != current, qPrintable(previous.name()));
+    QVERIFY(previous.lightness() > current.lightness());
+    QCOMPARE(leftOf(QStringLiteral("id3")), white);
+    // Blocks selected together are marked too.
+    w().selectAll();
+    QVERIFY(leftOf(QStringLiteral("id3")) != white);
+    band(QPoint(600, 400), QPoint(700, 500));
+    QCOMPARE(leftOf(QStringLiteral("id3")), white);
 }
 
 QTEST_MAIN(TestSelection)
