@@ -94,6 +94,17 @@ bool Block_Collection::Remove(int position)
     return true;
 }
 
+bool Block_Collection::move(int from, int to)
+{
+    if (from < 1 || from > m_blocks.size() || to < 1 || to > m_blocks.size())
+        return false;
+    m_blocks.move(from - 1, to - 1);
+    m_keys.move(from - 1, to - 1);
+    // The first block in order wins a shared TagID.
+    m_tagIndexValid = false;
+    return true;
+}
+
 void Block_Collection::clear()
 {
     // Last position first, as a load empties the document.

@@ -34,6 +34,9 @@ public:
     // Removes from the collection only; false when there is no such element.
     bool Remove(const QString& key);
     bool Remove(int position);
+    // Moves the element at 1-based `from` to 1-based `to`, the others
+    // keeping their order; false when either is out of range.
+    bool move(int from, int to);
     void clear();
 
     const QList<BlockPtr>& blocks() const { return m_blocks; }

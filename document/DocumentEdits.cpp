@@ -1,6 +1,8 @@
 #include "DocumentEdits.h"
 
 #include "DocumentContext.h"
+#include "IDocumentHost.h"
+#include "ILineWidgets.h"
 #include "IShapeWidget.h"
 #include "cBlock.h"
 
@@ -128,4 +130,86 @@ bool DocumentEdits::captionConnection(const QString& a, const QString& b, const 
 bool DocumentEdits::deleteConnection(int widgetA, int widgetB)
 {
     return report(m_context.theLineCollection.deleteLine(widgetA, widgetB));
+}
+
+std::shared_ptr<cBlock> DocumentEdits::insertBlock(int position, const FlowBlockRecord& r)
+{
+    Block_Collection& blocks = m_context.theBlockCollection;
+    const Block_Collection::BlockPtr block = blocks.AddShape(r.shape, r.tagId, r.left, r.top);
+    if (!block)
+        return nullptr;
+    // As a load builds a block, so the captions come out as they were.
+    if (block->theObjectShape) {
+        block->setShapeWidth(r.width);
+        block->setShapeHeight(r.height);
+        block->setBGColor(r.bgColor);
+        block->setBorderColor(r.borderColor);
+        block->setTextColor(r.textColor);
+    }
+    block->zAction = r.action;
+    block->zParam1 = r.param1;
+    block->zParam2 = r.param2;
+    block->zParam3 = r.param3;
+    if (block->theObjectShape) {
+        block->setVisible(true);
+        block->setCaptionToAction(m_context.metrics);
+        // The recorded size is the one the captions were fitted to.
+        block->setShapeWidth(r.width);
+        block->setShapeHeight(r.height);
+    }
+    blocks.move(blocks.Count(), qBound(1, position, blocks.Count()));
+    report(true);
+    return block;
+}
+
+bool DocumentEdits::removeBlock(const QString& tag)
+{
+    Block_Collection& blocks = m_context.theBlockCollection;
+    const Block_Collection::BlockPtr block = blocks.findByTag(tag);
+    if (!block)
+        return false;
+    if (IShapeWidget* widget = block->theObjectShape) {
+        widget->setShown(false);
+        const int index = widget->index();
+        if (m_context.selectedIndex == index) {
+            m_context.selectedIndex = -1;
+            if (m_context.host)
+                m_context.host->hideSelector();
+        }
+        if (m_context.prevSelectedIndex == index)
+            m_context.prevSelectedIndex = -1;
+    }
+    return report(blocks.Remove(int(blocks.blocks().indexOf(block)) + 1));
+}
+
+bool DocumentEdits::insertConnection(int position, const FlowLineRecord& r)
+{
+    Line_Collection& lines = m_context.theLineCollection;
+    if (!lines.AddLine(r.from, r.to, r.caption))
+        return false;
+    lines.move(lines.Count(), qBound(1, position, lines.Count()));
+    return report(true);
+}
+
+bool DocumentEdits::removeConnection(int position)
+{
+    Line_Collection& lines = m_context.theLineCollection;
+    const Line_Collection::LinePtr line = lines.Item(position);
+    if (!line)
+        return false;
+    if (ILineWidgets* w = line->theObjectLine) {
+        w->setLineShown(false);
+        w->hideDecorations();
+    }
+    return report(lines.Remove(position));
+}
+
+bool DocumentEdits::setConnectionCaption(int position, const QString& caption)
+{
+    const Line_Collection::LinePtr line = m_context.theLineCollection.Item(position);
+    if (!line || line->sCaption() == caption)
+        return false;
+    line->setSCaption(caption);
+    line->updateLine();
+    return report(true);
 }

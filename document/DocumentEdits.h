@@ -7,6 +7,7 @@
 
 #include "BlockAction.h"
 #include "ColorRole.h"
+#include "FlowFileData.h"
 
 class DocumentContext;
 class cBlock;
@@ -54,6 +55,17 @@ public:
     // way round; reports "Cannot determine which arrow to delete." when a
     // widget is missing.
     bool deleteConnection(int widgetA, int widgetB);
+
+    // Taking a change back and making it again: a block put back at its
+    // 1-based place in the flow's order with every field as recorded (its
+    // identifier must be free), and taken out again whatever its
+    // connections; a connection put back at its place, taken out, or given
+    // a caption.
+    std::shared_ptr<cBlock> insertBlock(int position, const FlowBlockRecord& record);
+    bool removeBlock(const QString& tag);
+    bool insertConnection(int position, const FlowLineRecord& record);
+    bool removeConnection(int position);
+    bool setConnectionCaption(int position, const QString& caption);
 
     // Marks the flow modified although nothing may have changed: confirming
     // a dialog with OK, choosing a colour, a step of the Size window and a

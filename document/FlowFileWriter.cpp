@@ -48,6 +48,40 @@ private:
     QByteArray m_bytes;
 };
 
+void writeBlock(Out& out, const FlowBlockRecord& block)
+{
+    out.text(singleLine(block.tagId));
+    out.number(block.shape, "TYPE");
+    out.number(NumberText::format(block.left, 7), "LEFT");
+    out.number(NumberText::format(block.top, 7), "TOP");
+    out.number(block.width, "WIDTH");
+    out.number(block.height, "HEIGHT");
+    out.number(block.bgColor, "BACKCOLOR");
+    out.number(block.borderColor, "BORDERCOLOR");
+    // The text colour repeats the border colour's label; readers rely on
+    // the position, not the label.
+    out.number(block.textColor, "BORDERCOLOR");
+    out.text(QStringLiteral("-reserved 1-"));
+    out.text(QStringLiteral("-reserved 2-"));
+    out.text(singleLine(block.action));
+    out.text(encodeParameter(block.param1));
+    out.text(encodeParameter(block.param2));
+    out.text(encodeParameter(block.param3));
+}
+
+void writeLinesHeading(Out& out)
+{
+    out.text(QStringLiteral("  "));
+    out.text(QStringLiteral("---- LINES ---- from,to ----"));
+}
+
+void writeLine(Out& out, const QString& from, const QString& to, const QString& caption)
+{
+    out.text(singleLine(from + QLatin1Char(',') + to));
+    out.text(QStringLiteral("reserved 1"));
+    out.text(singleLine(caption));
+}
+
 } // namespace
 
 QByteArray FlowFileWriter::serialize(const DocumentContext& context)
@@ -56,30 +90,37 @@ QByteArray FlowFileWriter::serialize(const DocumentContext& context)
     out.number(context.theBlockCollection.Count(), "SHAPES");
     out.number(context.theLineCollection.Count(), "LINES");
     for (const auto& block : context.theBlockCollection) {
-        out.text(singleLine(block->TagID()));
-        out.number(block->Shape(), "TYPE");
-        out.number(NumberText::format(block->shapeLeft(), 7), "LEFT");
-        out.number(NumberText::format(block->shapeTop(), 7), "TOP");
-        out.number(block->shapeWidth(), "WIDTH");
-        out.number(block->shapeHeight(), "HEIGHT");
-        out.number(block->BGColor(), "BACKCOLOR");
-        out.number(block->BorderColor(), "BORDERCOLOR");
-        // The text colour repeats the border colour's label; readers rely on
-        // the position, not the label.
-        out.number(block->TextColor(), "BORDERCOLOR");
-        out.text(QStringLiteral("-reserved 1-"));
-        out.text(QStringLiteral("-reserved 2-"));
-        out.text(singleLine(block->zAction));
-        out.text(encodeParameter(block->zParam1));
-        out.text(encodeParameter(block->zParam2));
-        out.text(encodeParameter(block->zParam3));
+        FlowBlockRecord record;
+        record.tagId = block->TagID();
+        record.shape = block->Shape();
+        record.left = block->shapeLeft();
+        record.top = block->shapeTop();
+        record.width = block->shapeWidth();
+        record.height = block->shapeHeight();
+        record.bgColor = block->BGColor();
+        record.borderColor = block->BorderColor();
+        record.textColor = block->TextColor();
+        record.action = block->zAction;
+        record.param1 = block->zParam1;
+        record.param2 = block->zParam2;
+        record.param3 = block->zParam3;
+        writeBlock(out, record);
     }
-    out.text(QStringLiteral("  "));
-    out.text(QStringLiteral("---- LINES ---- from,to ----"));
-    for (const auto& line : context.theLineCollection) {
-        out.text(singleLine(line->sFrom() + QLatin1Char(',') + line->sTo()));
-        out.text(QStringLiteral("reserved 1"));
-        out.text(singleLine(line->sCaption()));
-    }
+    writeLinesHeading(out);
+    for (const auto& line : context.theLineCollection)
+        writeLine(out, line->sFrom(), line->sTo(), line->sCaption());
+    return out.take();
+}
+
+QByteArray FlowFileWriter::serialize(const FlowFileData& data)
+{
+    Out out;
+    out.number(data.blocks.size(), "SHAPES");
+    out.number(data.lines.size(), "LINES");
+    for (const FlowBlockRecord& block : data.blocks)
+        writeBlock(out, block);
+    writeLinesHeading(out);
+    for (const FlowLineRecord& line : data.lines)
+        writeLine(out, line.from, line.to, line.caption);
     return out.take();
 }

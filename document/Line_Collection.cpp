@@ -104,6 +104,16 @@ bool Line_Collection::Remove(int position)
     return true;
 }
 
+bool Line_Collection::move(int from, int to)
+{
+    if (from < 1 || from > m_lines.size() || to < 1 || to > m_lines.size())
+        return false;
+    m_lines.move(from - 1, to - 1);
+    // A block is left by its first connection in this order.
+    m_indexValid = false;
+    return true;
+}
+
 void Line_Collection::clear()
 {
     for (auto it = m_lines.rbegin(); it != m_lines.rend(); ++it)

@@ -32,6 +32,9 @@ public:
     LinePtr Item(int position) const;
     int Count() const { return int(m_lines.size()); }
     bool Remove(int position);
+    // Moves the element at 1-based `from` to 1-based `to`, the others
+    // keeping their order; false when either is out of range.
+    bool move(int from, int to);
     void clear();
 
     const QList<LinePtr>& lines() const { return m_lines; }

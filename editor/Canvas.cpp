@@ -367,6 +367,18 @@ void Canvas::mousePressEvent(QMouseEvent* event)
     emit emptyPressed(toDocument(event->position()));
 }
 
+void Canvas::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit emptyDragged(toDocument(event->position()));
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit emptyReleased(toDocument(event->position()));
+}
+
 void Canvas::hideFreeBlocks()
 {
     m_sweepPending = false;

@@ -113,6 +113,10 @@ public:
 signals:
     // A press on the canvas where no block is, in document coordinates.
     void emptyPressed(QPointF pos);
+    // The pointer moved with a button held, or the button was let go, after
+    // a press where no block is; in document coordinates.
+    void emptyDragged(QPointF pos);
+    void emptyReleased(QPointF pos);
     // x and y are document units from the top-left corner of the block's
     // drawn rectangle.
     void blockMouseDown(int index, float x, float y);
@@ -126,6 +130,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void hideFreeBlocks();

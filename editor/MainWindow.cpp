@@ -7,15 +7,19 @@
 #include "Canvas.h"
 #include "Language.h"
 #include "CanvasNavigator.h"
+#include "FlowFileWriter.h"
 #include "NoBlockDialogs.h"
 #include "PaletteFrame.h"
 #include "ProgramSettings.h"
 #include "QtEditorPrompts.h"
 #include "SelectionFrame.h"
+#include "SelectionMarks.h"
 #include "TextHelpers.h"
 #include "WrappingRowLayout.h"
 #include "ZentrelContext.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -27,6 +31,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,6 +50,7 @@ MainWindow::MainWindow(ZentrelContext& context, QWidget* parent)
     DocumentContext& doc = m_context.doc;
     canvas = new Canvas(doc);
     shp_Selector = canvas->selector();
+    m_marks = new SelectionMarks(*canvas);
     buildLayout();
     buildMenus();
 
@@ -53,13 +59,25 @@ MainWindow::MainWindow(ZentrelContext& context, QWidget* parent)
     doc.selectedIndex = -1;
     doc.prevSelectedIndex = -1;
 
-    connect(canvas, &Canvas::emptyPressed, this, &MainWindow::placeBlock);
+    connect(canvas, &Canvas::emptyPressed, this, &MainWindow::pressCanvas);
+    connect(canvas, &Canvas::emptyDragged, this, &MainWindow::dragBand);
+    connect(canvas, &Canvas::emptyReleased, this, &MainWindow::releaseBand);
     connect(canvas, &Canvas::blockMouseDown, this, &MainWindow::pressBlock);
     connect(canvas, &Canvas::blockMouseMove, this, [this](int, float x, float y) { dragBlock(x, y); });
     connect(canvas, &Canvas::blockMouseUp, this, [this] { releaseBlock(); });
     connect(canvas, &Canvas::blockDoubleClicked, this, [this] { Edit(); });
-    connect(canvas, &Canvas::titleChanged, this, &MainWindow::setWindowTitle);
-    connect(canvas, &Canvas::widgetsDestroyed, this, [this] { dragIndex = -1; });
+    connect(canvas, &Canvas::titleChanged, this, [this](const QString& title) {
+        setWindowTitle(title);
+        updateModifiedMark();
+    });
+    connect(canvas, &Canvas::widgetsDestroyed, this, [this] {
+        dragIndex = -1;
+        m_dragFrom.clear();
+        m_selection.clear();
+        m_marks->setMarks({}, -1);
+    });
+    // The arrow keys reach this window's filter before its focus widget.
+    qApp->installEventFilter(this);
 
     fitToScreen();
 }
@@ -76,6 +94,9 @@ void MainWindow::fitToScreen()
 
 MainWindow::~MainWindow()
 {
+    // Neither the history's last signals nor keys reach a window half gone.
+    qApp->removeEventFilter(this);
+    disconnect(m_history, nullptr, this, nullptr);
     // The document outlives the window: leave it in the no-GUI mode with no
     // pointers into the canvas that is about to go.
     DocumentContext& doc = m_context.doc;
@@ -218,6 +239,7 @@ void MainWindow::setDocumentTitle(const QString& title)
 {
     m_context.doc.title = title;
     setWindowTitle(title);
+    updateModifiedMark();
 }
 
 cBlock* MainWindow::blockAt(int index) const
@@ -253,6 +275,24 @@ void MainWindow::EnableEditing(bool enabled)
     mnuChangeShape->menuAction()->setEnabled(enabled);
     mnuDelete->menuAction()->setEnabled(enabled);
     mnuAddCaptionToLine->setEnabled(enabled);
+    // Their keys would act although their menus are closed.
+    for (QAction* action : {mnuNew, mnuLoad, mnuSave, mnuSaveAs, mnuCut, mnuCopy, mnuPaste, mnuDuplicate,
+                            mnuDeleteSelection, mnuSelectAll, mnuEditBlock})
+        action->setEnabled(enabled);
+    mnuEdit->menuAction()->setEnabled(enabled);
+    // The history rests during a run, which may load other flows; it comes
+    // back when the user's flow does.
+    DocumentContext& doc = m_context.doc;
+    if (!enabled && m_editingEnabled) {
+        m_runGeneration = doc.loadGeneration;
+        m_runText = FlowFileWriter::serialize(doc);
+    } else if (enabled && !m_editingEnabled) {
+        if (doc.loadGeneration != m_runGeneration && FlowFileWriter::serialize(doc) != m_runText)
+            startHistory();
+        m_runText.clear();
+    }
+    m_editingEnabled = enabled;
+    updateHistoryActions();
     emit editingEnabled(enabled);
 }
 

@@ -4,11 +4,17 @@
 #include "IBlockDialogs.h"
 #include "IProjectPrompts.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMainWindow>
+#include <QPoint>
+#include <QPointF>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class Canvas;
 class CanvasNavigator;
@@ -17,6 +23,7 @@ class IEditorPrompts;
 class PaletteFrame;
 class RecentFlows;
 class SelectionFrame;
+class SelectionMarks;
 class ZentrelContext;
 class cBlock;
 class QAction;
@@ -26,8 +33,11 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QRubberBand;
 class QScrollArea;
 class QToolButton;
+class QUndoCommand;
+class QUndoStack;
 struct PaletteTool;
 
 // The editor's main window: the canvas with its blocks and connections, the
@@ -85,6 +95,30 @@ public:
     void addCaptionToLine();
     void deleteLine();
     void deleteBlock();
+
+    // Edit menu. Every change the editor makes to the flow is a step of the
+    // history, which starts anew with each New, Load and example.
+    QUndoStack* history() const { return m_history; }
+    // The blocks selected together, by identifier; the current block is
+    // one of them unless nothing is selected.
+    QStringList selectedTags() const { return m_selection; }
+    void selectAll();
+    void cutSelection();
+    void copySelection();
+    // From the clipboard, 20 pixels down and right of where the blocks were
+    // copied from, or with their top-left corner at `at`.
+    void paste(std::optional<QPointF> at = std::nullopt);
+    void duplicateSelection();
+    // The selected blocks with every connection they have, as one step.
+    void deleteSelection();
+    // The block's context menu: Edit, the clipboard, Delete, the colour and
+    // size commands (the run's side adds its own below them). On the empty
+    // canvas, Paste at the pointer (`at` in document coordinates).
+    void fillBlockMenu(QMenu& menu);
+    void showCanvasMenu(QPointF at, const QPoint& globalPos);
+    // The clipboard's type for blocks: the flow file's text of the copied
+    // blocks and the connections among them.
+    static constexpr char kFlowMimeType[] = "application/x-zentrel-flow";
 
     // File menu.
     bool askSaveChanges();
@@ -166,6 +200,17 @@ public:
     QAction* mnuSave = nullptr;
     QAction* mnuSaveAs = nullptr;
     QAction* mnuExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
+    QAction* mnuCut = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuPaste = nullptr;
+    QAction* mnuDuplicate = nullptr;
+    QAction* mnuDeleteSelection = nullptr;
+    QAction* mnuSelectAll = nullptr;
+    // Enter: Edit on the current block, as the edit bar's button.
+    QAction* mnuEditBlock = nullptr;
     QMenu* mnuChangeShape = nullptr;
     QAction* mnuChangeBackColor = nullptr;
     QAction* mnuChangeTextColor = nullptr;
@@ -194,6 +239,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* m_topArea = nullptr;
@@ -227,6 +273,28 @@ private:
     void changeColor(ColorRole role);
     void blockResized(int widgetIndex);
 
+    // The history: a step already made is recorded; after any step the
+    // views follow the flow.
+    void buildEditMenu();
+    void record(QUndoCommand* step);
+    void historyStepped();
+    void startHistory();
+    void updateHistoryActions();
+    void updateModifiedMark();
+    // The selection: pressing, Ctrl+click, the rubber band, the arrow keys.
+    void selectOnly(const QStringList& tags);
+    void markSelection();
+    void pressCanvas(QPointF at);
+    void dragBand(QPointF at);
+    void releaseBand(QPointF at);
+    void moveSelectionBy(int dx, int dy, bool repeated);
+    void rememberSize();
+    // Blocks and connections read from flow text, added under free
+    // identifiers as one step, and selected.
+    bool insertFlowText(const QByteArray& text, std::optional<QPointF> at, QPointF offset,
+                        const QString& name);
+    QByteArray selectionText() const;
+
     ZentrelContext& m_context;
     CaptionMetrics m_metrics;
     std::unique_ptr<IBlockDialogs> m_defaultDialogs;
@@ -236,4 +304,23 @@ private:
     QString m_settingsPath;
     QList<QToolButton*> m_paletteButtons;
     bool m_rememberPlaces = false;
+
+    QUndoStack* m_history = nullptr;
+    bool m_editingEnabled = true;
+    // What the open flow was when a run began, to know whether it is back.
+    quint64 m_runGeneration = 0;
+    QByteArray m_runText;
+    QStringList m_selection;
+    SelectionMarks* m_marks = nullptr;
+    // A drag: where each moving block began; one gesture per drag.
+    QList<QPair<QString, QPointF>> m_dragFrom;
+    int m_gesture = 0;
+    // The rubber band, in document coordinates.
+    QRubberBand* m_band = nullptr;
+    std::optional<QPointF> m_bandOrigin;
+    bool m_bandAdds = false;
+    // The current block's size before the Size window's next step.
+    QString m_sizeTag;
+    QSize m_sizeBefore;
+    int m_sizeGesture = 0;
 };

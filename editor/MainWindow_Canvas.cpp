@@ -4,9 +4,12 @@
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "IShapeWidget.h"
+#include "MoveBlocksCommand.h"
+#include "SelectionMarks.h"
 #include "ZentrelContext.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -24,7 +27,22 @@ void MainWindow::pressBlock(int index, float x, float y)
     if (BlockWidget* widget = canvas->block(index)) {
         lblID->setText(widget->tag());
         widget->bringToFront();
+        // Ctrl+click adds the block to the selection or takes it out; a
+        // plain press on a block of the selection keeps it, to drag it all.
+        const QString tag = widget->tag();
+        if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) {
+            if (!m_selection.removeOne(tag))
+                m_selection << tag;
+        } else if (!m_selection.contains(tag)) {
+            m_selection = {tag};
+        }
     }
+    m_dragFrom.clear();
+    for (const QString& tag : std::as_const(m_selection))
+        if (const auto block = doc.theBlockCollection.findByTag(tag))
+            m_dragFrom.append({tag, QPointF(block->shapeLeft(), block->shapeTop())});
+    markSelection();
+    rememberSize();
     hideSelector();
 }
 
@@ -40,8 +58,20 @@ void MainWindow::dragBlock(float x, float y)
     // x and y are relative to the block, which follows the pointer, so the
     // grabbed point stays under it. No snapping, no clamping.
     DocumentContext& doc = m_context.doc;
-    doc.edits.setBlockPosition(*block, block->shapeLeft() + (x - grabX), block->shapeTop() + (y - grabY));
+    const float dx = x - grabX;
+    const float dy = y - grabY;
+    doc.edits.setBlockPosition(*block, block->shapeLeft() + dx, block->shapeTop() + dy);
     doc.theLineCollection.updateConntectedLines(block->TagID());
+    // The rest of the selection follows the pressed block.
+    for (const auto& [tag, from] : std::as_const(m_dragFrom)) {
+        const auto other = doc.theBlockCollection.findByTag(tag);
+        if (!other || other.get() == block)
+            continue;
+        doc.edits.setBlockPosition(*other, other->shapeLeft() + dx, other->shapeTop() + dy);
+        doc.theLineCollection.updateConntectedLines(tag);
+    }
+    if (m_dragFrom.size() > 1)
+        m_marks->refresh();
     // Every step of a drag is a change to save, even one that ends where it
     // began.
     doc.edits.markConfirmed();
@@ -49,8 +79,18 @@ void MainWindow::dragBlock(float x, float y)
 
 void MainWindow::releaseBlock()
 {
-    if (dragIndex != -1)
+    if (dragIndex != -1) {
+        // The whole drag is one step.
+        DocumentContext& doc = m_context.doc;
+        QList<MoveBlocksCommand::Move> moves;
+        for (const auto& [tag, from] : std::as_const(m_dragFrom))
+            if (const auto block = doc.theBlockCollection.findByTag(tag))
+                moves.append({tag, from, QPointF(block->shapeLeft(), block->shapeTop())});
+        m_dragFrom.clear();
+        if (!moves.isEmpty())
+            record(new MoveBlocksCommand(doc, moves, ++m_gesture));
         setSelector(blockAt(dragIndex));
+    }
     dragIndex = -1;
     if (chkCONTINUED_CONNECTION->isChecked())
         autoConnect();
@@ -64,6 +104,7 @@ bool MainWindow::selectBlock(const QString& tag)
     const int index = block->theObjectShape->index();
     pressBlock(index, 0, 0);
     dragIndex = -1;
+    m_dragFrom.clear();
     setSelector(block.get());
     if (const BlockWidget* widget = canvas->block(index)) {
         const QRect at = canvas->toWidget(widget->drawnRect());

@@ -4,6 +4,8 @@
 #include "ActionCode.h"
 #include "BlockWidget.h"
 #include "Canvas.h"
+#include "ConnectCommand.h"
+#include "EditBlockCommand.h"
 #include "IBlockDialogs.h"
 #include "IShapeWidget.h"
 #include "TextHelpers.h"
@@ -43,7 +45,8 @@ void MainWindow::Connect()
         // Written as YES and NO in every language; the canvas shows them translated.
         caption = hasYesBranch(*previous) ? QStringLiteral("NO") : QStringLiteral("YES");
     }
-    doc.edits.connect(from, to, caption);
+    if (doc.edits.connect(from, to, caption))
+        record(new ConnectCommand(doc, doc.theLineCollection.Count(), {from, to, caption, 0}));
 }
 
 bool MainWindow::hasYesBranch(const cBlock& block) const
@@ -68,12 +71,16 @@ void MainWindow::Edit()
         return;
     const QString action = block->zAction;
     const ActionCode code = actionCodeOf(action);
-    if (code == ActionCode::Intersection || code == ActionCode::Stop)
+    if (code == ActionCode::Intersection || code == ActionCode::Stop) {
         showMessage(action + tr(" can not be edited!"));
-    else if (m_dialogs->hasDialogFor(*block))
+    } else if (m_dialogs->hasDialogFor(*block)) {
+        const QString tag = block->TagID();
+        const EditBlockCommand::State before = EditBlockCommand::stateOf(*block);
         m_dialogs->editExisting(*block);
-    else
-        showMessage(tr("Edit not supported yet for function: ") + action + tr(". sorry"));
+        record(new EditBlockCommand(doc, tag, before, EditBlockCommand::stateOf(*block)));
+    } else
+        showMessage(tr("Edit not supported yet for function: ") + action +
+                    tr(". sorry"));
 
     // However the dialog was left, the block is refreshed.
     doc.theLineCollection.updateAllLines();

@@ -18,6 +18,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QUndoStack>
 
 bool MainWindow::askSaveChanges()
 {
@@ -39,6 +40,7 @@ void MainWindow::fileNew()
     if (!askSaveChanges())
         return;
     DocumentContext& doc = m_context.doc;
+    const quint64 generation = doc.loadGeneration;
     // A template that cannot be read leaves the previous flow on the canvas
     // (a read error has been reported by the load).
     doc.load_FILE(programFolder() + QStringLiteral("NEW_TEMPLATE.ztp"));
@@ -57,6 +59,8 @@ void MainWindow::fileNew()
         }
     }
     doc.prevSelectedIndex = -1;
+    if (doc.loadGeneration != generation)
+        startHistory();
 }
 
 void MainWindow::fileLoad()
@@ -67,6 +71,7 @@ void MainWindow::fileLoad()
     if (path.isEmpty())
         return;
     DocumentContext& doc = m_context.doc;
+    const quint64 generation = doc.loadGeneration;
     hideSelector();
     if (doc.load_FILE(path))
         recentFlows->add(path);
@@ -90,6 +95,8 @@ void MainWindow::fileRecent(const QString& path)
         recentFlows->add(path);
     doc.selectedIndex = -1;
     doc.prevSelectedIndex = -1;
+    if (doc.loadGeneration != generation)
+        startHistory();
 }
 
 void MainWindow::fileExample(int item)
@@ -100,6 +107,7 @@ void MainWindow::fileExample(int item)
     if (!askSaveChanges())
         return;
     DocumentContext& doc = m_context.doc;
+    const quint64 generation = doc.loadGeneration;
     hideSelector();
     const QString path =
         programFolder() + QStringLiteral("Examples/") + QLatin1String(examples[item].fileName);
@@ -107,6 +115,8 @@ void MainWindow::fileExample(int item)
         showMessage(tr("Error loading example: ") + path);
     doc.selectedIndex = -1;
     doc.prevSelectedIndex = -1;
+    if (doc.loadGeneration != generation)
+        startHistory();
 }
 
 void MainWindow::fileSave()
@@ -116,8 +126,11 @@ void MainWindow::fileSave()
     // root: its user saves a copy of their own instead.
     if (doc.currentFile.isEmpty() || !CanWriteIn(GetFolder(doc.currentFile)))
         fileSaveAs();
-    else if (doc.save_FILE(doc.currentFile))
+    else if (doc.save_FILE(doc.currentFile)) {
         recentFlows->add(doc.currentFile);
+        m_history->setClean();
+    }
+    updateModifiedMark();
 }
 
 void MainWindow::fileSaveAs()
@@ -129,8 +142,11 @@ void MainWindow::fileSaveAs()
     doc.currentFile = path;
     setDocumentTitle(GetFileName(path));
     doc.currentFolder = GetFolder(path);
-    if (doc.save_FILE(path))
+    if (doc.save_FILE(path)) {
         recentFlows->add(path);
+        m_history->setClean();
+    }
+    updateModifiedMark();
 }
 
 QString MainWindow::fileDialogFolder() const

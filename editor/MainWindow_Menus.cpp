@@ -33,11 +33,21 @@ QMenu* addMenu(QMenuBar* bar, const QString& caption, const char* name)
     return menu;
 }
 
+// The platform's keys for the command; some platforms name none for Save As.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeyCombination fallback)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys << QKeySequence(fallback);
+    return keys;
+}
+
 } // namespace
 
 void MainWindow::buildMenus()
 {
     buildFileMenu();
+    buildEditMenu();
 
     QMenuBar* bar = menuBar();
     mnuChangeShape = addMenu(bar, tr("Change Shape"), "mnuChangeShape");
@@ -141,6 +151,10 @@ void MainWindow::buildFileMenu()
     mnuSaveAs = addEntry(mnuFile, tr("Save As..."), "mnuSaveAs");
     mnuFile->addSeparator();
     mnuExit = addEntry(mnuFile, tr("Exit"), "mnuExit");
+    mnuNew->setShortcuts(standardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+    mnuLoad->setShortcuts(standardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
+    mnuSave->setShortcuts(standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
+    mnuSaveAs->setShortcuts(standardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     connect(mnuNew, &QAction::triggered, this, [this] { fileNew(); });
     connect(mnuLoad, &QAction::triggered, this, [this] { fileLoad(); });

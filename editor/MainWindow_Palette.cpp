@@ -5,6 +5,7 @@
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "IBlockDialogs.h"
+#include "InsertBlocksCommand.h"
 #include "PaletteFrame.h"
 #include "PaletteTool.h"
 #include "ZentrelContext.h"
@@ -93,6 +94,8 @@ void MainWindow::placeBlock(QPointF at)
     if (!block->zAction.isEmpty()) {
         block->theObjectShape->repaintBlock();
         setSelector(block.get());
+        selectOnly({block->TagID()});
+        record(new InsertBlocksCommand(doc, tr("Place Block"), FlowPieces::of(doc, {block->TagID()})));
     } else {
         doc.edits.deleteBlock(block->theObjectShape->index());
     }

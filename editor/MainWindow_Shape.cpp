@@ -3,9 +3,45 @@
 // connection or a block.
 #include "MainWindow.h"
 
+#include "CaptionLinesCommand.h"
+#include "DeleteBlocksCommand.h"
+#include "DeleteLinesCommand.h"
 #include "IShapeWidget.h"
 #include "TextHelpers.h"
+#include "RecolorBlockCommand.h"
+#include "ResizeBlockCommand.h"
 #include "ZentrelContext.h"
+
+namespace {
+
+qint32 colorOf(const cBlock& block, ColorRole role)
+{
+    switch (role) {
+    case ColorRole::Back:
+        return block.BGColor();
+    case ColorRole::Text:
+        return block.TextColor();
+    case ColorRole::Border:
+        break;
+    }
+    return block.BorderColor();
+}
+
+// The connections between the two blocks, either way round, with their
+// places in the flow.
+QList<FlowPieces::Line> linesBetween(const DocumentContext& doc, const QString& a, const QString& b)
+{
+    QList<FlowPieces::Line> found;
+    int position = 0;
+    for (const auto& line : doc.theLineCollection) {
+        ++position;
+        if ((line->sFrom() == a && line->sTo() == b) || (line->sFrom() == b && line->sTo() == a))
+            found.append({position, {line->sFrom(), line->sTo(), line->sCaption(), 0}});
+    }
+    return found;
+}
+
+} // namespace
 
 void MainWindow::changeBackColor()
 {
@@ -31,8 +67,10 @@ void MainWindow::changeColor(ColorRole role)
     if (!block)
         return;
     // A cancelled chooser leaves the colour, and so the flow, as it was.
+    const qint32 before = colorOf(*block, role);
     if (!m_dialogs->changeColor(*block, role))
         return;
+    record(new RecolorBlockCommand(doc, block->TagID(), role, before, colorOf(*block, role)));
     if (block->theObjectShape)
         block->theObjectShape->repaintBlock();
     // The chooser has stored the colour; its OK is a change to save even
@@ -47,6 +85,7 @@ void MainWindow::changeSize()
         return;
     // Not modal: the user goes on selecting blocks while it is open, and
     // each change applies to the block current at that moment.
+    rememberSize();
     m_dialogs->showSizeWindow([this](int widgetIndex) { blockResized(widgetIndex); });
 }
 
@@ -54,8 +93,20 @@ void MainWindow::blockResized(int widgetIndex)
 {
     // The Size window has resized and repainted the block; its connections
     // and the selection frame follow it.
-    m_context.doc.theLineCollection.updateAllLines();
-    setSelector(blockAt(widgetIndex));
+    DocumentContext& doc = m_context.doc;
+    doc.theLineCollection.updateAllLines();
+    cBlock* const block = blockAt(widgetIndex);
+    setSelector(block);
+    if (!block)
+        return;
+    // The steps on one block merge, until another block is pressed.
+    if (block->TagID() != m_sizeTag)
+        rememberSize();
+    const QSize before = m_sizeBefore;
+    const QSize after(block->shapeWidth(), block->shapeHeight());
+    m_sizeBefore = after;
+    if (block->TagID() == m_sizeTag)
+        record(new ResizeBlockCommand(doc, m_sizeTag, before, after, m_sizeGesture));
 }
 
 void MainWindow::addCaptionToLine()
@@ -71,18 +122,35 @@ void MainWindow::addCaptionToLine()
     if (!caption)
         return;
     // Every connection between the two, either way round; none is no error.
-    doc.edits.captionConnection(previous->TagID(), current->TagID(), BranchCaptionForFile(*caption));
+    const QList<FlowPieces::Line> lines = linesBetween(doc, previous->TagID(), current->TagID());
+    if (!doc.edits.captionConnection(previous->TagID(), current->TagID(), *caption))
+        return;
+    QList<int> positions;
+    QStringList before;
+    for (const FlowPieces::Line& line : lines) {
+        positions << line.position;
+        before << line.record.caption;
+    }
+    record(new CaptionLinesCommand(doc, positions, before, BranchCaptionForFile(*caption)));
 }
 
 void MainWindow::deleteLine()
 {
     DocumentContext& doc = m_context.doc;
-    doc.edits.deleteConnection(doc.selectedIndex, doc.prevSelectedIndex);
+    const cBlock* a = doc.selectedIndex == -1 ? nullptr : blockAt(doc.selectedIndex);
+    const cBlock* b = doc.prevSelectedIndex == -1 ? nullptr : blockAt(doc.prevSelectedIndex);
+    const QList<FlowPieces::Line> lines =
+        a && b ? linesBetween(doc, a->TagID(), b->TagID()) : QList<FlowPieces::Line>();
+    if (doc.edits.deleteConnection(doc.selectedIndex, doc.prevSelectedIndex))
+        record(new DeleteLinesCommand(doc, lines));
 }
 
 void MainWindow::deleteBlock()
 {
     // A connected block stays, and the document says why.
     DocumentContext& doc = m_context.doc;
-    doc.edits.deleteBlock(doc.selectedIndex);
+    const cBlock* block = doc.selectedIndex == -1 ? nullptr : blockAt(doc.selectedIndex);
+    const FlowPieces pieces = block ? FlowPieces::of(doc, {block->TagID()}) : FlowPieces();
+    if (doc.edits.deleteBlock(doc.selectedIndex))
+        record(new DeleteBlocksCommand(doc, tr("Delete Block"), pieces));
 }

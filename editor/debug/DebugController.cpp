@@ -93,6 +93,7 @@ CallsWindow* DebugController::callsWindow()
 void DebugController::buildRunMenu(QMenu& menu)
 {
     actRun = addEntry(menu, tr("Run / Continue"), "mnuRunContinue", Qt::Key_F5);
+    actStop = addEntry(menu, tr("Stop"), "mnuStop", Qt::SHIFT | Qt::Key_F5);
     actStep = addEntry(menu, tr("Step"), "mnuStep", Qt::Key_F10);
     actStepInto = addEntry(menu, tr("Step Into"), "mnuStepInto", Qt::Key_F11);
     actStepOver = addEntry(menu, tr("Step Over"), "mnuStepOver", Qt::SHIFT | Qt::Key_F10);
@@ -109,6 +110,17 @@ void DebugController::buildRunMenu(QMenu& menu)
     actCalls = addEntry(menu, tr("Calls"), "mnuCalls", Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 
     connect(actRun, &QAction::triggered, m_debugger, &RunDebugger::continueRun);
+    connect(actStop, &QAction::triggered, this, [this] {
+        if (m_engine.runInProgress())
+            m_engine.cmdStop_Click();
+    });
+    // While the run waits for input, keys belong to the input; only Stop's
+    // key still acts.
+    connect(&m_context.console, &Console::inputPendingChanged, this, [this](bool pending) {
+        for (QAction* action :
+             {actRun, actStep, actStepInto, actStepOver, actStepOut, actRunToHere, actToggleBreakpoint})
+            action->setEnabled(!pending);
+    });
     connect(actStep, &QAction::triggered, this, [this] {
         if (m_engine.controls().stepEnabled)
             m_engine.cmdNextStep_Click();
@@ -166,14 +178,18 @@ void DebugController::showBlockMenu(const QPoint& at)
         child = child->parentWidget();
     auto* shape = qobject_cast<GShape*>(child);
     const int index = shape ? int(canvas->shp().indexOf(shape)) : -1;
-    if (index <= 0 || !m_window.blockAt(index))
+    if (index <= 0 || !m_window.blockAt(index)) {
+        m_window.showCanvasMenu(canvas->toDocument(QPointF(at)), canvas->mapToGlobal(at));
         return;
+    }
     DocumentContext& doc = m_context.doc;
     if (doc.selectedIndex != index) {
         doc.prevSelectedIndex = doc.selectedIndex;
         doc.selectedIndex = index;
     }
     QMenu menu;
+    m_window.fillBlockMenu(menu);
+    menu.addSeparator();
     menu.addAction(actToggleBreakpoint);
     menu.addAction(actRunToHere);
     menu.exec(canvas->mapToGlobal(at));

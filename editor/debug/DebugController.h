@@ -47,6 +47,7 @@ public:
     bool coverageShown() const { return m_coverageShown; }
 
     QAction* actRun = nullptr;
+    QAction* actStop = nullptr;
     QAction* actStep = nullptr;
     QAction* actStepInto = nullptr;
     QAction* actStepOver = nullptr;

@@ -1,5 +1,6 @@
 #include "EditorFakes.h"
 
+#include "BlockAction.h"
 #include "DocumentContext.h"
 #include "TextHelpers.h"
 #include "cBlock.h"
@@ -64,6 +65,11 @@ bool FakeBlockDialogs::hasDialogFor(const cBlock& block) const
 void FakeBlockDialogs::editExisting(cBlock& block)
 {
     opened << QStringLiteral("Edit ") + block.zAction;
+    if (confirm && !editedParam1.isEmpty()) {
+        BlockAction action = BlockAction::of(block);
+        action.zParam1 = editedParam1;
+        m_document.edits.setBlockAction(block, action);
+    }
 }
 
 bool FakeBlockDialogs::changeColor(cBlock& block, ColorRole role)

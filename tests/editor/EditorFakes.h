@@ -33,6 +33,9 @@ public:
     QStringList opened;
     // Actions that Edit finds a dialog for.
     QStringList editable;
+    // What Edit's dialog stores as the first parameter when left with OK;
+    // empty leaves the block as it was.
+    QString editedParam1;
     // Colours chosen in turn (red in the low byte); -1, or none left, is a
     // cancel.
     QList<qint32> colors;

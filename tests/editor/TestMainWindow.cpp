@@ -94,7 +94,9 @@ void TestMainWindow::menusInOrder()
     QStringList bar;
     for (const QAction* action : w().menuBar()->actions())
         bar << action->text();
-    QCOMPARE(bar, (QStringList{"File", "Change Shape", "Delete", "View", "Run", "Help"}));
+    QCOMPARE(bar, (QStringList{"File", "Edit", "Change Shape", "Delete", "View", "Run", "Help"}));
+    QCOMPARE(entries(w().mnuEdit), (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Duplicate",
+                                                "Delete", "-", "Select All"}));
     QCOMPARE(entries(w().mnuFile), (QStringList{"New", "-", "Load...", "-", "Examples", "Recent Flows", "-",
                                                 "Make Executable...", "Export Picture...", "Export Python...",
                                                 "Print...", "-", "Save", "Save As...", "-", "Exit"}));

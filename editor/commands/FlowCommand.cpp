@@ -1,0 +1,20 @@
+#include "FlowCommand.h"
+
+FlowCommand::FlowCommand(DocumentContext& document, const QString& name) : m_document(document)
+{
+    setText(name);
+}
+
+void FlowCommand::undo()
+{
+    revert();
+}
+
+void FlowCommand::redo()
+{
+    if (m_pushedDone) {
+        m_pushedDone = false;
+        return;
+    }
+    apply();
+}

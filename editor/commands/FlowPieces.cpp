@@ -1,0 +1,72 @@
+#include "FlowPieces.h"
+
+#include "DocumentContext.h"
+#include "cBlock.h"
+
+#include <QSet>
+
+FlowBlockRecord FlowPieces::recordOf(const cBlock& block)
+{
+    FlowBlockRecord record;
+    record.tagId = block.TagID();
+    record.shape = block.Shape();
+    record.left = block.shapeLeft();
+    record.top = block.shapeTop();
+    record.width = block.shapeWidth();
+    record.height = block.shapeHeight();
+    record.bgColor = block.BGColor();
+    record.borderColor = block.BorderColor();
+    record.textColor = block.TextColor();
+    record.action = block.zAction;
+    record.param1 = block.zParam1;
+    record.param2 = block.zParam2;
+    record.param3 = block.zParam3;
+    return record;
+}
+
+FlowPieces FlowPieces::of(const DocumentContext& document, const QStringList& tags, bool among)
+{
+    const QSet<QString> wanted(tags.cbegin(), tags.cend());
+    FlowPieces pieces;
+    int position = 0;
+    for (const auto& block : document.theBlockCollection) {
+        ++position;
+        if (wanted.contains(block->TagID()))
+            pieces.blocks.append({position, recordOf(*block)});
+    }
+    position = 0;
+    for (const auto& line : document.theLineCollection) {
+        ++position;
+        const bool from = wanted.contains(line->sFrom());
+        const bool to = wanted.contains(line->sTo());
+        if (among ? (from && to) : (from || to))
+            pieces.lines.append({position, {line->sFrom(), line->sTo(), line->sCaption(), 0}});
+    }
+    return pieces;
+}
+
+FlowFileData FlowPieces::data() const
+{
+    FlowFileData data;
+    for (const Block& block : blocks)
+        data.blocks.append(block.record);
+    for (const Line& line : lines)
+        data.lines.append(line.record);
+    return data;
+}
+
+void FlowPieces::put(DocumentContext& document) const
+{
+    for (const Block& block : blocks)
+        document.edits.insertBlock(block.position, block.record);
+    for (const Line& line : lines)
+        document.edits.insertConnection(line.position, line.record);
+}
+
+void FlowPieces::take(DocumentContext& document) const
+{
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        document.edits.removeConnection(line->position);
+    for (auto block = blocks.crbegin(); block != blocks.crend(); ++block)
+        document.edits.removeBlock(block->record.tagId);
+}
