@@ -363,7 +363,7 @@ bool timeZoomRepaint(const QString& folder, const BenchOptions& options, BenchRe
         for (int run = 0; run < std::max(5, options.repeat * 4); ++run) {
             BenchStopwatch stopwatch;
             stopwatch.start();
-            viewport->repaint();
+            window.canvas->repaint(QRect(window.canvas->mapFrom(viewport, QPoint(0, 0)), viewport->size()));
             paints << stopwatch.elapsed();
         }
         report.time(QStringLiteral("editor_repaint_%1_s").arg(percent),
