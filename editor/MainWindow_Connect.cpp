@@ -79,8 +79,7 @@ void MainWindow::Edit()
         m_dialogs->editExisting(*block);
         record(new EditBlockCommand(doc, tag, before, EditBlockCommand::stateOf(*block)));
     } else
-        showMessage(tr("Edit not supported yet for function: ") + action +
-                    tr(". sorry"));
+        showMessage(tr("Edit not supported yet for function: ") + action + tr(". sorry"));
 
     // However the dialog was left, the block is refreshed.
     doc.theLineCollection.updateAllLines();

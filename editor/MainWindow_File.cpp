@@ -77,6 +77,8 @@ void MainWindow::fileLoad()
         recentFlows->add(path);
     doc.selectedIndex = -1;
     doc.prevSelectedIndex = -1;
+    if (doc.loadGeneration != generation)
+        startHistory();
 }
 
 void MainWindow::fileRecent(const QString& path)
@@ -90,6 +92,7 @@ void MainWindow::fileRecent(const QString& path)
     if (!askSaveChanges())
         return;
     DocumentContext& doc = m_context.doc;
+    const quint64 generation = doc.loadGeneration;
     hideSelector();
     if (doc.load_FILE(path))
         recentFlows->add(path);

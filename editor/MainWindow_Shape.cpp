@@ -7,9 +7,9 @@
 #include "DeleteBlocksCommand.h"
 #include "DeleteLinesCommand.h"
 #include "IShapeWidget.h"
-#include "TextHelpers.h"
 #include "RecolorBlockCommand.h"
 #include "ResizeBlockCommand.h"
+#include "TextHelpers.h"
 #include "ZentrelContext.h"
 
 namespace {
@@ -122,8 +122,10 @@ void MainWindow::addCaptionToLine()
     if (!caption)
         return;
     // Every connection between the two, either way round; none is no error.
+    // A branch word typed in the user's language is kept as YES or NO.
+    const QString written = BranchCaptionForFile(*caption);
     const QList<FlowPieces::Line> lines = linesBetween(doc, previous->TagID(), current->TagID());
-    if (!doc.edits.captionConnection(previous->TagID(), current->TagID(), *caption))
+    if (!doc.edits.captionConnection(previous->TagID(), current->TagID(), written))
         return;
     QList<int> positions;
     QStringList before;
@@ -131,7 +133,7 @@ void MainWindow::addCaptionToLine()
         positions << line.position;
         before << line.record.caption;
     }
-    record(new CaptionLinesCommand(doc, positions, before, BranchCaptionForFile(*caption)));
+    record(new CaptionLinesCommand(doc, positions, before, written));
 }
 
 void MainWindow::deleteLine()

@@ -166,6 +166,13 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     </message>
 </context>
 <context>
+    <name>CaptionLinesCommand</name>
+    <message>
+        <source>Add Caption To Line</source>
+        <translation>Verbindung beschriften</translation>
+    </message>
+</context>
+<context>
     <name>ChangedValuesProxy</name>
     <message>
         <source>New since the last pause</source>
@@ -189,6 +196,13 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>A picture&apos;s name must end in .png, .svg or .pdf: </source>
         <translation>Der Name eines Bildes muss auf .png, .svg oder .pdf enden: </translation>
+    </message>
+</context>
+<context>
+    <name>ConnectCommand</name>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
     </message>
 </context>
 <context>
@@ -260,6 +274,17 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
         <source>Ran %1 times</source>
         <translation>%1-mal gelaufen</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteLinesCommand</name>
+    <message>
+        <source>Delete Line</source>
+        <translation>Verbindung löschen</translation>
+    </message>
 </context>
 <context>
     <name>DocumentContext</name>
@@ -294,6 +319,13 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>EditBlockCommand</name>
+    <message>
+        <source>Edit Block</source>
+        <translation>Block bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -964,6 +996,78 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Delete Blocks</source>
+        <translation>Blöcke löschen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>The flow %1 is no longer there; it has been taken off Recent Flows.</source>
+        <translation>Den Ablauf %1 gibt es nicht mehr; er wurde aus „Zuletzt geöffnet“ entfernt.</translation>
+    </message>
+    <message>
+        <source>Recent Flows</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual Size (100%)</source>
+        <translation>Originalgröße (100 %)</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Place Block</source>
+        <translation>Block setzen</translation>
+    </message>
 </context>
 <context>
     <name>MakeExecutableDialog</name>
@@ -1030,6 +1134,17 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Block</source>
         <translation>Block</translation>
+    </message>
+</context>
+<context>
+    <name>MoveBlocksCommand</name>
+    <message>
+        <source>Move Block</source>
+        <translation>Block verschieben</translation>
+    </message>
+    <message>
+        <source>Move Blocks</source>
+        <translation>Blöcke verschieben</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1258,28 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     </message>
 </context>
 <context>
+    <name>RecolorBlockCommand</name>
+    <message>
+        <source>Change Back Color</source>
+        <translation>Hintergrundfarbe ändern</translation>
+    </message>
+    <message>
+        <source>Change Text Color</source>
+        <translation>Textfarbe ändern</translation>
+    </message>
+    <message>
+        <source>Change Border Color</source>
+        <translation>Randfarbe ändern</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeBlockCommand</name>
+    <message>
+        <source>Change Size</source>
+        <translation>Größe ändern</translation>
+    </message>
+</context>
+<context>
     <name>RunBar</name>
     <message>
         <source>Run</source>
@@ -1171,6 +1308,10 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Vars</source>
         <translation>Variablen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1392,33 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Stack</source>
         <translation>Stapel</translation>
+    </message>
+</context>
+<context>
+    <name>StatusReport</name>
+    <message>
+        <source>Finished: reached Stop</source>
+        <translation>Fertig: Stopp erreicht</translation>
+    </message>
+    <message>
+        <source>Ended: stopped</source>
+        <translation>Beendet: angehalten</translation>
+    </message>
+    <message>
+        <source>Ended: </source>
+        <translation>Beendet: </translation>
+    </message>
+    <message>
+        <source>Waiting for input</source>
+        <translation>Wartet auf Eingabe</translation>
+    </message>
+    <message>
+        <source>Paused at %1</source>
+        <translation>Angehalten bei %1</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,13 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     </message>
 </context>
 <context>
+    <name>CaptionLinesCommand</name>
+    <message>
+        <source>Add Caption To Line</source>
+        <translation>Poner rótulo a la conexión</translation>
+    </message>
+</context>
+<context>
     <name>ChangedValuesProxy</name>
     <message>
         <source>New since the last pause</source>
@@ -189,6 +196,13 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>A picture&apos;s name must end in .png, .svg or .pdf: </source>
         <translation>El nombre de una imagen debe terminar en .png, .svg o .pdf: </translation>
+    </message>
+</context>
+<context>
+    <name>ConnectCommand</name>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
     </message>
 </context>
 <context>
@@ -260,6 +274,17 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
         <source>Ran %1 times</source>
         <translation>Se ejecutó %1 veces</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteLinesCommand</name>
+    <message>
+        <source>Delete Line</source>
+        <translation>Borrar conexión</translation>
+    </message>
 </context>
 <context>
     <name>DocumentContext</name>
@@ -294,6 +319,13 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Save changes?</source>
         <translation>¿Guardar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>EditBlockCommand</name>
+    <message>
+        <source>Edit Block</source>
+        <translation>Editar bloque</translation>
     </message>
 </context>
 <context>
@@ -964,6 +996,78 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Delete Blocks</source>
+        <translation>Borrar bloques</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>The flow %1 is no longer there; it has been taken off Recent Flows.</source>
+        <translation>El diagrama %1 ya no existe; se ha quitado de «Diagramas recientes».</translation>
+    </message>
+    <message>
+        <source>Recent Flows</source>
+        <translation>Diagramas recientes</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Actual Size (100%)</source>
+        <translation>Tamaño real (100 %)</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Place Block</source>
+        <translation>Colocar bloque</translation>
+    </message>
 </context>
 <context>
     <name>MakeExecutableDialog</name>
@@ -1030,6 +1134,17 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Block</source>
         <translation>Bloque</translation>
+    </message>
+</context>
+<context>
+    <name>MoveBlocksCommand</name>
+    <message>
+        <source>Move Block</source>
+        <translation>Mover bloque</translation>
+    </message>
+    <message>
+        <source>Move Blocks</source>
+        <translation>Mover bloques</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1258,28 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     </message>
 </context>
 <context>
+    <name>RecolorBlockCommand</name>
+    <message>
+        <source>Change Back Color</source>
+        <translation>Cambiar color de fondo</translation>
+    </message>
+    <message>
+        <source>Change Text Color</source>
+        <translation>Cambiar color del texto</translation>
+    </message>
+    <message>
+        <source>Change Border Color</source>
+        <translation>Cambiar color del borde</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeBlockCommand</name>
+    <message>
+        <source>Change Size</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+</context>
+<context>
     <name>RunBar</name>
     <message>
         <source>Run</source>
@@ -1171,6 +1308,10 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Vars</source>
         <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1392,33 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Stack</source>
         <translation>Pila</translation>
+    </message>
+</context>
+<context>
+    <name>StatusReport</name>
+    <message>
+        <source>Finished: reached Stop</source>
+        <translation>Terminado: se llegó al bloque Fin</translation>
+    </message>
+    <message>
+        <source>Ended: stopped</source>
+        <translation>Finalizado: detenido</translation>
+    </message>
+    <message>
+        <source>Ended: </source>
+        <translation>Finalizado: </translation>
+    </message>
+    <message>
+        <source>Waiting for input</source>
+        <translation>Esperando una entrada</translation>
+    </message>
+    <message>
+        <source>Paused at %1</source>
+        <translation>En pausa en %1</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En ejecución</translation>
     </message>
 </context>
 <context>
