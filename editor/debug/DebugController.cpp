@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -90,6 +91,32 @@ CallsWindow* DebugController::callsWindow()
     return m_callsWindow;
 }
 
+namespace {
+
+// Every entry of the menu bar, its submenus' entries included.
+QList<QAction*> menuBarEntries(const QMenuBar& bar)
+{
+    QList<QAction*> found;
+    QList<QMenu*> menus;
+    for (QAction* action : bar.actions())
+        if (QMenu* menu = action->menu())
+            menus << menu;
+    while (!menus.isEmpty()) {
+        QMenu* menu = menus.takeFirst();
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            if (QMenu* sub = action->menu())
+                menus << sub;
+            else
+                found << action;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 void DebugController::buildRunMenu(QMenu& menu)
 {
     actRun = addEntry(menu, tr("Run / Continue"), "mnuRunContinue", Qt::Key_F5);
@@ -116,10 +143,23 @@ void DebugController::buildRunMenu(QMenu& menu)
     });
     // While the run waits for input, keys belong to the input; only Stop's
     // key still acts.
+    // The whole menu bar is walked, so zoom, help and editing keys wait too;
+    // each entry gets back the state it had when the input began.
     connect(&m_context.console, &Console::inputPendingChanged, this, [this](bool pending) {
-        for (QAction* action :
-             {actRun, actStep, actStepInto, actStepOver, actStepOut, actRunToHere, actToggleBreakpoint})
-            action->setEnabled(!pending);
+        if (pending) {
+            m_heldForInput.clear();
+            for (QAction* action : menuBarEntries(*m_window.menuBar())) {
+                if (action == actStop || !action->isEnabled())
+                    continue;
+                action->setEnabled(false);
+                m_heldForInput << action;
+            }
+        } else {
+            for (const QPointer<QAction>& action : std::as_const(m_heldForInput))
+                if (action)
+                    action->setEnabled(true);
+            m_heldForInput.clear();
+        }
     });
     connect(actStep, &QAction::triggered, this, [this] {
         if (m_engine.controls().stepEnabled)

@@ -2,6 +2,7 @@
 
 #include "VariableChanges.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -71,6 +72,8 @@ private:
     void onControlsChanged();
 
     MainWindow& m_window;
+    // Entries turned off while a run waits for input.
+    QList<QPointer<QAction>> m_heldForInput;
     EditorRunHost& m_runHost;
     ZentrelContext& m_context;
     ExecutionEngine& m_engine;

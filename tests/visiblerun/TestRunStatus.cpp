@@ -18,6 +18,7 @@
 #include "cBlock.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QObject>
 #include <QScrollArea>
@@ -97,14 +98,24 @@ void TestRunStatus::statusFollowsARunWithInput()
     f().setDelay(0);
     recordStatus();
     QString whileWaiting;
+    // While the input waits, every menu key but Stop's belongs to the input.
+    const auto* stop = f().window->findChild<QAction*>(QStringLiteral("mnuStop"));
+    QVERIFY(stop);
+    bool zoomWhileWaiting = true;
+    bool stopWhileWaiting = false;
     f().duringRun([&] { return f().context.console.inputPending(); },
                   [&] {
                       whileWaiting = status();
+                      zoomWhileWaiting = f().window->mnuZoomIn->isEnabled();
+                      stopWhileWaiting = stop->isEnabled();
                       f().typeLine(QStringLiteral("Ada"));
                   });
     QVERIFY(f().runWith());
     QTRY_VERIFY(!f().runHost->engine().runInProgress());
     QCOMPARE(whileWaiting, QStringLiteral("Waiting for input"));
+    QVERIFY(!zoomWhileWaiting);
+    QVERIFY(stopWhileWaiting);
+    QVERIFY(f().window->mnuZoomIn->isEnabled());
     QCOMPARE(m_shown, (QStringList{QStringLiteral("Running"), QStringLiteral("Waiting for input"),
                                    QStringLiteral("Running"), QStringLiteral("Finished: reached Stop")}));
 }
