@@ -13,7 +13,11 @@
 #include <QStatusBar>
 
 StatusReport::StatusReport(MainWindow& window, ZentrelContext& context, ExecutionEngine& engine)
-    : QObject(&window), m_window(window), m_context(context), m_engine(engine)
+    : QObject(&window)
+    , m_canvas(window.canvas)
+    , m_bar(window.statusBar())
+    , m_context(context)
+    , m_engine(engine)
 {
     connect(&engine, &ExecutionEngine::runStarted, this, &StatusReport::runStarted);
     connect(&engine, &ExecutionEngine::runEnded, this, &StatusReport::runEnded);
@@ -111,7 +115,7 @@ void StatusReport::showIdle()
 
 bool StatusReport::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window.canvas && (event->type() == QEvent::Enter || event->type() == QEvent::Leave) &&
+    if (watched == m_canvas && (event->type() == QEvent::Enter || event->type() == QEvent::Leave) &&
         m_hovered != -1) {
         m_hovered = -1;
         refresh();
@@ -124,5 +128,6 @@ void StatusReport::show(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
-    m_window.statusBar()->showMessage(text);
+    if (m_bar)
+        m_bar->showMessage(text);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QStatusBar>
 #include <QString>
 
 class ExecutionEngine;
@@ -38,7 +40,10 @@ private:
     void showIdle();
     void show(const QString& text);
 
-    MainWindow& m_window;
+    // Kept apart from the window: the canvas sends its last Enter and Leave
+    // while the window is being taken down, when its members are gone.
+    QObject* m_canvas = nullptr;
+    QPointer<QStatusBar> m_bar;
     ZentrelContext& m_context;
     ExecutionEngine& m_engine;
     QString m_text;
