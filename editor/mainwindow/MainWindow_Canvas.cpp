@@ -1,99 +1,64 @@
-// The mouse on the blocks: pressing selects, moving drags, releasing frames.
+// The canvas's modes at work in the window: the mouse on the blocks and the
+// empty canvas, the arrow keys, and what the modes ask of the window.
 #include "MainWindow.h"
 
 #include "BlockWidget.h"
 #include "Canvas.h"
+#include "CanvasSelection.h"
+#include "ConnectMode.h"
 #include "IShapeWidget.h"
-#include "MoveBlocksCommand.h"
-#include "SelectionMarks.h"
+#include "PlaceBlockMode.h"
+#include "RubberBandMode.h"
+#include "SelectDragMode.h"
 #include "ZentrelContext.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 
-void MainWindow::pressBlock(int index, float x, float y)
+void MainWindow::buildCanvasModes()
 {
-    DocumentContext& doc = m_context.doc;
-    dragIndex = index;
-    // Pressing the current block again keeps the pair as it is.
-    if (index != doc.selectedIndex) {
-        doc.prevSelectedIndex = doc.selectedIndex;
-        doc.selectedIndex = index;
-    }
-    grabX = x;
-    grabY = y;
-    if (BlockWidget* widget = canvas->block(index)) {
-        lblID->setText(widget->tag());
-        widget->bringToFront();
-        // Ctrl+click adds the block to the selection or takes it out; a
-        // plain press on a block of the selection keeps it, to drag it all.
-        const QString tag = widget->tag();
-        if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) {
-            if (!m_selection.removeOne(tag))
-                m_selection << tag;
-        } else if (!m_selection.contains(tag)) {
-            m_selection = {tag};
+    m_selection = std::make_unique<CanvasSelection>(m_context.doc, *canvas);
+    ICanvasEditor& editor = *this;
+    dragging = std::make_unique<SelectDragMode>(editor);
+    m_band = std::make_unique<RubberBandMode>(editor);
+    placing = std::make_unique<PlaceBlockMode>(editor);
+    m_connecting = std::make_unique<ConnectMode>(editor);
+
+    connect(canvas, &Canvas::emptyPressed, this, [this](QPointF at) {
+        if (placing->armed()) {
+            if (placing->place(at) && chkCONTINUED_CONNECTION->isChecked())
+                autoConnect();
+            return;
         }
-    }
-    m_dragFrom.clear();
-    for (const QString& tag : std::as_const(m_selection))
-        if (const auto block = doc.theBlockCollection.findByTag(tag))
-            m_dragFrom.append({tag, QPointF(block->shapeLeft(), block->shapeTop())});
-    markSelection();
-    rememberSize();
-    hideSelector();
+        if (m_editingEnabled && (QGuiApplication::mouseButtons() & Qt::LeftButton))
+            m_band->press(at, QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
+    });
+    connect(canvas, &Canvas::emptyDragged, this, [this](QPointF at) { m_band->drag(at); });
+    connect(canvas, &Canvas::emptyReleased, this, [this](QPointF at) { m_band->release(at); });
+    connect(canvas, &Canvas::blockMouseDown, this, [this](int index, float x, float y) {
+        dragging->press(index, x, y, QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
+    });
+    connect(canvas, &Canvas::blockMouseMove, this, [this](int, float x, float y) { dragging->drag(x, y); });
+    connect(canvas, &Canvas::blockMouseUp, this, [this] {
+        dragging->release();
+        if (chkCONTINUED_CONNECTION->isChecked())
+            autoConnect();
+    });
+    connect(canvas, &Canvas::blockDoubleClicked, this, [this] { Edit(); });
+    connect(canvas, &Canvas::widgetsDestroyed, this, [this] {
+        dragging->forget();
+        m_selection->forgetWidgets();
+    });
+    // The arrow keys reach this window's filter before its focus widget.
+    qApp->installEventFilter(this);
 }
 
-void MainWindow::dragBlock(float x, float y)
+QStringList MainWindow::selectedTags() const
 {
-    if (dragIndex == -1)
-        return;
-    cBlock* const block = blockAt(dragIndex);
-    if (!block) {
-        dragIndex = -1;
-        return;
-    }
-    // x and y are relative to the block, which follows the pointer, so the
-    // grabbed point stays under it. No snapping, no clamping.
-    DocumentContext& doc = m_context.doc;
-    const float dx = x - grabX;
-    const float dy = y - grabY;
-    doc.edits.setBlockPosition(*block, block->shapeLeft() + dx, block->shapeTop() + dy);
-    doc.theLineCollection.updateConntectedLines(block->TagID());
-    // The rest of the selection follows the pressed block.
-    for (const auto& [tag, from] : std::as_const(m_dragFrom)) {
-        const auto other = doc.theBlockCollection.findByTag(tag);
-        if (!other || other.get() == block)
-            continue;
-        doc.edits.setBlockPosition(*other, other->shapeLeft() + dx, other->shapeTop() + dy);
-        doc.theLineCollection.updateConntectedLines(tag);
-    }
-    if (m_dragFrom.size() > 1)
-        m_marks->refresh();
-    // Every step of a drag is a change to save, even one that ends where it
-    // began.
-    doc.edits.markConfirmed();
-}
-
-void MainWindow::releaseBlock()
-{
-    if (dragIndex != -1) {
-        // The whole drag is one step.
-        DocumentContext& doc = m_context.doc;
-        QList<MoveBlocksCommand::Move> moves;
-        for (const auto& [tag, from] : std::as_const(m_dragFrom))
-            if (const auto block = doc.theBlockCollection.findByTag(tag))
-                moves.append({tag, from, QPointF(block->shapeLeft(), block->shapeTop())});
-        m_dragFrom.clear();
-        if (!moves.isEmpty())
-            record(new MoveBlocksCommand(doc, moves, ++m_gesture));
-        setSelector(blockAt(dragIndex));
-    }
-    dragIndex = -1;
-    if (chkCONTINUED_CONNECTION->isChecked())
-        autoConnect();
+    return m_selection->tags();
 }
 
 bool MainWindow::selectBlock(const QString& tag)
@@ -102,9 +67,7 @@ bool MainWindow::selectBlock(const QString& tag)
     if (!block || !block->theObjectShape)
         return false;
     const int index = block->theObjectShape->index();
-    pressBlock(index, 0, 0);
-    dragIndex = -1;
-    m_dragFrom.clear();
+    dragging->select(index, QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
     setSelector(block.get());
     if (const BlockWidget* widget = canvas->block(index)) {
         const QRect at = canvas->toWidget(widget->drawnRect());
@@ -114,10 +77,58 @@ bool MainWindow::selectBlock(const QString& tag)
     return true;
 }
 
+void MainWindow::selectAll()
+{
+    if (m_editingEnabled)
+        m_selection->selectAll();
+}
+
+void MainWindow::Connect()
+{
+    m_connecting->connectPair(bWarnConnected);
+}
+
+bool MainWindow::hasYesBranch(const cBlock& block) const
+{
+    return m_connecting->hasYesBranch(block);
+}
+
 void MainWindow::autoConnect()
 {
     // A pair that is already connected is skipped without a word.
-    bWarnConnected = false;
-    Connect();
-    bWarnConnected = true;
+    m_connecting->connectPair(false);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The arrow keys move the selection wherever the focus is in this
+    // window; the canvas's scroll area would take them first otherwise.
+    if (event->type() == QEvent::KeyPress && m_editingEnabled && !m_selection->isEmpty()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && dragging->arrowKey(*static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::rememberSize()
+{
+    const auto block = m_context.doc.currentBlock();
+    const QString tag = block ? block->TagID() : QString();
+    const QSize size = block ? QSize(block->shapeWidth(), block->shapeHeight()) : QSize();
+    // Another block, or a size changed from elsewhere, begins a new series.
+    if (tag != m_sizeTag || size != m_sizeBefore)
+        ++m_sizeGesture;
+    m_sizeTag = tag;
+    m_sizeBefore = size;
+}
+
+DocumentContext& MainWindow::document()
+{
+    return m_context.doc;
+}
+
+void MainWindow::showCurrentTag(const QString& tag)
+{
+    lblID->setText(tag);
 }

@@ -1,61 +1,22 @@
-// Connect and Edit: the commands of the edit bar.
+// Edit, and the pair that Connect and the caption of a connection act on.
 #include "MainWindow.h"
 
 #include "ActionCode.h"
 #include "BlockWidget.h"
 #include "Canvas.h"
-#include "ConnectCommand.h"
+#include "CanvasSelection.h"
 #include "EditBlockCommand.h"
 #include "IBlockDialogs.h"
 #include "IShapeWidget.h"
-#include "TextHelpers.h"
 #include "ZentrelContext.h"
 
 bool MainWindow::selectedPair(cBlock*& previous, cBlock*& current)
 {
-    const DocumentContext& doc = m_context.doc;
-    current = doc.selectedIndex == -1 ? nullptr : blockAt(doc.selectedIndex);
-    previous = doc.prevSelectedIndex == -1 ? nullptr : blockAt(doc.prevSelectedIndex);
+    current = m_selection->current();
+    previous = m_selection->previous();
     if (current && previous)
         return true;
     showMessage(tr("Two objects should be selected!"));
-    return false;
-}
-
-void MainWindow::Connect()
-{
-    DocumentContext& doc = m_context.doc;
-    cBlock* current = nullptr;
-    cBlock* previous = nullptr;
-    if (!selectedPair(previous, current))
-        return;
-    const QString to = current->TagID();
-    const QString from = previous->TagID();
-    // Either direction counts as connected.
-    if (doc.theLineCollection.connects(from, to)) {
-        if (bWarnConnected)
-            showMessage(tr("Already connected!"));
-        return;
-    }
-
-    // Out of a conditional junction the first connection is its YES branch
-    // and every later one a NO branch.
-    QString caption;
-    if (hasConditionPrefix(previous->zAction)) {
-        // Written as YES and NO in every language; the canvas shows them translated.
-        caption = hasYesBranch(*previous) ? QStringLiteral("NO") : QStringLiteral("YES");
-    }
-    if (doc.edits.connect(from, to, caption))
-        record(new ConnectCommand(doc, doc.theLineCollection.Count(), {from, to, caption, 0}));
-}
-
-bool MainWindow::hasYesBranch(const cBlock& block) const
-{
-    const QString tag = block.theObjectShape ? block.theObjectShape->tag() : block.TagID();
-    for (const cLine* line : m_context.doc.theLineCollection.linesFrom(tag)) {
-        if (CaptionSelects(line->sCaption(), QStringLiteral("YES")))
-            return true;
-    }
     return false;
 }
 
