@@ -1,6 +1,7 @@
 #include "BlockDialog.h"
 
 #include "RecentValues.h"
+#include "TypedTextCombo.h"
 #include "cBlock.h"
 
 #include <QComboBox>
@@ -48,17 +49,7 @@ QHBoxLayout* BlockDialog::createOkRow(QPushButton* ok)
 
 QComboBox* BlockDialog::createEditableCombo(QWidget* parent, const QString& name)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    // Enter must not copy the text into the box's own list, and completion
-    // must not turn a typed "a" into a listed "abc": texts are kept as typed.
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
-    // Long recent entries must not widen the dialog.
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(8);
-    return box;
+    return new TypedTextCombo(parent, name, 8);
 }
 
 QComboBox* BlockDialog::createDropDownList(QWidget* parent, const QString& name, const QStringList& entries)

@@ -3,7 +3,6 @@
 #include "EditorRunHost.h"
 #include "ExecutionEngine.h"
 #include "MainWindow.h"
-#include "RecentFlows.h"
 #include "ZentrelContext.h"
 
 #include <QApplication>
@@ -29,10 +28,6 @@ void runStartUpFlow(MainWindow& window, EditorRunHost& runHost, ZentrelContext& 
 void openEditorWithFile(MainWindow& window, ZentrelContext& context, const QString& path)
 {
     context.bRunAsExecutable = false;
-    window.hideSelector();
-    if (context.doc.load_FILE(path))
-        window.recentFlows->add(path);
-    context.doc.selectedIndex = -1;
-    context.doc.prevSelectedIndex = -1;
+    window.openFlow(path, true);
     window.show();
 }

@@ -10,6 +10,7 @@
 #include "RecentValues.h"
 #include "SelectionHandle.h"
 #include "TwipsPerPixel.h"
+#include "TypedTextCombo.h"
 #include "WindowDefinition.h"
 #include "winModule.h"
 
@@ -60,16 +61,7 @@ std::size_t slot(GuiKind kind)
 
 QComboBox* functionBox(QWidget* parent, const QString& name)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    // Names are kept exactly as typed: no completion to a listed name and no
-    // copying of the typed text into the list.
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(6);
-    return box;
+    return new TypedTextCombo(parent, name, 6);
 }
 
 QPushButton* plainButton(const QString& text, const QString& name, QWidget* parent)

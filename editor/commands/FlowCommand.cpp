@@ -12,9 +12,5 @@ void FlowCommand::undo()
 
 void FlowCommand::redo()
 {
-    if (m_pushedDone) {
-        m_pushedDone = false;
-        return;
-    }
     apply();
 }

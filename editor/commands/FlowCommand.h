@@ -4,10 +4,14 @@
 
 class DocumentContext;
 
-// A step of the editor's history. The editor makes its change first, the
-// way it always has (a dialog stores its entries, a drag moves the block),
-// and then pushes the step that records it: the push's redo does nothing,
-// every later redo and undo makes the change again or takes it back.
+// A step of the editor's history. The editor builds the step and pushes it;
+// the push's redo makes the change, every later redo makes it again and
+// every undo takes it back. A step keeps what takes its change back.
+//
+// Some changes are shown while the user makes them: a drag moves the block
+// under the pointer, a dialog fills the block it edits. Their step is
+// pushed when the gesture ends, and its first redo finds the flow already
+// as it leaves it, as Qt's own move commands do.
 class FlowCommand : public QUndoCommand {
 public:
     // Steps of one gesture that merge into one.
@@ -28,5 +32,4 @@ protected:
 
 private:
     DocumentContext& m_document;
-    bool m_pushedDone = true;
 };

@@ -3,6 +3,7 @@
 #include "DocumentContext.h"
 #include "cBlock.h"
 
+#include <QHash>
 #include <QSet>
 
 FlowBlockRecord FlowPieces::recordOf(const cBlock& block)
@@ -41,6 +42,37 @@ FlowPieces FlowPieces::of(const DocumentContext& document, const QStringList& ta
         const bool to = wanted.contains(line->sTo());
         if (among ? (from && to) : (from || to))
             pieces.lines.append({position, {line->sFrom(), line->sTo(), line->sCaption(), 0}});
+    }
+    return pieces;
+}
+
+FlowPieces FlowPieces::addedTo(const DocumentContext& document, const FlowFileData& data, QPointF offset)
+{
+    const Block_Collection& blocks = document.theBlockCollection;
+    QHash<QString, QString> renamed;
+    QSet<QString> given;
+    int number = 1;
+    FlowPieces pieces;
+    for (FlowBlockRecord r : data.blocks) {
+        if (renamed.contains(r.tagId))
+            continue;
+        QString tag;
+        do
+            tag = QStringLiteral("id") + QString::number(number++);
+        while (blocks.objectNameExists(tag) || given.contains(tag.toCaseFolded()));
+        given.insert(tag.toCaseFolded());
+        renamed.insert(r.tagId, tag);
+        r.tagId = tag;
+        r.left = float(r.left + offset.x());
+        r.top = float(r.top + offset.y());
+        pieces.blocks.append({blocks.Count() + int(pieces.blocks.size()) + 1, r});
+    }
+    for (FlowLineRecord r : data.lines) {
+        if (!renamed.contains(r.from) || !renamed.contains(r.to))
+            continue;
+        r.from = renamed.value(r.from);
+        r.to = renamed.value(r.to);
+        pieces.lines.append({document.theLineCollection.Count() + int(pieces.lines.size()) + 1, r});
     }
     return pieces;
 }

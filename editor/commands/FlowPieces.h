@@ -3,6 +3,7 @@
 #include "FlowFileData.h"
 
 #include <QList>
+#include <QPointF>
 #include <QStringList>
 
 class DocumentContext;
@@ -29,6 +30,12 @@ struct FlowPieces {
     // The blocks with these identifiers and every connection that touches
     // one of them (`among`: only those between two of them).
     static FlowPieces of(const DocumentContext& document, const QStringList& tags, bool among = false);
+    // Blocks and connections read from flow text as new pieces of the flow,
+    // as a paste adds them: each block under the lowest identifier free in
+    // the flow and among those given before it, moved by `offset`, after
+    // the flow's last block; only the connections among them, renamed
+    // alike, after its last connection.
+    static FlowPieces addedTo(const DocumentContext& document, const FlowFileData& data, QPointF offset);
     // The records alone, in flow order, as the file writer takes them.
     FlowFileData data() const;
 

@@ -4,6 +4,7 @@
 #include "CallsModel.h"
 #include "CallsWindow.h"
 #include "Canvas.h"
+#include "CanvasSelection.h"
 #include "ChangedValuesProxy.h"
 #include "ChartOverlay.h"
 #include "CoverageLegend.h"
@@ -222,11 +223,7 @@ void DebugController::showBlockMenu(const QPoint& at)
         m_window.showCanvasMenu(canvas->toDocument(QPointF(at)), canvas->mapToGlobal(at));
         return;
     }
-    DocumentContext& doc = m_context.doc;
-    if (doc.selectedIndex != index) {
-        doc.prevSelectedIndex = doc.selectedIndex;
-        doc.selectedIndex = index;
-    }
+    m_window.selectionModel().setCurrent(index);
     QMenu menu;
     m_window.fillBlockMenu(menu);
     menu.addSeparator();

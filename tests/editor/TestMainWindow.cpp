@@ -5,6 +5,8 @@
 #include "GShape.h"
 #include "MainWindow.h"
 #include "PaletteFrame.h"
+#include "PlaceBlockMode.h"
+#include "SelectDragMode.h"
 #include "SelectionFrame.h"
 
 #include <QAction>
@@ -66,9 +68,9 @@ void TestMainWindow::cleanup()
 void TestMainWindow::startState()
 {
     QCOMPARE(w().windowTitle(), QStringLiteral("Zentrel"));
-    QCOMPARE(w().pendingTool, QString());
+    QCOMPARE(w().placing->pendingTool, QString());
     QVERIFY(w().bWarnConnected);
-    QCOMPARE(w().dragIndex, -1);
+    QCOMPARE(w().dragging->dragIndex, -1);
     QCOMPARE(m_f->doc().selectedIndex, -1);
     QCOMPARE(m_f->doc().prevSelectedIndex, -1);
     QVERIFY(m_f->doc().bLoadGUI);

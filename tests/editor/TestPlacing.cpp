@@ -7,6 +7,8 @@
 #include "LineRouter.h"
 #include "MainWindow.h"
 #include "PaletteFrame.h"
+#include "PlaceBlockMode.h"
+#include "SelectDragMode.h"
 #include "SelectionFrame.h"
 
 #include <QCheckBox>
@@ -79,7 +81,7 @@ void TestPlacing::placesStartBlockAtClickedPoint()
     QVERIFY(w().shp_Selector->isVisible());
     QCOMPARE(w().shp_Selector->geometry(), QRect(98, 48, 75, 35));
     // One arming places one block.
-    QCOMPARE(w().pendingTool, QString());
+    QCOMPARE(w().placing->pendingTool, QString());
     QVERIFY(!w().cmdStart->isChecked());
     QVERIFY(!w().canvas->testAttribute(Qt::WA_SetCursor));
     QVERIFY(m_f->messages().isEmpty());
@@ -154,7 +156,7 @@ void TestPlacing::unconfirmedDialogRemovesBlockAgain()
     QCOMPARE(m_f->doc().theBlockCollection.Count(), 1);
     QVERIFY(!w().canvas->shp().at(2)->isVisible());
     QVERIFY(!w().shp_Selector->isVisible());
-    QCOMPARE(w().pendingTool, QString());
+    QCOMPARE(w().placing->pendingTool, QString());
     QVERIFY(m_f->messages().isEmpty());
 
     // The freed widget index is not reused; the identifier is.
@@ -188,20 +190,20 @@ void TestPlacing::clickWithNothingArmedChangesNothing()
 void TestPlacing::armingAndDisarming()
 {
     QTest::mouseClick(w().cmdInput, Qt::LeftButton);
-    QCOMPARE(w().pendingTool, QStringLiteral("INPUT"));
+    QCOMPARE(w().placing->pendingTool, QStringLiteral("INPUT"));
     QVERIFY(w().cmdInput->isChecked());
     QVERIFY(w().canvas->testAttribute(Qt::WA_SetCursor));
 
     // Another button re-arms with its tool.
     QTest::mouseClick(w().cmdJunction, Qt::LeftButton);
-    QCOMPARE(w().pendingTool, QStringLiteral("JUNCTION"));
+    QCOMPARE(w().placing->pendingTool, QStringLiteral("JUNCTION"));
     QVERIFY(w().cmdJunction->isChecked());
     QVERIFY(!w().cmdInput->isChecked());
 
     // A press on the palette's background disarms.
     QTest::mouseClick(w().fraToolBar1, Qt::LeftButton, Qt::NoModifier,
                       QPoint(3, w().fraToolBar1->height() - 3));
-    QCOMPARE(w().pendingTool, QString());
+    QCOMPARE(w().placing->pendingTool, QString());
     QVERIFY(!w().cmdJunction->isChecked());
     QVERIFY(!w().canvas->testAttribute(Qt::WA_SetCursor));
     QTest::mouseClick(w().canvas, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
@@ -213,7 +215,7 @@ void TestPlacing::noToolArmsWithoutWidgets()
     w().chk_LOAD_GUI->setChecked(false);
     QVERIFY(!m_f->doc().bLoadGUI);
     QTest::mouseClick(w().cmdStart, Qt::LeftButton);
-    QCOMPARE(w().pendingTool, QString());
+    QCOMPARE(w().placing->pendingTool, QString());
     QVERIFY(!w().cmdStart->isChecked());
     QTest::mouseClick(w().canvas, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     QCOMPARE(m_f->doc().theBlockCollection.Count(), 0);
@@ -231,15 +233,15 @@ void TestPlacing::pressSelectsAndKeepsPair()
     QCOMPARE(m_f->doc().prevSelectedIndex, 1);
 
     m_f->press(1, QPoint(5, 5));
-    QCOMPARE(w().dragIndex, 1);
+    QCOMPARE(w().dragging->dragIndex, 1);
     QCOMPARE(m_f->doc().selectedIndex, 1);
     QCOMPARE(m_f->doc().prevSelectedIndex, 2);
     QCOMPARE(w().lblID->text(), QStringLiteral("id1"));
-    QCOMPARE(w().grabX, 5.0f);
-    QCOMPARE(w().grabY, 5.0f);
+    QCOMPARE(w().dragging->grabX, 5.0f);
+    QCOMPARE(w().dragging->grabY, 5.0f);
     QVERIFY(!w().shp_Selector->isVisible());
     m_f->release(1);
-    QCOMPARE(w().dragIndex, -1);
+    QCOMPARE(w().dragging->dragIndex, -1);
     QVERIFY(w().shp_Selector->isVisible());
     QCOMPARE(w().shp_Selector->geometry(), QRect(98, 48, 75, 35));
 
@@ -256,7 +258,7 @@ void TestPlacing::pressWhileArmedKeepsTool()
     QTest::mouseClick(w().cmdAction, Qt::LeftButton);
     m_f->click(1);
     QCOMPARE(m_f->doc().selectedIndex, 1);
-    QCOMPARE(w().pendingTool, QStringLiteral("ACTION"));
+    QCOMPARE(w().placing->pendingTool, QStringLiteral("ACTION"));
     QTest::mouseClick(w().canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
     QCOMPARE(m_f->doc().selectedIndex, 3);
     QCOMPARE(m_f->doc().prevSelectedIndex, 1);

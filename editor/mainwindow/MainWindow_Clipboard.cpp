@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "Canvas.h"
+#include "CanvasSelection.h"
 #include "DeleteBlocksCommand.h"
 #include "FlowFileReader.h"
 #include "FlowFileWriter.h"
@@ -13,10 +14,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHash>
 #include <QMenu>
 #include <QMimeData>
-#include <QSet>
 
 #include <algorithm>
 
@@ -30,12 +29,12 @@ constexpr double kPasteOffset = 20;
 
 QByteArray MainWindow::selectionText() const
 {
-    return FlowFileWriter::serialize(FlowPieces::of(m_context.doc, m_selection, true).data());
+    return FlowFileWriter::serialize(FlowPieces::of(m_context.doc, m_selection->tags(), true).data());
 }
 
 void MainWindow::copySelection()
 {
-    if (!m_editingEnabled || m_selection.isEmpty())
+    if (!m_editingEnabled || m_selection->isEmpty())
         return;
     const QByteArray text = selectionText();
     auto* mime = new QMimeData;
@@ -46,22 +45,19 @@ void MainWindow::copySelection()
 
 void MainWindow::cutSelection()
 {
-    if (!m_editingEnabled || m_selection.isEmpty())
+    if (!m_editingEnabled || m_selection->isEmpty())
         return;
     copySelection();
     DocumentContext& doc = m_context.doc;
-    const FlowPieces pieces = FlowPieces::of(doc, m_selection);
-    pieces.take(doc);
-    record(new DeleteBlocksCommand(doc, tr("Cut"), pieces));
+    record(new DeleteBlocksCommand(doc, tr("Cut"), FlowPieces::of(doc, m_selection->tags())));
 }
 
 void MainWindow::deleteSelection()
 {
-    if (!m_editingEnabled || m_selection.isEmpty())
+    if (!m_editingEnabled || m_selection->isEmpty())
         return;
     DocumentContext& doc = m_context.doc;
-    const FlowPieces pieces = FlowPieces::of(doc, m_selection);
-    pieces.take(doc);
+    const FlowPieces pieces = FlowPieces::of(doc, m_selection->tags());
     record(new DeleteBlocksCommand(doc, pieces.blocks.size() == 1 ? tr("Delete Block") : tr("Delete Blocks"),
                                    pieces));
 }
@@ -82,7 +78,7 @@ void MainWindow::paste(std::optional<QPointF> at)
 
 void MainWindow::duplicateSelection()
 {
-    if (!m_editingEnabled || m_selection.isEmpty())
+    if (!m_editingEnabled || m_selection->isEmpty())
         return;
     insertFlowText(selectionText(), std::nullopt, QPointF(kPasteOffset, kPasteOffset), tr("Duplicate"));
 }
@@ -106,45 +102,15 @@ bool MainWindow::insertFlowText(const QByteArray& text, std::optional<QPointF> a
         offset = *at - QPointF(left, top);
     }
 
-    // Each block under the lowest identifier free in the flow and among
-    // those given before it.
-    const Block_Collection& blocks = doc.theBlockCollection;
-    QHash<QString, QString> renamed;
-    QSet<QString> given;
-    int number = 1;
-    FlowPieces pieces;
-    for (FlowBlockRecord r : std::as_const(data.blocks)) {
-        if (renamed.contains(r.tagId))
-            continue;
-        QString tag;
-        do
-            tag = QStringLiteral("id") + QString::number(number++);
-        while (blocks.objectNameExists(tag) || given.contains(tag.toCaseFolded()));
-        given.insert(tag.toCaseFolded());
-        renamed.insert(r.tagId, tag);
-        r.tagId = tag;
-        r.left = float(r.left + offset.x());
-        r.top = float(r.top + offset.y());
-        pieces.blocks.append({blocks.Count() + int(pieces.blocks.size()) + 1, r});
-    }
-    for (FlowLineRecord r : std::as_const(data.lines)) {
-        if (!renamed.contains(r.from) || !renamed.contains(r.to))
-            continue;
-        r.from = renamed.value(r.from);
-        r.to = renamed.value(r.to);
-        pieces.lines.append({doc.theLineCollection.Count() + int(pieces.lines.size()) + 1, r});
-    }
+    const FlowPieces pieces = FlowPieces::addedTo(doc, data, offset);
 
     const int previous = doc.selectedIndex;
-    pieces.put(doc);
+    record(new InsertBlocksCommand(doc, name, pieces));
     QStringList tags;
     for (const FlowPieces::Block& block : std::as_const(pieces.blocks))
         tags << block.record.tagId;
-    // The last block pasted is the current one, as if it had been clicked.
-    doc.prevSelectedIndex = previous;
-    doc.selectedIndex = blocks.getIndexFromTag(tags.last());
-    m_selection = tags;
-    record(new InsertBlocksCommand(doc, name, pieces));
+    m_selection->selectPutIn(tags, previous);
+    historyStepped();
     return true;
 }
 

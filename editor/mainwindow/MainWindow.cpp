@@ -6,14 +6,18 @@
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "CanvasNavigator.h"
+#include "CanvasSelection.h"
+#include "ConnectMode.h"
 #include "FlowFileWriter.h"
 #include "Language.h"
 #include "NoBlockDialogs.h"
 #include "PaletteFrame.h"
+#include "PlaceBlockMode.h"
 #include "ProgramSettings.h"
 #include "QtEditorPrompts.h"
+#include "RubberBandMode.h"
+#include "SelectDragMode.h"
 #include "SelectionFrame.h"
-#include "SelectionMarks.h"
 #include "TextHelpers.h"
 #include "WrappingRowLayout.h"
 #include "ZentrelContext.h"
@@ -50,34 +54,18 @@ MainWindow::MainWindow(ZentrelContext& context, QWidget* parent)
     DocumentContext& doc = m_context.doc;
     canvas = new Canvas(doc);
     shp_Selector = canvas->selector();
-    m_marks = new SelectionMarks(*canvas);
+    buildCanvasModes();
     buildLayout();
     buildMenus();
 
     doc.setHost(canvas);
     doc.metrics = &m_metrics;
-    doc.selectedIndex = -1;
-    doc.prevSelectedIndex = -1;
+    m_selection->resetPair();
 
-    connect(canvas, &Canvas::emptyPressed, this, &MainWindow::pressCanvas);
-    connect(canvas, &Canvas::emptyDragged, this, &MainWindow::dragBand);
-    connect(canvas, &Canvas::emptyReleased, this, &MainWindow::releaseBand);
-    connect(canvas, &Canvas::blockMouseDown, this, &MainWindow::pressBlock);
-    connect(canvas, &Canvas::blockMouseMove, this, [this](int, float x, float y) { dragBlock(x, y); });
-    connect(canvas, &Canvas::blockMouseUp, this, [this] { releaseBlock(); });
-    connect(canvas, &Canvas::blockDoubleClicked, this, [this] { Edit(); });
     connect(canvas, &Canvas::titleChanged, this, [this](const QString& title) {
         setWindowTitle(title);
         updateModifiedMark();
     });
-    connect(canvas, &Canvas::widgetsDestroyed, this, [this] {
-        dragIndex = -1;
-        m_dragFrom.clear();
-        m_selection.clear();
-        m_marks->setMarks({}, -1);
-    });
-    // The arrow keys reach this window's filter before its focus widget.
-    qApp->installEventFilter(this);
 
     fitToScreen();
 }

@@ -125,6 +125,8 @@ void MainWindow::addCaptionToLine()
     // A branch word typed in the user's language is kept as YES or NO.
     const QString written = BranchCaptionForFile(*caption);
     const QList<FlowPieces::Line> lines = linesBetween(doc, previous->TagID(), current->TagID());
+    // The collection places each caption at the middle of its line; the
+    // step's first redo finds the captions already written.
     if (!doc.edits.captionConnection(previous->TagID(), current->TagID(), written))
         return;
     QList<int> positions;
@@ -141,10 +143,12 @@ void MainWindow::deleteLine()
     DocumentContext& doc = m_context.doc;
     const cBlock* a = doc.selectedIndex == -1 ? nullptr : blockAt(doc.selectedIndex);
     const cBlock* b = doc.prevSelectedIndex == -1 ? nullptr : blockAt(doc.prevSelectedIndex);
-    const QList<FlowPieces::Line> lines =
-        a && b ? linesBetween(doc, a->TagID(), b->TagID()) : QList<FlowPieces::Line>();
-    if (doc.edits.deleteConnection(doc.selectedIndex, doc.prevSelectedIndex))
-        record(new DeleteLinesCommand(doc, lines));
+    if (!a || !b) {
+        // Without the pair the document finds no connection and says so.
+        doc.edits.deleteConnection(doc.selectedIndex, doc.prevSelectedIndex);
+        return;
+    }
+    record(new DeleteLinesCommand(doc, linesBetween(doc, a->TagID(), b->TagID())));
 }
 
 void MainWindow::deleteBlock()
@@ -152,7 +156,12 @@ void MainWindow::deleteBlock()
     // A connected block stays, and the document says why.
     DocumentContext& doc = m_context.doc;
     const cBlock* block = doc.selectedIndex == -1 ? nullptr : blockAt(doc.selectedIndex);
-    const FlowPieces pieces = block ? FlowPieces::of(doc, {block->TagID()}) : FlowPieces();
-    if (doc.edits.deleteBlock(doc.selectedIndex))
-        record(new DeleteBlocksCommand(doc, tr("Delete Block"), pieces));
+    if (!block)
+        return;
+    const FlowPieces pieces = FlowPieces::of(doc, {block->TagID()});
+    if (!pieces.lines.isEmpty()) {
+        doc.edits.deleteBlock(doc.selectedIndex);
+        return;
+    }
+    record(new DeleteBlocksCommand(doc, tr("Delete Block"), pieces));
 }

@@ -2,6 +2,7 @@
 
 #include "CaptionMetrics.h"
 #include "IBlockDialogs.h"
+#include "ICanvasEditor.h"
 #include "IProjectPrompts.h"
 
 #include <QByteArray>
@@ -18,12 +19,16 @@
 
 class Canvas;
 class CanvasNavigator;
+class CanvasSelection;
+class ConnectMode;
 class GShape;
 class IEditorPrompts;
 class PaletteFrame;
+class PlaceBlockMode;
 class RecentFlows;
+class RubberBandMode;
+class SelectDragMode;
 class SelectionFrame;
-class SelectionMarks;
 class ZentrelContext;
 class cBlock;
 class QAction;
@@ -33,20 +38,20 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QRubberBand;
 class QScrollArea;
 class QToolButton;
 class QUndoCommand;
 class QUndoStack;
-struct PaletteTool;
 
 // The editor's main window: the canvas with its blocks and connections, the
 // block palette, the edit bar, the menus and the File commands. It attaches
 // itself to the context's document as its canvas for its whole life.
 //
 // The controls are public, under the names the rest of the program and the
-// tests know them by.
-class MainWindow : public QMainWindow, public IProjectPrompts {
+// tests know them by. What the mouse and the keys do on the canvas is the
+// canvas's modes' (canvas/): the window wires them to the canvas and gives
+// them what they ask for (ICanvasEditor).
+class MainWindow : public QMainWindow, public IProjectPrompts, private ICanvasEditor {
     Q_OBJECT
 public:
     explicit MainWindow(ZentrelContext& context, QWidget* parent = nullptr);
@@ -101,7 +106,10 @@ public:
     QUndoStack* history() const { return m_history; }
     // The blocks selected together, by identifier; the current block is
     // one of them unless nothing is selected.
-    QStringList selectedTags() const { return m_selection; }
+    QStringList selectedTags() const;
+    // The one selection on the canvas, which the clipboard, the history, the
+    // status bar and the debugger read.
+    CanvasSelection& selectionModel() const { return *m_selection; }
     void selectAll();
     void cutSelection();
     void copySelection();
@@ -128,6 +136,11 @@ public:
     // A flow from File -> Recent Flows; one whose file has gone is taken
     // off the list with a message.
     void fileRecent(const QString& path);
+    // Opens the flow at `path` on the canvas with nothing selected and a new
+    // history: Load, Recent Flows, the examples and the start-up. A flow
+    // that loads goes on Recent Flows when `remember` is set. False when it
+    // did not load (the load has said why).
+    bool openFlow(const QString& path, bool remember);
     void fileSave();
     void fileSaveAs();
     // Where Load, Save As and a new flow start: the program's folder, or the
@@ -146,11 +159,10 @@ public:
     Answer askYesNoCancel(const QString& title, const QString& text) override;
     void saveProject() override;
 
-    // Editor state.
-    int dragIndex = -1;
-    float grabX = 0;
-    float grabY = 0;
-    QString pendingTool;
+    // The canvas's modes: selecting and dragging blocks, placing a block
+    // from the palette.
+    std::unique_ptr<SelectDragMode> dragging;
+    std::unique_ptr<PlaceBlockMode> placing;
     // What Make Executable's start-up flow box was last filled with.
     QString m_filledStartUpFlow;
     bool bWarnConnected = true;
@@ -245,7 +257,7 @@ private:
     QWidget* m_topArea = nullptr;
     // The previous and the current block of the selection pair; reports
     // "Two objects should be selected!" and returns false when one is missing.
-    bool selectedPair(cBlock*& previous, cBlock*& current);
+    bool selectedPair(cBlock*& previous, cBlock*& current) override;
     void buildLayout();
     void buildPalette();
     void buildEditBar();
@@ -255,20 +267,22 @@ private:
     void chooseLanguage(int choice);
     void buildViewMenu();
 
-    void showMessage(const QString& text) const;
+    void showMessage(const QString& text) const override;
     void setDocumentTitle(const QString& title);
 
-    // Palette and canvas mouse handling. Points come from the canvas in
-    // document coordinates; block points from the block's drawn corner.
-    void armTool(const PaletteTool& tool);
-    void disarmTool();
-    void syncPaletteButtons();
-    void placeBlock(QPointF at);
-    void runPlacementStep(const PaletteTool& tool, cBlock& block);
-    void pressBlock(int index, float x, float y);
-    void dragBlock(float x, float y);
-    void releaseBlock();
+    // The canvas's modes and the selection they share, wired to the canvas.
+    void buildCanvasModes();
     void autoConnect();
+
+    // ICanvasEditor.
+    DocumentContext& document() override;
+    Canvas& canvasView() override { return *canvas; }
+    CanvasSelection& selection() override { return *m_selection; }
+    IBlockDialogs& blockDialogs() override { return *m_dialogs; }
+    void frameBlock(cBlock* block) override { setSelector(block); }
+    void hideFrame() override { hideSelector(); }
+    void showCurrentTag(const QString& tag) override;
+    void beginSizeSeries() override { rememberSize(); }
 
     void changeColor(ColorRole role);
     void blockResized(int widgetIndex);
@@ -276,18 +290,11 @@ private:
     // The history: a step already made is recorded; after any step the
     // views follow the flow.
     void buildEditMenu();
-    void record(QUndoCommand* step);
+    void record(QUndoCommand* step) override;
     void historyStepped();
     void startHistory();
     void updateHistoryActions();
     void updateModifiedMark();
-    // The selection: pressing, Ctrl+click, the rubber band, the arrow keys.
-    void selectOnly(const QStringList& tags);
-    void markSelection();
-    void pressCanvas(QPointF at);
-    void dragBand(QPointF at);
-    void releaseBand(QPointF at);
-    void moveSelectionBy(int dx, int dy, bool repeated);
     void rememberSize();
     // Blocks and connections read from flow text, added under free
     // identifiers as one step, and selected.
@@ -302,7 +309,6 @@ private:
     IBlockDialogs* m_dialogs = nullptr;
     IEditorPrompts* m_prompts = nullptr;
     QString m_settingsPath;
-    QList<QToolButton*> m_paletteButtons;
     bool m_rememberPlaces = false;
 
     QUndoStack* m_history = nullptr;
@@ -310,15 +316,9 @@ private:
     // What the open flow was when a run began, to know whether it is back.
     quint64 m_runGeneration = 0;
     QByteArray m_runText;
-    QStringList m_selection;
-    SelectionMarks* m_marks = nullptr;
-    // A drag: where each moving block began; one gesture per drag.
-    QList<QPair<QString, QPointF>> m_dragFrom;
-    int m_gesture = 0;
-    // The rubber band, in document coordinates.
-    QRubberBand* m_band = nullptr;
-    std::optional<QPointF> m_bandOrigin;
-    bool m_bandAdds = false;
+    std::unique_ptr<CanvasSelection> m_selection;
+    std::unique_ptr<RubberBandMode> m_band;
+    std::unique_ptr<ConnectMode> m_connecting;
     // The current block's size before the Size window's next step.
     QString m_sizeTag;
     QSize m_sizeBefore;

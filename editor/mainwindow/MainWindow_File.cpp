@@ -4,6 +4,7 @@
 
 #include "ActionCode.h"
 #include "Canvas.h"
+#include "CanvasSelection.h"
 #include "ChartPicture.h"
 #include "ExampleFlow.h"
 #include "IEditorPrompts.h"
@@ -50,15 +51,15 @@ void MainWindow::fileNew()
     setDocumentTitle(QString());
     hideSelector();
     // The template's Start block is the current block.
-    doc.selectedIndex = -1;
+    int start = -1;
     for (const auto& block : doc.theBlockCollection) {
         if (actionCodeOf(block->zAction) == ActionCode::Start) {
             if (block->theObjectShape)
-                doc.selectedIndex = block->theObjectShape->index();
+                start = block->theObjectShape->index();
             break;
         }
     }
-    doc.prevSelectedIndex = -1;
+    m_selection->resetPair(start);
     if (doc.loadGeneration != generation)
         startHistory();
 }
@@ -70,15 +71,22 @@ void MainWindow::fileLoad()
     const QString path = m_prompts->openFlowPath(this, fileDialogFolder());
     if (path.isEmpty())
         return;
+    openFlow(path, true);
+}
+
+bool MainWindow::openFlow(const QString& path, bool remember)
+{
     DocumentContext& doc = m_context.doc;
     const quint64 generation = doc.loadGeneration;
     hideSelector();
-    if (doc.load_FILE(path))
+    const bool loaded = doc.load_FILE(path);
+    if (loaded && remember)
         recentFlows->add(path);
-    doc.selectedIndex = -1;
-    doc.prevSelectedIndex = -1;
+    m_selection->resetPair();
+    // A load that failed before it began leaves the flow and its history.
     if (doc.loadGeneration != generation)
         startHistory();
+    return loaded;
 }
 
 void MainWindow::fileRecent(const QString& path)
@@ -91,15 +99,7 @@ void MainWindow::fileRecent(const QString& path)
     }
     if (!askSaveChanges())
         return;
-    DocumentContext& doc = m_context.doc;
-    const quint64 generation = doc.loadGeneration;
-    hideSelector();
-    if (doc.load_FILE(path))
-        recentFlows->add(path);
-    doc.selectedIndex = -1;
-    doc.prevSelectedIndex = -1;
-    if (doc.loadGeneration != generation)
-        startHistory();
+    openFlow(path, true);
 }
 
 void MainWindow::fileExample(int item)
@@ -109,17 +109,10 @@ void MainWindow::fileExample(int item)
         return;
     if (!askSaveChanges())
         return;
-    DocumentContext& doc = m_context.doc;
-    const quint64 generation = doc.loadGeneration;
-    hideSelector();
     const QString path =
         programFolder() + QStringLiteral("Examples/") + QLatin1String(examples[item].fileName);
-    if (!doc.load_FILE(path))
+    if (!openFlow(path, false))
         showMessage(tr("Error loading example: ") + path);
-    doc.selectedIndex = -1;
-    doc.prevSelectedIndex = -1;
-    if (doc.loadGeneration != generation)
-        startHistory();
 }
 
 void MainWindow::fileSave()

@@ -4,9 +4,9 @@
 
 #include "BlockWidget.h"
 #include "Canvas.h"
+#include "CanvasSelection.h"
 #include "FlowFileWriter.h"
 #include "IShapeWidget.h"
-#include "SelectionMarks.h"
 #include "ZentrelContext.h"
 
 #include <QAction>
@@ -88,8 +88,7 @@ void MainWindow::startHistory()
     const bool modified = m_context.doc.bModified;
     m_history->clear();
     m_context.doc.bModified = modified;
-    m_selection.clear();
-    markSelection();
+    m_selection->clear();
     updateHistoryActions();
     updateModifiedMark();
 }
@@ -106,26 +105,14 @@ void MainWindow::updateHistoryActions()
 
 void MainWindow::historyStepped()
 {
-    DocumentContext& doc = m_context.doc;
     // The selection names blocks that may have gone or come back.
-    if (doc.selectedIndex != -1 && !blockAt(doc.selectedIndex))
-        doc.selectedIndex = -1;
-    if (doc.prevSelectedIndex != -1 && !blockAt(doc.prevSelectedIndex))
-        doc.prevSelectedIndex = -1;
-    QStringList kept;
-    for (const QString& tag : std::as_const(m_selection))
-        if (doc.theBlockCollection.findByTag(tag))
-            kept << tag;
-    m_selection = kept;
-    if (cBlock* current = doc.selectedIndex == -1 ? nullptr : blockAt(doc.selectedIndex)) {
-        if (!m_selection.contains(current->TagID()))
-            m_selection = {current->TagID()};
+    if (cBlock* current = m_selection->keepWhatIsThere()) {
         lblID->setText(current->TagID());
         setSelector(current);
     } else {
         hideSelector();
     }
-    markSelection();
+    m_selection->mark();
     rememberSize();
     updateHistoryActions();
     updateModifiedMark();

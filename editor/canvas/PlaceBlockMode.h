@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+class ICanvasEditor;
+class QToolButton;
+class cBlock;
+struct PaletteTool;
+
+// Placing a block from the palette: a tool is armed (its button stays
+// pressed in, the cursor shows the block), and the next press on the empty
+// canvas places the block there, asks for its contents and makes it the
+// current block. A cancelled dialog takes the block away again.
+class PlaceBlockMode {
+public:
+    explicit PlaceBlockMode(ICanvasEditor& editor) : m_editor(editor) {}
+
+    // The palette's buttons, each with its tool's name in its "tool"
+    // property.
+    void setButtons(const QList<QToolButton*>& buttons) { m_buttons = buttons; }
+    void arm(const PaletteTool& tool);
+    void disarm();
+    bool armed() const;
+    // False when no block could be put down (none armed, no widgets, the
+    // canvas full); a block whose dialog was cancelled was put down and
+    // taken away again.
+    bool place(QPointF at);
+
+    // The armed tool's name; empty when none is.
+    QString pendingTool;
+
+private:
+    void syncButtons();
+    void fill(const PaletteTool& tool, cBlock& block);
+
+    ICanvasEditor& m_editor;
+    QList<QToolButton*> m_buttons;
+};

@@ -1,0 +1,144 @@
+#include "SelectDragMode.h"
+
+#include "BlockWidget.h"
+#include "Canvas.h"
+#include "CanvasSelection.h"
+#include "DocumentContext.h"
+#include "ICanvasEditor.h"
+#include "MoveBlocksCommand.h"
+
+#include <QKeyEvent>
+
+void SelectDragMode::press(int index, float x, float y, bool toggle)
+{
+    DocumentContext& doc = m_editor.document();
+    CanvasSelection& selection = m_editor.selection();
+    dragIndex = index;
+    grabX = x;
+    grabY = y;
+    if (BlockWidget* widget = m_editor.canvasView().block(index)) {
+        m_editor.showCurrentTag(widget->tag());
+        widget->bringToFront();
+    }
+    selection.press(index, toggle);
+    m_dragFrom.clear();
+    for (const QString& tag : selection.tags())
+        if (const auto block = doc.theBlockCollection.findByTag(tag))
+            m_dragFrom.append({tag, QPointF(block->shapeLeft(), block->shapeTop())});
+    selection.mark();
+    m_editor.beginSizeSeries();
+    m_editor.hideFrame();
+}
+
+void SelectDragMode::drag(float x, float y)
+{
+    if (dragIndex == -1)
+        return;
+    DocumentContext& doc = m_editor.document();
+    const auto block = doc.blockAtWidget(dragIndex);
+    if (!block) {
+        dragIndex = -1;
+        return;
+    }
+    // x and y are relative to the block, which follows the pointer, so the
+    // grabbed point stays under it. No snapping, no clamping.
+    const float dx = x - grabX;
+    const float dy = y - grabY;
+    doc.edits.setBlockPosition(*block, block->shapeLeft() + dx, block->shapeTop() + dy);
+    doc.theLineCollection.updateConntectedLines(block->TagID());
+    // The rest of the selection follows the pressed block.
+    for (const auto& [tag, from] : std::as_const(m_dragFrom)) {
+        const auto other = doc.theBlockCollection.findByTag(tag);
+        if (!other || other == block)
+            continue;
+        doc.edits.setBlockPosition(*other, other->shapeLeft() + dx, other->shapeTop() + dy);
+        doc.theLineCollection.updateConntectedLines(tag);
+    }
+    if (m_dragFrom.size() > 1)
+        m_editor.selection().refreshMarks();
+    // Every step of a drag is a change to save, even one that ends where it
+    // began.
+    doc.edits.markConfirmed();
+}
+
+void SelectDragMode::release()
+{
+    if (dragIndex != -1) {
+        // The whole drag is one step; the blocks are already where it
+        // leaves them.
+        DocumentContext& doc = m_editor.document();
+        QList<MoveBlocksCommand::Move> moves;
+        for (const auto& [tag, from] : std::as_const(m_dragFrom))
+            if (const auto block = doc.theBlockCollection.findByTag(tag))
+                moves.append({tag, from, QPointF(block->shapeLeft(), block->shapeTop())});
+        m_dragFrom.clear();
+        if (!moves.isEmpty())
+            m_editor.record(new MoveBlocksCommand(doc, moves, ++m_gesture));
+        m_editor.frameBlock(doc.blockAtWidget(dragIndex).get());
+    }
+    dragIndex = -1;
+}
+
+void SelectDragMode::select(int index, bool toggle)
+{
+    press(index, 0, 0, toggle);
+    dragIndex = -1;
+    m_dragFrom.clear();
+}
+
+bool SelectDragMode::arrowKey(const QKeyEvent& key)
+{
+    const int step = key.modifiers() & Qt::ShiftModifier ? 10 : 1;
+    const Qt::KeyboardModifiers others = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    int dx = 0;
+    int dy = 0;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        dx = -step;
+        break;
+    case Qt::Key_Right:
+        dx = step;
+        break;
+    case Qt::Key_Up:
+        dy = -step;
+        break;
+    case Qt::Key_Down:
+        dy = step;
+        break;
+    default:
+        break;
+    }
+    if (!(dx || dy) || others != Qt::NoModifier)
+        return false;
+    moveBy(dx, dy, key.isAutoRepeat());
+    return true;
+}
+
+void SelectDragMode::moveBy(int dx, int dy, bool repeated)
+{
+    DocumentContext& doc = m_editor.document();
+    CanvasSelection& selection = m_editor.selection();
+    QList<MoveBlocksCommand::Move> moves;
+    for (const QString& tag : selection.tags()) {
+        const auto block = doc.theBlockCollection.findByTag(tag);
+        if (!block || !block->theObjectShape)
+            continue;
+        const QPointF from(block->shapeLeft(), block->shapeTop());
+        moves.append({tag, from, from + QPointF(dx, dy)});
+    }
+    if (moves.isEmpty())
+        return;
+    // A held key is one gesture, merged into one step.
+    if (!repeated)
+        ++m_gesture;
+    m_editor.record(new MoveBlocksCommand(doc, moves, m_gesture));
+    if (cBlock* current = selection.current())
+        m_editor.frameBlock(current);
+    selection.refreshMarks();
+}
+
+void SelectDragMode::forget()
+{
+    dragIndex = -1;
+    m_dragFrom.clear();
+}

@@ -1,0 +1,245 @@
+#include "CaptionLinesCommand.h"
+#include "ConnectCommand.h"
+#include "DeleteBlocksCommand.h"
+#include "DeleteLinesCommand.h"
+#include "DocumentContext.h"
+#include "EditBlockCommand.h"
+#include "FakeDocumentHost.h"
+#include "FixedMetrics.h"
+#include "FlowFileWriter.h"
+#include "InsertBlocksCommand.h"
+#include "MoveBlocksCommand.h"
+#include "RecolorBlockCommand.h"
+#include "RecordingSink.h"
+#include "ResizeBlockCommand.h"
+
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// id1 (Output) connected to id2 (Stop) under "YES", and id3 (Output) on its
+// own; widgets 1, 2 and 3.
+class Flow {
+public:
+    Flow() : host(doc)
+    {
+        doc.setHost(&host);
+        doc.metrics = &metrics;
+        doc.messages = &sink;
+        DocumentEdits& edits = doc.edits;
+        const auto output = edits.addBlock(0, 10, 20, 70, 30);
+        const auto stop = edits.addBlock(2, 10, 200, 70, 30);
+        const auto lone = edits.addBlock(0, 300, 20, 70, 30);
+        edits.setBlockAction(*output, {"OUTPUT", "Hi", "", ""});
+        edits.setBlockAction(*stop, {"STOP", "", "", ""});
+        edits.setBlockAction(*lone, {"OUTPUT", "Bye", "", ""});
+        edits.connect("id1", "id2", "YES");
+    }
+
+    QByteArray text() const { return FlowFileWriter::serialize(doc); }
+
+    DocumentContext doc;
+    FakeDocumentHost host;
+    FixedMetrics metrics;
+    RecordingSink sink;
+};
+
+FlowBlockRecord newBlock()
+{
+    FlowBlockRecord r;
+    r.tagId = "id4";
+    r.shape = 0;
+    r.left = 120;
+    r.top = 300;
+    r.width = 80;
+    r.height = 40;
+    r.action = "OUTPUT";
+    r.param1 = "New";
+    return r;
+}
+
+struct StepCase {
+    const char* name;
+    std::function<QUndoCommand*(DocumentContext&)> make;
+    // A piece of the flow's text that the step writes, and one it takes out.
+    const char* gains;
+    const char* loses;
+};
+
+class EachStep : public testing::TestWithParam<StepCase> {};
+
+// The push makes the change, undo restores the flow byte for byte, redo
+// makes it again the same way.
+TEST_P(EachStep, PushMakesTheChangeUndoTakesItBackRedoMakesItAgain)
+{
+    const StepCase& c = GetParam();
+    Flow f;
+    const QByteArray before = f.text();
+    QUndoStack stack;
+    stack.push(c.make(f.doc));
+    const QByteArray after = f.text();
+    ASSERT_NE(after, before) << "the push changed nothing";
+    if (*c.gains)
+        EXPECT_TRUE(after.contains(c.gains)) << after.constData();
+    if (*c.loses) {
+        EXPECT_TRUE(before.contains(c.loses));
+        EXPECT_FALSE(after.contains(c.loses)) << after.constData();
+    }
+    stack.undo();
+    EXPECT_EQ(f.text(), before);
+    stack.redo();
+    EXPECT_EQ(f.text(), after);
+    stack.undo();
+    EXPECT_EQ(f.text(), before);
+}
+
+const StepCase kSteps[] = {
+    {"Connect",
+     [](DocumentContext& d) {
+         return new ConnectCommand(d, 2, {"id3", "id2", "", 0});
+     },
+     "id3", ""},
+    {"DeleteLine",
+     [](DocumentContext& d) {
+         return new DeleteLinesCommand(d, {{1, {"id1", "id2", "YES", 0}}});
+     },
+     "", "YES"},
+    {"DeleteBlockWithItsConnection",
+     [](DocumentContext& d) { return new DeleteBlocksCommand(d, "Cut", FlowPieces::of(d, {"id1"})); }, "",
+     "Hi"},
+    {"InsertBlockWithAConnection",
+     [](DocumentContext& d) {
+         FlowPieces pieces;
+         pieces.blocks.append({4, newBlock()});
+         pieces.lines.append({2, {"id4", "id2", "", 0}});
+         return new InsertBlocksCommand(d, "Paste", pieces);
+     },
+     "New", ""},
+    {"Move",
+     [](DocumentContext& d) {
+         return new MoveBlocksCommand(d, {{"id3", QPointF(300, 20), QPointF(333, 44)}}, 1);
+     },
+     "333", ""},
+    {"Resize",
+     [](DocumentContext& d) { return new ResizeBlockCommand(d, "id3", QSize(70, 30), QSize(91, 57), 1); },
+     "91", ""},
+    {"Recolor",
+     [](DocumentContext& d) {
+         return new RecolorBlockCommand(d, "id3", ColorRole::Back,
+                                        d.theBlockCollection.findByTag("id3")->BGColor(), 0x123456);
+     },
+     "1193046", ""},
+    {"EditBlock",
+     [](DocumentContext& d) {
+         const auto block = d.theBlockCollection.findByTag("id3");
+         EditBlockCommand::State to = EditBlockCommand::stateOf(*block);
+         to.action.zParam1 = "Changed";
+         return new EditBlockCommand(d, "id3", EditBlockCommand::stateOf(*block), to);
+     },
+     "Changed", "Bye"},
+    {"Caption", [](DocumentContext& d) { return new CaptionLinesCommand(d, {1}, {"YES"}, "NO"); }, "NO",
+     "YES"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, EachStep, testing::ValuesIn(kSteps),
+                         [](const testing::TestParamInfo<StepCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(MoveSteps, OneGestureIsOneStepAndOneThatEndsWhereItBeganIsNone)
+{
+    Flow f;
+    const QByteArray before = f.text();
+    QUndoStack stack;
+    stack.push(new MoveBlocksCommand(f.doc, {{"id3", QPointF(300, 20), QPointF(301, 20)}}, 7));
+    stack.push(new MoveBlocksCommand(f.doc, {{"id3", QPointF(301, 20), QPointF(302, 20)}}, 7));
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(f.doc.theBlockCollection.findByTag("id3")->shapeLeft(), 302);
+    stack.undo();
+    EXPECT_EQ(f.text(), before);
+    stack.redo();
+    // Back to where the gesture began: the merged step moves nothing and
+    // leaves the history.
+    stack.push(new MoveBlocksCommand(f.doc, {{"id3", QPointF(302, 20), QPointF(300, 20)}}, 7));
+    EXPECT_EQ(stack.count(), 0);
+    EXPECT_EQ(f.text(), before);
+    // Another gesture is another step.
+    stack.push(new MoveBlocksCommand(f.doc, {{"id3", QPointF(300, 20), QPointF(300, 25)}}, 8));
+    stack.push(new MoveBlocksCommand(f.doc, {{"id3", QPointF(300, 25), QPointF(300, 30)}}, 9));
+    EXPECT_EQ(stack.count(), 2);
+}
+
+TEST(InsertSteps, ABlockAlreadyPlacedIsNotPutInTwice)
+{
+    // Placing from the palette: the dialog filled the block where it stands
+    // before the step is pushed.
+    Flow f;
+    const QByteArray before = f.text();
+    const auto placed = f.doc.edits.addBlock(0, 50, 90, 70, 30);
+    ASSERT_TRUE(placed);
+    f.doc.edits.setBlockAction(*placed, {"OUTPUT", "Placed", "", ""});
+    const QByteArray after = f.text();
+    QUndoStack stack;
+    stack.push(new InsertBlocksCommand(f.doc, "Place Block", FlowPieces::of(f.doc, {placed->TagID()})));
+    EXPECT_EQ(f.doc.theBlockCollection.Count(), 4);
+    EXPECT_EQ(f.text(), after);
+    stack.undo();
+    EXPECT_EQ(f.text(), before);
+    stack.redo();
+    EXPECT_EQ(f.text(), after);
+}
+
+TEST(Steps, StepsThatChangeNothingStayOutOfTheHistory)
+{
+    Flow f;
+    const QByteArray before = f.text();
+    QUndoStack stack;
+    stack.push(new DeleteLinesCommand(f.doc, {}));
+    stack.push(new DeleteBlocksCommand(f.doc, "Delete", FlowPieces()));
+    stack.push(new CaptionLinesCommand(f.doc, {1}, {"YES"}, "YES"));
+    stack.push(new ResizeBlockCommand(f.doc, "id3", QSize(70, 30), QSize(70, 30), 1));
+    EXPECT_EQ(stack.count(), 0);
+    EXPECT_EQ(f.text(), before);
+}
+
+TEST(PastedPieces, TakeFreeIdentifiersAndKeepOnlyTheConnectionsAmongThem)
+{
+    Flow f;
+    f.doc.edits.removeConnection(1);
+    f.doc.edits.removeBlock("id2"); // id2 is free again; id1 and id3 are taken
+    FlowFileData data;
+    FlowBlockRecord a = newBlock();
+    a.tagId = "id1";
+    FlowBlockRecord b = newBlock();
+    b.tagId = "ID7";
+    b.left = 5;
+    FlowBlockRecord again = newBlock();
+    again.tagId = "id1"; // a second block under a name already given is dropped
+    data.blocks = {a, b, again};
+    data.lines = {{"id1", "ID7", "YES", 0}, {"ID7", "id9", "", 0}};
+
+    const FlowPieces pieces = FlowPieces::addedTo(f.doc, data, QPointF(20, 30));
+    ASSERT_EQ(pieces.blocks.size(), 2);
+    EXPECT_EQ(pieces.blocks[0].record.tagId, QStringLiteral("id2"));
+    EXPECT_EQ(pieces.blocks[1].record.tagId, QStringLiteral("id4"));
+    EXPECT_EQ(pieces.blocks[0].position, 3);
+    EXPECT_EQ(pieces.blocks[1].position, 4);
+    EXPECT_EQ(pieces.blocks[1].record.left, 25);
+    EXPECT_EQ(pieces.blocks[1].record.top, 330);
+    // Only the connection between two pasted blocks comes along, renamed.
+    ASSERT_EQ(pieces.lines.size(), 1);
+    EXPECT_EQ(pieces.lines[0].record.from, QStringLiteral("id2"));
+    EXPECT_EQ(pieces.lines[0].record.to, QStringLiteral("id4"));
+    EXPECT_EQ(pieces.lines[0].position, 1);
+
+    QUndoStack stack;
+    stack.push(new InsertBlocksCommand(f.doc, "Paste", pieces));
+    EXPECT_EQ(f.doc.theBlockCollection.Count(), 4);
+    EXPECT_TRUE(f.doc.theLineCollection.connects("id2", "id4"));
+}
+
+} // namespace
