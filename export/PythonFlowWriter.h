@@ -31,8 +31,26 @@ public:
     // exported flows stores into; any other operand is a constant text.
     PythonFlowWriter(const FlowGraph& graph, const QSet<QString>& variables, CalleeLookup callees);
 
-    // The function's lines, without line ends.
+    // The function's lines, without line ends; none when the flow is too
+    // large to shape into loops and branches quickly (writeBlocks() then).
     QStringList write(const QString& functionName);
+    // The same flow block by block: `functionName` runs a loop that calls
+    // one function per block, each returning the block that comes next.
+    // Any graph fits this form, however deep its branches and loops nest.
+    // With `tags`, a table from each block's tag to its function follows,
+    // so that a return can go on at whichever block the stack names.
+    QStringList writeBlocks(const QString& functionName, bool tags);
+    // The name of the block table the flow's Stop looks up the flow to
+    // return to in, when a return goes where the stack says; "" when a
+    // return always goes back to the call.
+    void setReturnTable(const QString& name) { m_returnTable = name; }
+
+    // Whether Python compiles the lines: fewer than 100 levels of
+    // indentation and at most 20 loops nested in one another.
+    static bool fitsPython(const QStringList& lines);
+    // The name of the function that stands for block `index` of a flow in
+    // the block-by-block form.
+    static QString blockFunction(const QString& functionName, int index);
 
 private:
     using Shape = Relooper::Shape;
@@ -41,6 +59,9 @@ private:
         QList<int> exits;
         bool exitLabel = false;
         const Shape* dissolved = nullptr;
+        // The loop around this one, when nothing follows this loop in its
+        // body: leaving this loop then repeats that one.
+        int tailOf = 0;
         QSet<QString> flagsSet;     // flags to set False before the loop
         QSet<QString> flagsPassing; // flags set inside, for loops further out
     };
@@ -78,4 +99,9 @@ private:
     CalleeLookup m_callees;
     QHash<QString, std::pair<int, bool>> m_flags; // name -> loop, is a continue
     int m_skips = 0;
+    QString m_returnTable;
+    // The flow's blocks, then a copy of a shared Stop for each further block
+    // leading to it.
+    QList<FlowGraph::Node> m_nodes;
+    int m_original = 0; // blocks of the flow itself, the copies after them
 };
