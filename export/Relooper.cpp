@@ -9,7 +9,7 @@ std::unique_ptr<Relooper::Shape> Relooper::build(int entry)
     const int n = int(m_successors.size());
     if (entry < 0 || entry >= n)
         return nullptr;
-    constexpr long long kWork = 40'000'000;
+    constexpr long long kWork = 10'000'000;
     m_budget = kWork;
     const Set all(std::size_t(n), 1);
     const Set none(std::size_t(n), 0);
