@@ -448,6 +448,19 @@ const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Contex
     return after;
 }
 
+bool PythonFlowWriter::isShort(const Shape* part) const
+{
+    // A few blocks in a row are written again at each branch to them,
+    // rather than told apart after the loop by a dispatch variable.
+    constexpr int kShortest = 3;
+    int blocks = 0;
+    for (const Shape* at = part; at; at = at->next.get()) {
+        if (at->kind != Shape::Kind::Simple || m_nodes.at(at->block).next.size() > 1 || ++blocks > kShortest)
+            return false;
+    }
+    return true;
+}
+
 int PythonFlowWriter::siteCount(const Shape* loop, int target) const
 {
     int sites = 0;
@@ -466,12 +479,13 @@ const Relooper::Shape* PythonFlowWriter::loop(const Shape* shape, const Context&
     frame.loop = shape;
     const Shape* next = shape->next.get();
     // What follows a loop with several exits is a Multiple; when each of its
-    // parts is reached from one branch only, that part runs at the branch,
-    // before it leaves the loop, and no label is needed after the loop.
+    // parts is reached from one branch only, or is a few blocks in a row,
+    // that part runs at the branch, before it leaves the loop, and no label
+    // is needed after the loop.
     if (next && next->kind == Shape::Kind::Multiple && shape->skips.isEmpty()) {
         bool single = true;
         for (const auto& [entry, part] : next->handled)
-            single = single && siteCount(shape, entry) == 1;
+            single = single && (siteCount(shape, entry) == 1 || isShort(part.get()));
         if (single)
             frame.dissolved = next;
     }

@@ -93,6 +93,7 @@ private:
     QString variable(const QString& name) const;
     QString tagOf(int block) const;
     int siteCount(const Shape* loop, int target) const;
+    bool isShort(const Shape* part) const;
 
     const FlowGraph& m_graph;
     const QSet<QString>& m_variables;

@@ -35,6 +35,9 @@ def decode(data):
     return data.decode("utf-8", "zentrel")
 
 
+_input_decoder = codecs.getincrementaldecoder("utf-8")("zentrel")
+
+
 def terminal_text(text):
     return text.replace("\r\n", "\n")
 
@@ -466,14 +469,18 @@ def _read_line():
         _state["first_line"] = False
         if raw.startswith(b"\xef\xbb\xbf"):
             raw = raw[3:]
-    if raw.endswith(b"\n"):
-        raw = raw[:-1]
-        if raw.endswith(b"\r"):
-            raw = raw[:-1]
+    # One decoder reads the whole input, as the interpreter's stream does: a
+    # character cut off by the end of the input is never completed, and
+    # gives nothing.
+    line = _input_decoder.decode(raw)
+    if line.endswith("\n"):
+        line = line[:-1]
+        if line.endswith("\r"):
+            line = line[:-1]
     # A line ended by CR LF (a file written on another system) loses its CR.
-    if raw.endswith(b"\r"):
-        raw = raw[:-1]
-    return decode(raw)
+    if line.endswith("\r"):
+        line = line[:-1]
+    return line
 
 
 def read_line(prompt, block):
