@@ -98,13 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Python, Deep,
                              return std::string(info.param.shape) + std::to_string(info.param.depth);
                          });
 
-// A deep flow that calls itself: the recursion ends with "STACK OVERFLOW!"
-// at the same call as in the interpreter, however the flow is written.
+// A flow of 25 nested loops that calls itself in the innermost: the
+// recursion ends with "STACK OVERFLOW!" at the same call as in the
+// interpreter, though the flow runs block by block.
 TEST(Deep, RecursionThroughADeepFlowOverflowsWhereTheInterpreterDoes)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    constexpr int kDepth = 120;
+    constexpr int kDepth = 25;
     FlowText flow;
     flow.block(QStringLiteral("s"), QStringLiteral("START"), QStringLiteral("d"));
     flow.block(QStringLiteral("d"), QStringLiteral("ADD"), QStringLiteral("PARAM"), QStringLiteral("1"),
@@ -115,21 +116,38 @@ TEST(Deep, RecursionThroughADeepFlowOverflowsWhereTheInterpreterDoes)
     flow.block(QStringLiteral("e"), QStringLiteral("STOP"));
     flow.line(QStringLiteral("s"), QStringLiteral("d"));
     flow.line(QStringLiteral("d"), QStringLiteral("p"));
-    flow.line(QStringLiteral("p"), id("c", 1));
+    flow.line(QStringLiteral("p"), id("z", 1));
     for (int k = 1; k <= kDepth; ++k) {
-        flow.block(id("c", k), QStringLiteral("IF_GREATER"), QStringLiteral("5"), QStringLiteral("0"));
-        flow.block(id("f", k), QStringLiteral("OUTPUT"), QStringLiteral("failed"));
-        flow.line(id("c", k), k == kDepth ? QStringLiteral("r") : id("c", k + 1), QStringLiteral("YES"));
-        flow.line(id("c", k), id("f", k), QStringLiteral("NO"));
-        flow.line(id("f", k), QStringLiteral("e"));
+        flow.block(id("z", k), QStringLiteral("DEFINITION"), id("i", k), QStringLiteral("0"));
+        flow.block(id("h", k), QStringLiteral("IF_LESS"), id("i", k), QStringLiteral("1"));
+        flow.block(id("a", k), QStringLiteral("ADD"), id("i", k), QStringLiteral("1"), id("i", k));
+        flow.line(id("z", k), id("h", k));
+        flow.line(id("h", k), k == kDepth ? QStringLiteral("r") : id("z", k + 1), QStringLiteral("YES"));
+        flow.line(id("h", k), k == 1 ? QStringLiteral("e") : id("a", k - 1), QStringLiteral("NO"));
+        flow.line(id("a", k), id("h", k));
     }
-    flow.line(QStringLiteral("r"), QStringLiteral("e"));
+    flow.line(QStringLiteral("r"), id("a", kDepth));
     const QString path = flow.writeTo(folder.path(), QStringLiteral("deep.ztp"));
     const PythonExport::Result program = PythonExport::makeProgram(path);
     ASSERT_TRUE(program.ok()) << program.error.toStdString();
-    // Too deep for nested ifs, so it runs block by block.
+    // More loops in one another than Python compiles, so it runs block by block.
     EXPECT_TRUE(program.source.contains(QStringLiteral("dispatch(flow_deep__0)")));
     EXPECT_TRUE(ExportedRun::sameRun(path, QByteArray()));
+}
+
+// A chain of checks, each failing one ending the flow, is written as one
+// check after the other however long it is.
+TEST(Deep, ALongChainOfChecksStaysFlat)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = checkChain(300).writeTo(folder.path(), QStringLiteral("chain.ztp"));
+    const PythonExport::Result program = PythonExport::makeProgram(path);
+    ASSERT_TRUE(program.ok()) << program.error.toStdString();
+    const QString flows = program.source.mid(program.source.indexOf(QStringLiteral("def flow_chain")));
+    EXPECT_FALSE(flows.contains(QStringLiteral("dispatch(")));
+    // Nothing deeper than the body of one check.
+    EXPECT_FALSE(flows.contains(QStringLiteral("\n            "))) << flows.left(3000).toStdString();
 }
 
 } // namespace
