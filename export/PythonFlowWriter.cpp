@@ -372,8 +372,7 @@ const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Contex
         if (fuse && next->handled.count(target)) {
             chain(next->handled.at(target).get(), inner, at, lines);
         } else if (fallsTo && fallsTo->entries.contains(target)) {
-            if (fallsTo->entries.size() > 1)
-                lines << pad(at) + QStringLiteral("label = ") + tagOf(target);
+            lines = arrive(fallsTo, target, inner, at);
         } else {
             lines = jump(target, inner, at);
         }
@@ -391,9 +390,7 @@ const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Contex
     if (targets.size() == 2 && targets[0] != targets[1] && (skips(targets[0]) || skips(targets[1]))) {
         const bool yesSkips = skips(targets[0]);
         const int skipping = yesSkips ? targets[0] : targets[1];
-        QStringList leave;
-        if (context.follow->entries.size() > 1)
-            leave << pad(indent + 1) + QStringLiteral("label = ") + tagOf(skipping);
+        const QStringList leave = arrive(context.follow, skipping, context, indent + 1);
         QStringList rest = branch(yesSkips ? targets[1] : targets[0], indent + 1);
         chain(after, context, indent + 1, rest);
         const QString test = condition(node);
@@ -448,6 +445,42 @@ const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Contex
     return after;
 }
 
+bool PythonFlowWriter::inlined(const Shape* shape) const
+{
+    if (!shape || shape->kind != Shape::Kind::Multiple || !shape->next || shape->handled.empty())
+        return false;
+    for (const auto& [entry, part] : shape->handled) {
+        if (!isShort(part.get()))
+            return false;
+        const Shape* last = part.get();
+        while (last->next)
+            last = last->next.get();
+        for (const int target : m_nodes.at(last->block).next) {
+            if (!shape->next->entries.contains(target))
+                return false;
+        }
+    }
+    return true;
+}
+
+QStringList PythonFlowWriter::arrive(const Shape* follow, int target, const Context& context, int indent)
+{
+    QStringList lines;
+    if (!follow)
+        return lines;
+    if (inlined(follow)) {
+        if (follow->handled.count(target)) {
+            Context here = context;
+            here.follow = follow->next.get();
+            here.tail = 0;
+            chain(follow->handled.at(target).get(), here, indent, lines);
+        }
+    } else if (follow->entries.size() > 1) {
+        lines << pad(indent) + QStringLiteral("label = ") + tagOf(target);
+    }
+    return lines;
+}
+
 bool PythonFlowWriter::isShort(const Shape* part) const
 {
     // A few blocks in a row are written again at each branch to them,
@@ -495,7 +528,7 @@ const Relooper::Shape* PythonFlowWriter::loop(const Shape* shape, const Context&
     const Shape* leavesTo = after ? after : context.follow;
     if (leavesTo)
         frame.exits = leavesTo->entries;
-    frame.exitLabel = leavesTo && leavesTo->entries.size() > 1;
+    frame.leavesTo = leavesTo;
 
     Context inner = context;
     inner.loops << &frame;
@@ -543,6 +576,9 @@ const Relooper::Shape* PythonFlowWriter::multiple(const Shape* shape, const Cont
                                                   QStringList& out)
 {
     const Shape* after = shape->next.get();
+    // Its parts were written where the branches to them stand.
+    if (inlined(shape))
+        return after;
     Context inner = context;
     inner.follow = after ? after : context.follow;
     if (after)
@@ -577,7 +613,7 @@ QStringList PythonFlowWriter::jump(int target, const Context& context, int inden
             chain(frame->dissolved->handled.at(target).get(), here, indent, lines);
             return lines;
         } else if (frame->exits.contains(target)) {
-            label = frame->exitLabel;
+            lines << arrive(frame->leavesTo, target, context, indent);
         } else {
             continue;
         }
@@ -617,8 +653,7 @@ QStringList PythonFlowWriter::jump(int target, const Context& context, int inden
             continue;
         if (level->flag.isEmpty())
             level->flag = QStringLiteral("skip_%1").arg(++m_skips);
-        if (level->follow->entries.size() > 1)
-            lines << pad(indent) + QStringLiteral("label = ") + tagOf(target);
+        lines << arrive(level->follow, target, context, indent);
         lines << pad(indent) + level->flag + QStringLiteral(" = True");
         for (qsizetype m = l; m < context.levels.size(); ++m)
             context.levels[m]->pending << level->flag;

@@ -57,7 +57,7 @@ private:
     struct Frame {
         const Shape* loop = nullptr;
         QList<int> exits;
-        bool exitLabel = false;
+        const Shape* leavesTo = nullptr; // what the exits lead to
         const Shape* dissolved = nullptr;
         // The loop around this one, when nothing follows this loop in its
         // body: leaving this loop then repeats that one.
@@ -94,6 +94,12 @@ private:
     QString tagOf(int block) const;
     int siteCount(const Shape* loop, int target) const;
     bool isShort(const Shape* part) const;
+    // A choice of parts after a structure that are all short: each part is
+    // written at every branch to it, and the choice itself is left out.
+    bool inlined(const Shape* shape) const;
+    // What a branch to `target` in `follow` writes: the short part it runs,
+    // the dispatch variable when `follow` has several entries, or nothing.
+    QStringList arrive(const Shape* follow, int target, const Context& context, int indent);
 
     const FlowGraph& m_graph;
     const QSet<QString>& m_variables;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
 
 namespace {
@@ -211,7 +212,8 @@ private:
                        QStringLiteral("c"));
         }
         case 1:
-            if (!m_callees.isEmpty()) {
+            if (!m_callees.isEmpty() && m_calls > 0) {
+                --m_calls;
                 const Exit call =
                     add(from, QStringLiteral("FUNCTION"), m_callees[pick(int(m_callees.size()))],
                         QStringLiteral("c"), QStringLiteral("r"));
@@ -273,7 +275,12 @@ private:
             counters << counter;
             at = {head, QStringLiteral("YES")};
         }
+        const int calls = m_calls;
+        if (depth > 2)
+            m_calls = 0;
         at = piece(at, nesting);
+        if (depth > 2)
+            m_calls = calls;
         for (int k = depth - 1; k >= 0; --k) {
             at = add(at, QStringLiteral("ADD"), counters[k], QStringLiteral("1"), counters[k]);
             connect(at, heads[k]);
@@ -285,6 +292,9 @@ private:
     std::mt19937& m_random;
     QString m_name;
     QStringList m_callees;
+    // Calls written, and none inside deep loops: each call through ./ or ..
+    // lengthens the folder the interpreter names the callee by.
+    int m_calls = 6;
     FlowText m_flow;
     int m_blocks = 0;
 };
@@ -393,6 +403,12 @@ TEST(RandomGraphs, ShapedFlowsInSeveralFoldersRunAsTheInterpreter)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray source = file.readAll();
         labels += source.contains("label = ") ? 1 : 0;
+        if (qEnvironmentVariableIsSet("SHOW_LABELS") && source.contains("label = "))
+            std::cerr << source
+                             .mid(source.indexOf(
+                                 "# ----------------------------------------------------------------"
+                                 "--- flows"))
+                             .toStdString();
         EXPECT_EQ(needlessFlags(source), 0) << program.toStdString();
         flows << flow;
         programs << program;
