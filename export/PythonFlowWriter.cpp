@@ -450,14 +450,15 @@ bool PythonFlowWriter::inlined(const Shape* shape) const
     if (!shape || shape->kind != Shape::Kind::Multiple || !shape->next || shape->handled.empty())
         return false;
     for (const auto& [entry, part] : shape->handled) {
-        if (!isShort(part.get()))
+        QList<int> blocks;
+        if (!isShort(part.get()) || !collect(part.get(), blocks))
             return false;
-        const Shape* last = part.get();
-        while (last->next)
-            last = last->next.get();
-        for (const int target : m_nodes.at(last->block).next) {
-            if (!shape->next->entries.contains(target))
-                return false;
+        // Whatever leaves the part goes on after the choice.
+        for (const int block : blocks) {
+            for (const int target : m_nodes.at(block).next) {
+                if (!blocks.contains(target) && !shape->next->entries.contains(target))
+                    return false;
+            }
         }
     }
     return true;
@@ -481,17 +482,28 @@ QStringList PythonFlowWriter::arrive(const Shape* follow, int target, const Cont
     return lines;
 }
 
-bool PythonFlowWriter::isShort(const Shape* part) const
+bool PythonFlowWriter::collect(const Shape* part, QList<int>& blocks) const
 {
-    // A few blocks in a row are written again at each branch to them,
-    // rather than told apart after the loop by a dispatch variable.
-    constexpr int kShortest = 3;
-    int blocks = 0;
     for (const Shape* at = part; at; at = at->next.get()) {
-        if (at->kind != Shape::Kind::Simple || m_nodes.at(at->block).next.size() > 1 || ++blocks > kShortest)
+        if (at->kind == Shape::Kind::Loop)
             return false;
+        if (at->kind == Shape::Kind::Simple)
+            blocks << at->block;
+        for (const auto& [entry, inner] : at->handled) {
+            if (!collect(inner.get(), blocks))
+                return false;
+        }
     }
     return true;
+}
+
+bool PythonFlowWriter::isShort(const Shape* part) const
+{
+    // A few blocks without a loop are written again at each branch to
+    // them, rather than told apart afterwards by a dispatch variable.
+    constexpr int kShortest = 6;
+    QList<int> blocks;
+    return collect(part, blocks) && blocks.size() <= kShortest;
 }
 
 int PythonFlowWriter::siteCount(const Shape* loop, int target) const

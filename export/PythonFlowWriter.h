@@ -94,6 +94,9 @@ private:
     QString tagOf(int block) const;
     int siteCount(const Shape* loop, int target) const;
     bool isShort(const Shape* part) const;
+    // Adds the blocks of `part` and the shapes inside it; false when one of
+    // them is a loop.
+    bool collect(const Shape* part, QList<int>& blocks) const;
     // A choice of parts after a structure that are all short: each part is
     // written at every branch to it, and the choice itself is left out.
     bool inlined(const Shape* shape) const;

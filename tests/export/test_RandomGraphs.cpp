@@ -348,8 +348,12 @@ TEST(RandomGraphs, EveryProgramPrintsTheInterpretersPath)
         if (reducible(graph)) {
             ++reducibleGraphs;
             reducibleWithLabel += source.contains("label = ") ? 1 : 0;
+            if (qEnvironmentVariableIsSet("SHOW_LABELS") && source.contains("label = "))
+                std::cerr << source.mid(source.indexOf("def flow_")).toStdString();
         }
         flagsAtTheEnd += needlessFlags(source);
+        if (qEnvironmentVariableIsSet("SHOW_LABELS") && needlessFlags(source))
+            std::cerr << "FLAG\n" << source.mid(source.indexOf("def flow_")).toStdString();
         flows << flow;
         programs << program;
     }
