@@ -639,10 +639,16 @@ QStringList PythonFlowWriter::jump(int target, const Context& context, int inden
             return lines;
         }
         // Leaving a loop that ends the body of the one around it repeats
-        // that one: a plain break does what a flag would.
-        if (isContinue && j == innermost - 1 && context.loops[innermost]->tailOf == frame->loop->loopId) {
-            lines << pad(indent) + QStringLiteral("break");
-            return lines;
+        // that one: a break out of the inner loop does what a continue of
+        // the outer one would, plainly when the inner loop is the innermost.
+        if (isContinue && context.loops[j + 1]->tailOf == frame->loop->loopId) {
+            ++j;
+            frame = context.loops[j];
+            isContinue = false;
+            if (j == innermost) {
+                lines << pad(indent) + QStringLiteral("break");
+                return lines;
+            }
         }
         // Python has no labelled break: a flag takes the branch out through
         // every loop in between.

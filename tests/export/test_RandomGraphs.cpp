@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <random>
 
 namespace {
@@ -348,12 +347,8 @@ TEST(RandomGraphs, EveryProgramPrintsTheInterpretersPath)
         if (reducible(graph)) {
             ++reducibleGraphs;
             reducibleWithLabel += source.contains("label = ") ? 1 : 0;
-            if (qEnvironmentVariableIsSet("SHOW_LABELS") && source.contains("label = "))
-                std::cerr << source.mid(source.indexOf("def flow_")).toStdString();
         }
         flagsAtTheEnd += needlessFlags(source);
-        if (qEnvironmentVariableIsSet("SHOW_LABELS") && needlessFlags(source))
-            std::cerr << "FLAG\n" << source.mid(source.indexOf("def flow_")).toStdString();
         flows << flow;
         programs << program;
     }
@@ -407,12 +402,7 @@ TEST(RandomGraphs, ShapedFlowsInSeveralFoldersRunAsTheInterpreter)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray source = file.readAll();
         labels += source.contains("label = ") ? 1 : 0;
-        if (qEnvironmentVariableIsSet("SHOW_LABELS") && source.contains("label = "))
-            std::cerr << source
-                             .mid(source.indexOf(
-                                 "# ----------------------------------------------------------------"
-                                 "--- flows"))
-                             .toStdString();
+
         EXPECT_EQ(needlessFlags(source), 0) << program.toStdString();
         flows << flow;
         programs << program;
