@@ -402,7 +402,6 @@ TEST(RandomGraphs, ShapedFlowsInSeveralFoldersRunAsTheInterpreter)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray source = file.readAll();
         labels += source.contains("label = ") ? 1 : 0;
-
         EXPECT_EQ(needlessFlags(source), 0) << program.toStdString();
         flows << flow;
         programs << program;
