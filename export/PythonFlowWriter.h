@@ -14,9 +14,12 @@
 
 // Writes one flow as a Python function: structured code from the
 // Relooper's shapes, each block's caption as a comment above its
-// statements. A branch into a loop with several entries sets the dispatch
-// variable `label`; a branch out of several loops at once sets a flag that
-// each loop on the way out checks.
+// statements. A branch that ends the flow or leaves a loop is an early exit
+// and the code after it stays unnested; a loop whose body starts with its
+// test is `while TEST:`; a short way to a Stop, and a short part after a
+// structure, is written at each branch to it. A branch into a loop with
+// several entries sets the dispatch variable `label`; a branch out of
+// several loops at once sets a flag that each loop on the way out checks.
 class PythonFlowWriter {
 public:
     struct Callee {

@@ -1,7 +1,8 @@
 // Graph shapes a flow may draw, exported to Python: the code is structured
-// as the shape asks (loops as while loops, a dispatch variable only for a
-// loop with several entries, a flag to leave two loops at once), and the
-// program runs as the interpreter runs the flow.
+// as the shape asks (loops as while loops, `while TEST:` when the test heads
+// the loop, a dispatch variable only for a loop with several entries, a flag
+// to leave two loops at once, a chain of checks one after the other), and
+// the program runs as the interpreter runs the flow.
 #include "ExportedRun.h"
 
 #include "FlowText.h"
