@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace {
@@ -106,6 +108,21 @@ int SqlRunner::progress(void* self)
     return 0;
 }
 
+namespace {
+
+// The first `count` characters of `text`, a character outside the Basic
+// Multilingual Plane counting once and never split in half.
+QString leadingCharacters(const QString& text, int count)
+{
+    qsizetype at = 0;
+    for (int taken = 0; taken < count && at < text.size(); ++taken)
+        at +=
+            text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+    return text.left(at);
+}
+
+} // namespace
+
 QString SqlRunner::valueText(sqlite3_stmt* statement, int column, int width)
 {
     switch (sqlite3_column_type(statement, column)) {
@@ -124,7 +141,7 @@ QString SqlRunner::valueText(sqlite3_stmt* statement, int column, int width)
         // 4 * width bytes of UTF-8 always hold them.
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         const int size = sqlite3_column_bytes(statement, column);
-        return QString::fromUtf8(bytes, std::min(size, 4 * width)).left(width);
+        return leadingCharacters(QString::fromUtf8(bytes, std::min(size, 4 * width)), width);
     }
     }
 }
@@ -196,7 +213,12 @@ void SqlRunner::RunSql(const QString& sqlText)
 
 void SqlRunner::DumpRecordset(const SqlRecordset& records, int width)
 {
-    auto cell = [width](const QString& text) { return text.leftJustified(width, QLatin1Char(' '), true); };
+    // A column is `width` characters wide, however many UTF-16 units they take.
+    auto cell = [width](const QString& text) {
+        const QString shown = leadingCharacters(text, width);
+        const auto characters = int(shown.toUcs4().size());
+        return shown + QString(std::max(0, width - characters), QLatin1Char(' '));
+    };
 
     m_host.showConsole();
     m_console.printLine(QCoreApplication::translate("SqlRunner", "There are ") +

@@ -6,6 +6,7 @@
 #include "PythonRuntime.h"
 #include "TextHelpers.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
@@ -36,6 +37,24 @@ QString calleePath(const QString& folder, const QString& name)
     return found.isEmpty() || QFileInfo(found).isDir() ? QString() : found;
 }
 
+// One spelling for each file, whatever `./`, `..` or links lead to it.
+QString canonical(const QString& path)
+{
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    return resolved.isEmpty() ? path : resolved;
+}
+
+// Whether a run can come back into the flow's Start from one of its blocks,
+// which pushes its locals a second time.
+bool startReentered(const FlowGraph& graph)
+{
+    for (const FlowGraph::Node& node : graph.nodes()) {
+        if (node.next.contains(graph.entry()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Result makeProgram(const QString& flowPath)
@@ -47,9 +66,12 @@ Result makeProgram(const QString& flowPath)
         result.error = notFound(flowPath);
         return result;
     }
+    const QString home = QFileInfo(found).absolutePath();
 
     // Every flow the calls reach, in the order they are met; a flow is
-    // keyed by its file (or, when none loads, by the path tried).
+    // keyed by its file (or, when none loads, by the path tried). Flows
+    // with one file name in different folders are different flows, and
+    // their functions are named after the path from the first flow's folder.
     std::vector<std::unique_ptr<Flow>> flows;
     QHash<QString, int> byKey;
     QSet<QString> functionNames;
@@ -62,9 +84,15 @@ Result makeProgram(const QString& flowPath)
         flow->loaded = !path.isEmpty() && flow->graph.load(path);
         if (!flow->loaded)
             flow->messages = flow->graph.messages();
-        QString function = PythonNames::functionName(name);
+        QString stem = name;
+        if (!path.isEmpty()) {
+            stem = QDir(home).relativeFilePath(path);
+            if (stem.endsWith(QStringLiteral(".ztp"), Qt::CaseInsensitive))
+                stem.chop(4);
+        }
+        QString function = PythonNames::functionName(stem);
         for (int n = 2; functionNames.contains(function); ++n)
-            function = PythonNames::functionName(name) + QLatin1Char('_') + QString::number(n);
+            function = PythonNames::functionName(stem) + QLatin1Char('_') + QString::number(n);
         functionNames.insert(function);
         flow->function = function;
         flows.push_back(std::move(flow));
@@ -72,7 +100,7 @@ Result makeProgram(const QString& flowPath)
         return int(flows.size()) - 1;
     };
 
-    addFlow(found, found, QFileInfo(found).completeBaseName());
+    addFlow(canonical(found), found, QFileInfo(found).completeBaseName());
     if (!flows.front()->loaded) {
         result.error = flows.front()->messages.isEmpty() ? notFound(flowPath)
                                                          : flows.front()->messages.join(QLatin1Char('\n'));
@@ -83,9 +111,9 @@ Result makeProgram(const QString& flowPath)
     // The callee of each call, by calling flow and written name.
     QHash<QString, int> callees;
     QSet<QString> variables{QString(), QStringLiteral("return"), QStringLiteral("param")};
-    for (std::size_t i = 0; i < flows.size(); ++i) {
+    auto collect = [&](std::size_t i) {
         if (!flows[i]->loaded)
-            continue;
+            return;
         const FlowGraph& graph = flows[i]->graph;
         for (const QString& local : graph.startLocals().split(QLatin1Char(',')))
             variables.insert(local.trimmed().toCaseFolded());
@@ -115,7 +143,7 @@ Result makeProgram(const QString& flowPath)
                 variables.insert(node.p3.toCaseFolded());
                 if (!FlowGraph::isBuiltin(node.p1) && !node.next.isEmpty()) {
                     const QString path = calleePath(graph.folder(), node.p1);
-                    const QString key = path.isEmpty() ? graph.folder() + node.p1 : path;
+                    const QString key = path.isEmpty() ? graph.folder() + node.p1 : canonical(path);
                     const int callee = addFlow(key, path, node.p1);
                     callees.insert(QString::number(i) + QLatin1Char('/') + node.p1, callee);
                 }
@@ -123,6 +151,60 @@ Result makeProgram(const QString& flowPath)
             default:
                 break;
             }
+        }
+    };
+    std::size_t collected = 0;
+    for (; collected < flows.size(); ++collected)
+        collect(collected);
+
+    // A Stop returns to the flow its folder holds under the caller's file
+    // name, at the block the stack names. Mostly that is the call it came
+    // from; when it may not be, every flow can go on at any of its blocks,
+    // and the flows a return may reach are written too.
+    auto returnTarget = [&](const Flow& from, const QString& fileName) {
+        const QString path = FindFileNoCase(from.graph.folder() + fileName);
+        return path.isEmpty() || QFileInfo(path).isDir() ? QString() : canonical(path);
+    };
+    bool returnsByStack = false;
+    for (std::size_t i = 0; i < flows.size() && !returnsByStack; ++i) {
+        if (!flows[i]->loaded)
+            continue;
+        returnsByStack = startReentered(flows[i]->graph);
+        for (const FlowGraph::Node& node : flows[i]->graph.nodes()) {
+            if (node.isHalt || node.code != ActionCode::Function || FlowGraph::isBuiltin(node.p1) ||
+                node.next.isEmpty())
+                continue;
+            const Flow& callee =
+                *flows[std::size_t(callees.value(QString::number(i) + QLatin1Char('/') + node.p1))];
+            if (!callee.loaded)
+                continue;
+            const QString back = returnTarget(callee, flows[i]->graph.fileName());
+            if (!back.isEmpty() && back != canonical(flows[i]->graph.path()))
+                returnsByStack = true;
+        }
+    }
+    // For each flow, the flows its Stop may return to, by the caller's file name.
+    std::vector<QList<std::pair<QString, int>>> returnsTo(flows.size());
+    for (std::size_t known = 0; returnsByStack && known != flows.size();) {
+        known = flows.size();
+        for (std::size_t i = 0; i < flows.size(); ++i) {
+            if (!flows[i]->loaded)
+                continue;
+            QList<std::pair<QString, int>> targets;
+            for (std::size_t j = 0; j < flows.size(); ++j) {
+                if (!flows[j]->loaded)
+                    continue;
+                const QString fileName = flows[j]->graph.fileName();
+                const QString path = returnTarget(*flows[i], fileName);
+                if (path.isEmpty())
+                    continue;
+                const int target = addFlow(path, path, QFileInfo(path).completeBaseName());
+                targets << std::make_pair(fileName.toCaseFolded(), target);
+            }
+            for (; collected < flows.size(); ++collected)
+                collect(collected);
+            returnsTo.resize(flows.size());
+            returnsTo[i] = targets;
         }
     }
 
@@ -159,11 +241,39 @@ Result makeProgram(const QString& flowPath)
             callee.function = target.function;
             // The called flow's Stop looks for the caller's file in its own folder.
             callee.returns =
-                !target.loaded || FindFileNoCase(target.graph.folder() + graph.fileName()) == graph.path();
+                !target.loaded || returnTarget(target, graph.fileName()) == canonical(graph.path());
             return callee;
         };
         PythonFlowWriter writer(graph, variables, lookup);
-        out << writer.write(flow.function);
+        if (returnsByStack)
+            writer.setReturnTable(flow.function + QStringLiteral("__returns"));
+        const QStringList structured = writer.write(flow.function);
+        if (!structured.isEmpty() && PythonFlowWriter::fitsPython(structured)) {
+            out << structured;
+            if (returnsByStack) {
+                // The same blocks once more, for returns into the middle of the flow.
+                out << QString();
+                out << writer.writeBlocks(flow.function, true).mid(3);
+            }
+        } else {
+            out << writer.writeBlocks(flow.function, returnsByStack);
+        }
+        out << QString();
+    }
+    if (returnsByStack) {
+        out << QStringLiteral("# Where each flow's Stop may return to, by the file name on the stack.");
+        for (std::size_t i = 0; i < flows.size(); ++i) {
+            if (!flows[i]->loaded)
+                continue;
+            QStringList entries;
+            for (const auto& [fileName, target] : returnsTo[i]) {
+                if (flows[std::size_t(target)]->loaded)
+                    entries << PythonNames::literal(fileName) + QStringLiteral(": ") +
+                                   flows[std::size_t(target)]->function + QStringLiteral("__blocks");
+            }
+            out << flows[i]->function + QStringLiteral("__returns = {") + entries.join(QStringLiteral(", ")) +
+                       QLatin1Char('}');
+        }
         out << QString();
     }
     out << QString();

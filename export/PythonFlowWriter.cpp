@@ -59,6 +59,56 @@ QStringList asElif(const QStringList& branch, int indent)
     return out;
 }
 
+// Whether control never comes out of the end of a suite written at `indent`:
+// its last statement returns, leaves or repeats a loop, or ends the run.
+bool endsHere(const QStringList& lines, int indent)
+{
+    const QString at = pad(indent);
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const QString& line = lines[i];
+        if (line.trimmed().startsWith(QLatin1Char('#')))
+            continue;
+        if (!line.startsWith(at) || line.at(at.size()) == QLatin1Char(' '))
+            return false;
+        const QStringView statement = QStringView(line).mid(at.size());
+        static const char* const kEnds[] = {"return", "break", "continue"};
+        for (const char* word : kEnds) {
+            if (statement == QLatin1String(word))
+                return true;
+        }
+        static const char* const kEndingCalls[] = {"halt(", "window_needed(", "window_statement(",
+                                                   "unconnected_call(", "raise "};
+        for (const char* start : kEndingCalls) {
+            if (statement.startsWith(QLatin1String(start)))
+                return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+// The condition a loop goes on under when its body, written at `indent` + 1,
+// starts with a test that leaves the loop and nothing else: "" when it does not.
+QString headTest(const QStringList& body, int indent)
+{
+    const QString inner = pad(indent + 1);
+    qsizetype at = 0;
+    while (at < body.size() && body[at].startsWith(inner + QStringLiteral("# ")))
+        ++at;
+    if (at + 1 >= body.size() || body[at + 1] != pad(indent + 2) + QStringLiteral("break"))
+        return QString();
+    if (at + 2 < body.size() && (body[at + 2].startsWith(inner + QStringLiteral("else")) ||
+                                 body[at + 2].startsWith(inner + QStringLiteral("elif "))))
+        return QString();
+    const QString& line = body[at];
+    if (!line.startsWith(inner + QStringLiteral("if ")) || !line.endsWith(QLatin1Char(':')))
+        return QString();
+    const QString condition = line.mid(inner.size() + 3, line.size() - inner.size() - 4);
+    if (condition.startsWith(QStringLiteral("not ")))
+        return condition.mid(4);
+    return QStringLiteral("not ") + condition;
+}
+
 QStringList sorted(const QSet<QString>& set)
 {
     QStringList list(set.cbegin(), set.cend());
@@ -70,8 +120,60 @@ QStringList sorted(const QSet<QString>& set)
 
 PythonFlowWriter::PythonFlowWriter(const FlowGraph& graph, const QSet<QString>& variables,
                                    CalleeLookup callees)
-    : m_graph(graph), m_variables(variables), m_callees(std::move(callees))
+    : m_graph(graph)
+    , m_variables(variables)
+    , m_callees(std::move(callees))
+    , m_nodes(graph.nodes())
+    , m_original(int(m_nodes.size()))
 {
+    // A short way to a Stop that several blocks lead to (at most a few
+    // blocks that do not branch or call) is written once for each of them:
+    // a branch that ends the flow where it stands leaves the code after it
+    // unnested, where a shared ending would be a join every branch nests
+    // into. A chain of checks with one failure branch then reads as one
+    // check after the other.
+    constexpr int kLongestEnding = 4;
+    auto ending = [&](int from) {
+        QList<int> path;
+        for (int at = from; path.size() < kLongestEnding; at = m_nodes[at].next.front()) {
+            const FlowGraph::Node& node = m_nodes[at];
+            if (at == m_graph.entry() || path.contains(at))
+                return QList<int>();
+            path << at;
+            if (!node.isHalt && node.code == ActionCode::Stop)
+                return path;
+            if (node.isHalt || node.next.size() != 1 || node.code == ActionCode::Function ||
+                node.code == ActionCode::Input)
+                return QList<int>();
+        }
+        return QList<int>();
+    };
+    QList<bool> reached(m_nodes.size(), false);
+    for (qsizetype from = 0; from < m_original; ++from) {
+        const QList<int> targets = m_nodes[from].next;
+        for (qsizetype k = 0; k < targets.size(); ++k) {
+            const int to = targets[k];
+            if (k == 1 && targets[0] == to) { // both branches of one test
+                m_nodes[from].next[1] = m_nodes[from].next[0];
+                continue;
+            }
+            if (!reached[to]) {
+                reached[to] = true;
+                continue;
+            }
+            const QList<int> path = ending(to);
+            if (path.isEmpty())
+                continue;
+            const int first = int(m_nodes.size());
+            for (qsizetype p = 0; p < path.size(); ++p) {
+                FlowGraph::Node copy = m_nodes[path[p]];
+                if (p + 1 < path.size())
+                    copy.next = {first + int(p) + 1};
+                m_nodes.append(copy);
+            }
+            m_nodes[from].next[k] = first;
+        }
+    }
 }
 
 QStringList PythonFlowWriter::write(const QString& functionName)
@@ -80,10 +182,12 @@ QStringList PythonFlowWriter::write(const QString& functionName)
     out << QStringLiteral("def ") + functionName + QStringLiteral("():");
     out << pad(1) + QStringLiteral("# ") + PythonNames::comment(m_graph.fileName());
     std::vector<QList<int>> successors;
-    for (const FlowGraph::Node& node : m_graph.nodes())
+    for (const FlowGraph::Node& node : m_nodes)
         successors.push_back(node.next);
     Relooper relooper(std::move(successors));
     const auto shapes = relooper.build(m_graph.entry());
+    if (relooper.gaveUp())
+        return {};
     if (!shapes) {
         out << pad(1) + QStringLiteral("halt(\"Block: START - not found!\")");
         return out;
@@ -92,9 +196,80 @@ QStringList PythonFlowWriter::write(const QString& functionName)
     return out;
 }
 
+QString PythonFlowWriter::blockFunction(const QString& functionName, int index)
+{
+    return functionName + QStringLiteral("__") + QString::number(index);
+}
+
+QStringList PythonFlowWriter::writeBlocks(const QString& functionName, bool tags)
+{
+    QStringList out;
+    const QList<FlowGraph::Node>& nodes = m_nodes;
+    out << QStringLiteral("def ") + functionName + QStringLiteral("():");
+    out << pad(1) + QStringLiteral("# ") + PythonNames::comment(m_graph.fileName()) +
+               QStringLiteral(", block by block: each block's function returns the next block");
+    if (m_graph.entry() < 0)
+        out << pad(1) + QStringLiteral("halt(\"Block: START - not found!\")");
+    else
+        out << pad(1) + QStringLiteral("dispatch(") + blockFunction(functionName, m_graph.entry()) +
+                   QLatin1Char(')');
+    auto goTo = [&](int target) { return blockFunction(functionName, target); };
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+        const FlowGraph::Node& node = nodes[i];
+        out << QString();
+        out << QStringLiteral("def ") + goTo(int(i)) + QStringLiteral("():");
+        QStringList body;
+        statements(int(i), 1, body);
+        if (node.next.size() == 2)
+            body << pad(1) + QStringLiteral("return ") + goTo(node.next[0]) + QStringLiteral(" if ") +
+                        condition(node) + QStringLiteral(" else ") + goTo(node.next[1]);
+        else if (node.next.size() == 1)
+            body << pad(1) + QStringLiteral("return ") + goTo(node.next[0]);
+        addBlock(out, 1, body);
+    }
+    if (tags) {
+        out << QString();
+        QStringList entries;
+        for (qsizetype i = 0; i < m_original; ++i) {
+            if (!nodes[i].isHalt)
+                entries << tagOf(int(i)) + QStringLiteral(": ") + goTo(int(i));
+        }
+        out << functionName + QStringLiteral("__blocks = {") + entries.join(QStringLiteral(", ")) +
+                   QLatin1Char('}');
+    }
+    return out;
+}
+
+bool PythonFlowWriter::fitsPython(const QStringList& lines)
+{
+    // Python's tokenizer allows 100 levels of indentation and its compiler
+    // 20 statically nested loops; a margin keeps clear of both.
+    constexpr int kMaxIndent = 95;
+    constexpr int kMaxLoops = 20;
+    QList<int> loops; // the indentation of each loop the line is inside
+    for (const QString& line : lines) {
+        int spaces = 0;
+        while (spaces < line.size() && line[spaces] == QLatin1Char(' '))
+            ++spaces;
+        if (spaces == line.size() || line[spaces] == QLatin1Char('#'))
+            continue;
+        const int indent = spaces / 4;
+        if (indent > kMaxIndent)
+            return false;
+        while (!loops.isEmpty() && loops.back() >= indent)
+            loops.removeLast();
+        if (QStringView(line).mid(spaces).startsWith(QLatin1String("while "))) {
+            loops << indent;
+            if (loops.size() > kMaxLoops)
+                return false;
+        }
+    }
+    return true;
+}
+
 QString PythonFlowWriter::tagOf(int block) const
 {
-    return PythonNames::literal(m_graph.nodes().at(block).tag);
+    return PythonNames::literal(m_nodes.at(block).tag);
 }
 
 QString PythonFlowWriter::variable(const QString& name) const
@@ -178,7 +353,7 @@ const Relooper::Shape* PythonFlowWriter::step(const Shape* shape, const Context&
 const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Context& context, int indent,
                                                 QStringList& out)
 {
-    const FlowGraph::Node& node = m_graph.nodes().at(shape->block);
+    const FlowGraph::Node& node = m_nodes.at(shape->block);
     statements(shape->block, indent, out);
 
     // A Multiple right after the block is fused into its branches: each
@@ -197,8 +372,7 @@ const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Contex
         if (fuse && next->handled.count(target)) {
             chain(next->handled.at(target).get(), inner, at, lines);
         } else if (fallsTo && fallsTo->entries.contains(target)) {
-            if (fallsTo->entries.size() > 1)
-                lines << pad(at) + QStringLiteral("label = ") + tagOf(target);
+            lines = arrive(fallsTo, target, inner, at);
         } else {
             lines = jump(target, inner, at);
         }
@@ -216,9 +390,7 @@ const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Contex
     if (targets.size() == 2 && targets[0] != targets[1] && (skips(targets[0]) || skips(targets[1]))) {
         const bool yesSkips = skips(targets[0]);
         const int skipping = yesSkips ? targets[0] : targets[1];
-        QStringList leave;
-        if (context.follow->entries.size() > 1)
-            leave << pad(indent + 1) + QStringLiteral("label = ") + tagOf(skipping);
+        const QStringList leave = arrive(context.follow, skipping, context, indent + 1);
         QStringList rest = branch(yesSkips ? targets[1] : targets[0], indent + 1);
         chain(after, context, indent + 1, rest);
         const QString test = condition(node);
@@ -238,7 +410,19 @@ const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Contex
         const QStringList yes = branch(targets[0], indent + 1);
         const QStringList no = branch(targets[1], indent + 1);
         const QString test = condition(node);
-        if (!yes.isEmpty() && !no.isEmpty()) {
+        const bool yesEnds = endsHere(yes, indent + 1);
+        const bool noEnds = endsHere(no, indent + 1);
+        if (!yes.isEmpty() && !no.isEmpty() && (yesEnds || noEnds)) {
+            // The branch that never comes back is an early exit, and the
+            // other goes on unnested after it: a chain of checks reads as
+            // one check after the other.
+            const bool exitOnYes = yesEnds && (!noEnds || yes.size() <= no.size());
+            out << pad(indent) + (exitOnYes ? QStringLiteral("if ") : QStringLiteral("if not ")) + test +
+                       QLatin1Char(':');
+            addBlock(out, indent + 1, exitOnYes ? yes : no);
+            for (const QString& line : exitOnYes ? no : yes)
+                out << line.mid(4);
+        } else if (!yes.isEmpty() && !no.isEmpty()) {
             out << pad(indent) + QStringLiteral("if ") + test + QLatin1Char(':');
             addBlock(out, indent + 1, yes);
             const QStringList elif = asElif(no, indent);
@@ -261,11 +445,72 @@ const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Contex
     return after;
 }
 
+bool PythonFlowWriter::inlined(const Shape* shape) const
+{
+    if (!shape || shape->kind != Shape::Kind::Multiple || !shape->next || shape->handled.empty())
+        return false;
+    for (const auto& [entry, part] : shape->handled) {
+        QList<int> blocks;
+        if (!isShort(part.get()) || !collect(part.get(), blocks))
+            return false;
+        // Whatever leaves the part goes on after the choice.
+        for (const int block : blocks) {
+            for (const int target : m_nodes.at(block).next) {
+                if (!blocks.contains(target) && !shape->next->entries.contains(target))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+QStringList PythonFlowWriter::arrive(const Shape* follow, int target, const Context& context, int indent)
+{
+    QStringList lines;
+    if (!follow)
+        return lines;
+    if (inlined(follow)) {
+        if (follow->handled.count(target)) {
+            Context here = context;
+            here.follow = follow->next.get();
+            here.tail = 0;
+            chain(follow->handled.at(target).get(), here, indent, lines);
+        }
+    } else if (follow->entries.size() > 1) {
+        lines << pad(indent) + QStringLiteral("label = ") + tagOf(target);
+    }
+    return lines;
+}
+
+bool PythonFlowWriter::collect(const Shape* part, QList<int>& blocks) const
+{
+    for (const Shape* at = part; at; at = at->next.get()) {
+        if (at->kind == Shape::Kind::Loop)
+            return false;
+        if (at->kind == Shape::Kind::Simple)
+            blocks << at->block;
+        for (const auto& [entry, inner] : at->handled) {
+            if (!collect(inner.get(), blocks))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool PythonFlowWriter::isShort(const Shape* part) const
+{
+    // A few blocks without a loop are written again at each branch to
+    // them, rather than told apart afterwards by a dispatch variable.
+    constexpr int kShortest = 6;
+    QList<int> blocks;
+    return collect(part, blocks) && blocks.size() <= kShortest;
+}
+
 int PythonFlowWriter::siteCount(const Shape* loop, int target) const
 {
     int sites = 0;
     for (const int b : loop->members) {
-        const QList<int>& next = m_graph.nodes().at(b).next;
+        const QList<int>& next = m_nodes.at(b).next;
         if (next.contains(target))
             ++sites;
     }
@@ -279,21 +524,23 @@ const Relooper::Shape* PythonFlowWriter::loop(const Shape* shape, const Context&
     frame.loop = shape;
     const Shape* next = shape->next.get();
     // What follows a loop with several exits is a Multiple; when each of its
-    // parts is reached from one branch only, that part runs at the branch,
-    // before it leaves the loop, and no label is needed after the loop.
+    // parts is reached from one branch only, or is a few blocks in a row,
+    // that part runs at the branch, before it leaves the loop, and no label
+    // is needed after the loop.
     if (next && next->kind == Shape::Kind::Multiple && shape->skips.isEmpty()) {
         bool single = true;
         for (const auto& [entry, part] : next->handled)
-            single = single && siteCount(shape, entry) == 1;
+            single = single && (siteCount(shape, entry) == 1 || isShort(part.get()));
         if (single)
             frame.dissolved = next;
     }
     const Shape* after = frame.dissolved ? next->next.get() : next;
+    frame.tailOf = after ? 0 : context.tail;
     // A loop that ends its chain leaves it for what follows the chain.
     const Shape* leavesTo = after ? after : context.follow;
     if (leavesTo)
         frame.exits = leavesTo->entries;
-    frame.exitLabel = leavesTo && leavesTo->entries.size() > 1;
+    frame.leavesTo = leavesTo;
 
     Context inner = context;
     inner.loops << &frame;
@@ -308,7 +555,19 @@ const Relooper::Shape* PythonFlowWriter::loop(const Shape* shape, const Context&
 
     for (const QString& flag : sorted(frame.flagsSet))
         out << pad(indent) + flag + QStringLiteral(" = False");
-    out << pad(indent) + QStringLiteral("while True:");
+    QString test = headTest(body, indent);
+    if (test.isEmpty()) {
+        out << pad(indent) + QStringLiteral("while True:");
+    } else {
+        // The test that heads the body becomes the loop's own test; the
+        // captions of its blocks stand above it.
+        while (body.front().startsWith(pad(indent + 1) + QStringLiteral("# "))) {
+            out << body.front().mid(4);
+            body.removeFirst();
+        }
+        body.remove(0, 2);
+        out << pad(indent) + QStringLiteral("while ") + test + QLatin1Char(':');
+    }
     addBlock(out, indent + 1, body);
 
     const int enclosing = context.loops.isEmpty() ? 0 : context.loops.back()->loop->loopId;
@@ -329,6 +588,9 @@ const Relooper::Shape* PythonFlowWriter::multiple(const Shape* shape, const Cont
                                                   QStringList& out)
 {
     const Shape* after = shape->next.get();
+    // Its parts were written where the branches to them stand.
+    if (inlined(shape))
+        return after;
     Context inner = context;
     inner.follow = after ? after : context.follow;
     if (after)
@@ -363,7 +625,7 @@ QStringList PythonFlowWriter::jump(int target, const Context& context, int inden
             chain(frame->dissolved->handled.at(target).get(), here, indent, lines);
             return lines;
         } else if (frame->exits.contains(target)) {
-            label = frame->exitLabel;
+            lines << arrive(frame->leavesTo, target, context, indent);
         } else {
             continue;
         }
@@ -375,6 +637,18 @@ QStringList PythonFlowWriter::jump(int target, const Context& context, int inden
             else if (context.tail != frame->loop->loopId)
                 lines << pad(indent) + QStringLiteral("continue");
             return lines;
+        }
+        // Leaving a loop that ends the body of the one around it repeats
+        // that one: a break out of the inner loop does what a continue of
+        // the outer one would, plainly when the inner loop is the innermost.
+        if (isContinue && context.loops[j + 1]->tailOf == frame->loop->loopId) {
+            ++j;
+            frame = context.loops[j];
+            isContinue = false;
+            if (j == innermost) {
+                lines << pad(indent) + QStringLiteral("break");
+                return lines;
+            }
         }
         // Python has no labelled break: a flag takes the branch out through
         // every loop in between.
@@ -397,8 +671,7 @@ QStringList PythonFlowWriter::jump(int target, const Context& context, int inden
             continue;
         if (level->flag.isEmpty())
             level->flag = QStringLiteral("skip_%1").arg(++m_skips);
-        if (level->follow->entries.size() > 1)
-            lines << pad(indent) + QStringLiteral("label = ") + tagOf(target);
+        lines << arrive(level->follow, target, context, indent);
         lines << pad(indent) + level->flag + QStringLiteral(" = True");
         for (qsizetype m = l; m < context.levels.size(); ++m)
             context.levels[m]->pending << level->flag;
@@ -418,7 +691,7 @@ QStringList PythonFlowWriter::jump(int target, const Context& context, int inden
 
 void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
 {
-    const FlowGraph::Node& node = m_graph.nodes().at(block);
+    const FlowGraph::Node& node = m_nodes.at(block);
     const QString at = pad(indent);
     auto quoted = [](const QString& text) { return PythonNames::literal(text); };
     if (node.isHalt) {
@@ -517,9 +790,13 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
         out << at + QStringLiteral("window_needed(") + quoted(node.tag) + QLatin1Char(')');
         break;
     case ActionCode::Stop:
-        out << at + QStringLiteral("stop(") +
-                   (m_graph.startLocals().isEmpty() ? QString() : quoted(m_graph.startLocals())) +
-                   QLatin1Char(')');
+        if (m_returnTable.isEmpty())
+            out << at + QStringLiteral("stop(") +
+                       (m_graph.startLocals().isEmpty() ? QString() : quoted(m_graph.startLocals())) +
+                       QLatin1Char(')');
+        else
+            out << at + QStringLiteral("stop(") + quoted(m_graph.startLocals()) + QStringLiteral(", ") +
+                       m_returnTable + QLatin1Char(')');
         out << at + QStringLiteral("return");
         break;
     case ActionCode::Unknown:

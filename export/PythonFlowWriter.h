@@ -14,9 +14,12 @@
 
 // Writes one flow as a Python function: structured code from the
 // Relooper's shapes, each block's caption as a comment above its
-// statements. A branch into a loop with several entries sets the dispatch
-// variable `label`; a branch out of several loops at once sets a flag that
-// each loop on the way out checks.
+// statements. A branch that ends the flow or leaves a loop is an early exit
+// and the code after it stays unnested; a loop whose body starts with its
+// test is `while TEST:`; a short way to a Stop, and a short part after a
+// structure, is written at each branch to it. A branch into a loop with
+// several entries sets the dispatch variable `label`; a branch out of
+// several loops at once sets a flag that each loop on the way out checks.
 class PythonFlowWriter {
 public:
     struct Callee {
@@ -31,16 +34,37 @@ public:
     // exported flows stores into; any other operand is a constant text.
     PythonFlowWriter(const FlowGraph& graph, const QSet<QString>& variables, CalleeLookup callees);
 
-    // The function's lines, without line ends.
+    // The function's lines, without line ends; none when the flow is too
+    // large to shape into loops and branches quickly (writeBlocks() then).
     QStringList write(const QString& functionName);
+    // The same flow block by block: `functionName` runs a loop that calls
+    // one function per block, each returning the block that comes next.
+    // Any graph fits this form, however deep its branches and loops nest.
+    // With `tags`, a table from each block's tag to its function follows,
+    // so that a return can go on at whichever block the stack names.
+    QStringList writeBlocks(const QString& functionName, bool tags);
+    // The name of the block table the flow's Stop looks up the flow to
+    // return to in, when a return goes where the stack says; "" when a
+    // return always goes back to the call.
+    void setReturnTable(const QString& name) { m_returnTable = name; }
+
+    // Whether Python compiles the lines: fewer than 100 levels of
+    // indentation and at most 20 loops nested in one another.
+    static bool fitsPython(const QStringList& lines);
+    // The name of the function that stands for block `index` of a flow in
+    // the block-by-block form.
+    static QString blockFunction(const QString& functionName, int index);
 
 private:
     using Shape = Relooper::Shape;
     struct Frame {
         const Shape* loop = nullptr;
         QList<int> exits;
-        bool exitLabel = false;
+        const Shape* leavesTo = nullptr; // what the exits lead to
         const Shape* dissolved = nullptr;
+        // The loop around this one, when nothing follows this loop in its
+        // body: leaving this loop then repeats that one.
+        int tailOf = 0;
         QSet<QString> flagsSet;     // flags to set False before the loop
         QSet<QString> flagsPassing; // flags set inside, for loops further out
     };
@@ -72,10 +96,25 @@ private:
     QString variable(const QString& name) const;
     QString tagOf(int block) const;
     int siteCount(const Shape* loop, int target) const;
+    bool isShort(const Shape* part) const;
+    // Adds the blocks of `part` and the shapes inside it; false when one of
+    // them is a loop.
+    bool collect(const Shape* part, QList<int>& blocks) const;
+    // A choice of parts after a structure that are all short: each part is
+    // written at every branch to it, and the choice itself is left out.
+    bool inlined(const Shape* shape) const;
+    // What a branch to `target` in `follow` writes: the short part it runs,
+    // the dispatch variable when `follow` has several entries, or nothing.
+    QStringList arrive(const Shape* follow, int target, const Context& context, int indent);
 
     const FlowGraph& m_graph;
     const QSet<QString>& m_variables;
     CalleeLookup m_callees;
     QHash<QString, std::pair<int, bool>> m_flags; // name -> loop, is a continue
     int m_skips = 0;
+    QString m_returnTable;
+    // The flow's blocks, then a copy of a shared Stop for each further block
+    // leading to it.
+    QList<FlowGraph::Node> m_nodes;
+    int m_original = 0; // blocks of the flow itself, the copies after them
 };

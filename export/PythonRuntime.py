@@ -1,5 +1,7 @@
+import codecs
 import math
 import os
+import re
 import sys
 
 # ---------------------------------------------------------------- run state
@@ -18,6 +20,22 @@ class End(Exception):
 
 _state = {"running": True, "completed": False, "input_ended": False}
 _out = sys.stdout.buffer
+
+
+def _each_byte(error):
+    # Bytes that are no UTF-8 become one U+FFFD each, as the interpreter
+    # reads them, where Python's "replace" gives one for a cut-off character.
+    return "\ufffd" * (error.end - error.start), error.end
+
+
+codecs.register_error("zentrel", _each_byte)
+
+
+def decode(data):
+    return data.decode("utf-8", "zentrel")
+
+
+_input_decoder = codecs.getincrementaldecoder("utf-8")("zentrel")
 
 
 def terminal_text(text):
@@ -63,8 +81,30 @@ NUMBER_SKIPS = " \t\n"
 _NUMBER_CAP = 400
 
 
+# A text that is a plain number and nothing else, which float() reads as
+# the rules below do; short, so that no digit limit applies.
+_PLAIN_NUMBER = re.compile(r"[+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?")
+# The number of each text read or written lately: a value's number is kept
+# beside its text, so that a loop does not read the same text again.
+_numbers = {}
+_NUMBERS_KEPT = 4096
+
+
 def number(text):
     """The number a text starts with; 0 when it starts with none."""
+    value = _numbers.get(text)
+    if value is None:
+        if len(text) < 300 and _PLAIN_NUMBER.fullmatch(text):
+            value = float(text) or 0.0
+        else:
+            value = _read_number(text)
+        if len(_numbers) >= _NUMBERS_KEPT:
+            _numbers.clear()
+        _numbers[text] = value
+    return value
+
+
+def _read_number(text):
     n = len(text)
     i = 0
 
@@ -140,6 +180,11 @@ def number_text(value, digits=15):
     """At most 15 significant digits, "1E+20" for large magnitudes, never "-0"."""
     if value == 0:
         return "0"
+    if digits == 15 and -1e15 < value < 1e15 and value.is_integer():
+        s = str(int(value))
+        if len(_numbers) < _NUMBERS_KEPT:
+            _numbers[s] = value
+        return s
     if math.isnan(value):
         return "NaN"
     if math.isinf(value):
@@ -147,6 +192,8 @@ def number_text(value, digits=15):
     s = "%.*g" % (digits, value)
     e = s.find("e")
     if e < 0:
+        if digits == 15 and len(_numbers) < _NUMBERS_KEPT:
+            _numbers[s] = float(s)
         return s
     exp = s[e + 2:].lstrip("0").rjust(2, "0")
     return s[:e] + "E" + s[e + 1] + exp
@@ -176,15 +223,44 @@ def _arithmetic(op, a_text, b_text):
     return number_text(result)
 
 
+# Each operation's quick way: a finite result of finite operands is the
+# answer; anything else takes the long way, which reports what went wrong.
 def add(a, b):
+    x = _numbers.get(a)
+    if x is None:
+        x = number(a)
+    y = _numbers.get(b)
+    if y is None:
+        y = number(b)
+    result = x + y
+    if result - result == 0:
+        return number_text(result)
     return _arithmetic("+", a, b)
 
 
 def subtract(a, b):
+    x = _numbers.get(a)
+    if x is None:
+        x = number(a)
+    y = _numbers.get(b)
+    if y is None:
+        y = number(b)
+    result = x - y
+    if result - result == 0:
+        return number_text(result)
     return _arithmetic("-", a, b)
 
 
 def multiply(a, b):
+    x = _numbers.get(a)
+    if x is None:
+        x = number(a)
+    y = _numbers.get(b)
+    if y is None:
+        y = number(b)
+    result = x * y
+    if result - result == 0:
+        return number_text(result)
     return _arithmetic("*", a, b)
 
 
@@ -193,23 +269,53 @@ def divide(a, b):
 
 
 def equal(a, b):
-    return number(a) == number(b)
+    x = _numbers.get(a)
+    if x is None:
+        x = number(a)
+    y = _numbers.get(b)
+    if y is None:
+        y = number(b)
+    return x == y
 
 
 def less(a, b):
-    return number(a) < number(b)
+    x = _numbers.get(a)
+    if x is None:
+        x = number(a)
+    y = _numbers.get(b)
+    if y is None:
+        y = number(b)
+    return x < y
 
 
 def greater(a, b):
-    return number(a) > number(b)
+    x = _numbers.get(a)
+    if x is None:
+        x = number(a)
+    y = _numbers.get(b)
+    if y is None:
+        y = number(b)
+    return x > y
 
 
 def greater_equal(a, b):
-    return number(a) >= number(b)
+    x = _numbers.get(a)
+    if x is None:
+        x = number(a)
+    y = _numbers.get(b)
+    if y is None:
+        y = number(b)
+    return x >= y
 
 
 def less_equal(a, b):
-    return number(a) <= number(b)
+    x = _numbers.get(a)
+    if x is None:
+        x = number(a)
+    y = _numbers.get(b)
+    if y is None:
+        y = number(b)
+    return x <= y
 
 
 # -------------------------------------------------------------------- texts
@@ -270,20 +376,41 @@ class Variables:
     a name that is no variable gives the name itself, as an operand does.
     """
 
-    __slots__ = ("_values",)
+    __slots__ = ()
 
-    def __init__(self):
-        object.__setattr__(self, "_values", {"": ["", ""], "return": ["RETURN", ""]})
-
-    def __getattr__(self, attribute):
-        return value_of(real_name(attribute))
+    def __getattribute__(self, attribute):
+        entry = _entries.get(attribute)
+        if entry is None:
+            entry = _entry_of(attribute)
+            if entry is None:
+                return _real[attribute]
+        return entry[1]
 
     def __setattr__(self, attribute, value):
-        set_var(real_name(attribute), value)
+        entry = _entries.get(attribute)
+        if entry is None:
+            entry = _entry_of(attribute)
+            if entry is None:
+                key = fold(_real[attribute])
+                _values[key] = entry = [_real[attribute], value]
+                _entries[attribute] = entry
+        entry[1] = value
 
 
+# Each variable by its case-folded name: [the name as first written, value].
+# A variable, once made, keeps its entry; each attribute that stands for one
+# finds it again without folding its name.
+_values = {"": ["", ""], "return": ["RETURN", ""]}
 V = Variables()
 _real = {}
+_entries = {}
+
+
+def _entry_of(attribute):
+    entry = _values.get(fold(real_name(attribute)))
+    if entry is not None:
+        _entries[attribute] = entry
+    return entry
 
 
 def real_name(attribute):
@@ -307,22 +434,22 @@ def real_name(attribute):
 
 
 def set_var(name, value):
-    values = object.__getattribute__(V, "_values")
-    entry = values.get(fold(name))
+    key = fold(name)
+    entry = _values.get(key)
     if entry is None:
-        values[fold(name)] = [name, value]
+        _values[key] = [name, value]
     else:
         entry[1] = value
 
 
 def value_of(name):
-    entry = object.__getattribute__(V, "_values").get(fold(name))
+    entry = _values.get(fold(name))
     return name if entry is None else entry[1]
 
 
 def shown(name):
     """The value of a variable that must exist; reports and gives "0" when not."""
-    entry = object.__getattribute__(V, "_values").get(fold(name))
+    entry = _values.get(fold(name))
     if entry is None:
         message("Variable: " + name + " - not defined!")
         return "0"
@@ -342,14 +469,18 @@ def _read_line():
         _state["first_line"] = False
         if raw.startswith(b"\xef\xbb\xbf"):
             raw = raw[3:]
-    if raw.endswith(b"\n"):
-        raw = raw[:-1]
-        if raw.endswith(b"\r"):
-            raw = raw[:-1]
+    # One decoder reads the whole input, as the interpreter's stream does: a
+    # character cut off by the end of the input is never completed, and
+    # gives nothing.
+    line = _input_decoder.decode(raw)
+    if line.endswith("\n"):
+        line = line[:-1]
+        if line.endswith("\r"):
+            line = line[:-1]
     # A line ended by CR LF (a file written on another system) loses its CR.
-    if raw.endswith(b"\r"):
-        raw = raw[:-1]
-    return raw.decode("utf-8", "replace")
+    if line.endswith("\r"):
+        line = line[:-1]
+    return line
 
 
 def read_line(prompt, block):
@@ -463,10 +594,26 @@ def unconnected_call(argument, result, caller, *messages):
     halt(*messages, "Function not connected!")
 
 
-def stop(local_names=""):
+class Resume(Exception):
+    """Goes on at the block a Stop found on the stack, in place of every call still open."""
+
+    def __init__(self, block):
+        super().__init__(block)
+        self.block = block
+
+
+def dispatch(block):
+    """Runs a flow written block by block: each block returns the next one."""
+    while block is not None:
+        block = block()
+
+
+def stop(local_names="", returns_to=None):
     """A Stop block: the locals come back, RETURN goes to the caller's variable.
 
-    Returns to the caller; after the outermost flow the program ends.
+    Returns to the caller; after the outermost flow the program ends. With
+    `returns_to` (the flows this flow's folder holds, by file name) a return
+    the call did not make goes where the stack says, as the interpreter's does.
     """
     for name in reversed(_names(local_names)):
         set_var(name, pop())
@@ -482,8 +629,16 @@ def stop(local_names=""):
     elif _state["running"]:
         caller, back, returns = _returns[-1] if _returns else ("", "", False)
         if (cs, ip) != (caller, back) or not returns:
-            message("Cannot return to calling function\r\nStack contains wrong data for return CS: " + cs)
-            terminate()
+            blocks = None if returns_to is None or cs == "" else returns_to.get(fold(cs))
+            if blocks is None:
+                message("Cannot return to calling function\r\nStack contains wrong data for return CS: " + cs)
+                terminate()
+            elif ip not in blocks:
+                message("Cannot return to calling function\r\nStack contains wrong data for return IP: " + ip)
+                terminate()
+            else:
+                set_var("PARAM", pop())
+                raise Resume(blocks[ip])
     set_var("PARAM", pop())
     if not _state["running"]:
         raise End(0 if _state["completed"] else 1)
@@ -549,11 +704,36 @@ def _sql_value(value):
     return value[:_SQL_WIDTH]
 
 
+_BINDINGS = re.compile(r"current statement uses (\d+)")
+
+
+def _execute(db, statement, writes):
+    """Runs the statement with each placeholder (?, ?5, :name, @name, $name) bound to NULL."""
+    import sqlite3
+    try:
+        return db.execute(statement)
+    except sqlite3.ProgrammingError as error:
+        count = _BINDINGS.search(str(error))
+        if count is None:
+            raise
+    del writes[:]
+    return db.execute(statement, [None] * int(count.group(1)))
+
+
+def _database(path):
+    """The database file; when the flow's folder is gone, the one beside this program."""
+    found = find_file_no_case(path)
+    if found or os.path.isdir(path[:path.rfind("/") + 1] or "."):
+        return found
+    here = os.path.dirname(os.path.abspath(globals().get("__file__") or sys.argv[0]))
+    return find_file_no_case(os.path.join(here, path[path.rfind("/") + 1:]))
+
+
 def sql(path, text):
     """Runs one read-only query and prints its records as the console does."""
     import sqlite3
     import urllib.request
-    found = find_file_no_case(path)
+    found = _database(path)
     if not found or not os.path.isfile(found):
         _sql_fault("Could not find file '" + path + "'.", 14)
     uri = "file:" + urllib.request.pathname2url(os.path.abspath(found)) + "?mode=ro"
@@ -561,7 +741,7 @@ def sql(path, text):
         db = sqlite3.connect(uri, uri=True, isolation_level=None)
     except sqlite3.Error as error:
         _sql_fault("Cannot open '" + path + "': " + str(error), (getattr(error, "sqlite_errorcode", 14) or 14) & 0xFF)
-    db.text_factory = lambda data: data.decode("utf-8", "replace")
+    db.text_factory = decode
     writes = []
 
     def authorize(action, *details):
@@ -577,7 +757,7 @@ def sql(path, text):
     if _blank_sql(first):
         _sql_fault("The SQL text holds no statement.", 1)
     try:
-        cursor = db.execute(first)
+        cursor = _execute(db, first, writes)
     except sqlite3.Error as error:
         if not writes:
             _sql_fault(str(error), (getattr(error, "sqlite_errorcode", 1) or 1) & 0xFF)
@@ -616,12 +796,23 @@ def run(main):
     for value in (value_of("PARAM"), "PAR-OS", "RET-OS", "CS-OS", "IP-OS"):
         push(value)
     _returns.append(("CS-OS", "IP-OS", True))
+    # A flow runs a few Python frames deep for each call between flows; the
+    # stack's 250 rows, not Python's limit, decide where a recursion ends.
+    sys.setrecursionlimit(max(sys.getrecursionlimit(), 10000))
     status = 1
-    try:
-        main()
-    except End as end:
-        status = end.status
-    except RecursionError:
-        message("STACK OVERFLOW!")
+    task = main
+    while True:
+        try:
+            task()
+        except Resume as resume:
+            # No call open in Python is where the stack returns to any more.
+            del _returns[:]
+            task = (lambda block: lambda: dispatch(block))(resume.block)
+            continue
+        except End as end:
+            status = end.status
+        except RecursionError:
+            message("STACK OVERFLOW!")
+        break
     _out.flush()
     sys.exit(status)

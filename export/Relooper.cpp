@@ -9,9 +9,12 @@ std::unique_ptr<Relooper::Shape> Relooper::build(int entry)
     const int n = int(m_successors.size());
     if (entry < 0 || entry >= n)
         return nullptr;
+    constexpr long long kWork = 10'000'000;
+    m_budget = kWork;
     const Set all(std::size_t(n), 1);
     const Set none(std::size_t(n), 0);
-    return calculate(reach(entry, all, none), {entry}, none);
+    auto shapes = calculate(reach(entry, all, none), {entry}, none);
+    return gaveUp() ? nullptr : std::move(shapes);
 }
 
 Relooper::Set Relooper::reach(int from, const Set& blocks, const Set& cut) const
@@ -45,8 +48,10 @@ QList<int> Relooper::members(const Set& blocks) const
 std::unique_ptr<Relooper::Shape> Relooper::calculate(const Set& blocks, const QList<int>& entriesIn,
                                                      const Set& cut)
 {
-    if (entriesIn.isEmpty())
+    if (entriesIn.isEmpty() || gaveUp())
         return nullptr;
+    // Each step below passes over every block a few times.
+    m_budget -= 8 * (long long)(blocks.size());
     QList<int> entries = entriesIn;
     std::sort(entries.begin(), entries.end());
     entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
@@ -144,8 +149,9 @@ std::unique_ptr<Relooper::Shape> Relooper::calculate(const Set& blocks, const QL
                 body[b] = 1;
         }
     }
-    while (grew) {
+    while (grew && !gaveUp()) {
         grew = false;
+        m_budget -= (long long)(n);
         for (std::size_t b = 0; b < n; ++b) {
             if (!blocks[b] || body[b] || cut[b])
                 continue;
@@ -161,6 +167,7 @@ std::unique_ptr<Relooper::Shape> Relooper::calculate(const Set& blocks, const QL
     // Only blocks that the entries reach belong to the loop.
     Set fromEntries(n, 0);
     for (const int e : entries) {
+        m_budget -= (long long)(n);
         const Set r = reach(e, blocks, cut);
         for (std::size_t b = 0; b < n; ++b) {
             if (r[b])

@@ -41,8 +41,12 @@ public:
     // `successors` lists, for each block, the blocks a branch may go to.
     explicit Relooper(std::vector<QList<int>> successors);
 
-    // The shapes of every block reachable from `entry`.
+    // The shapes of every block reachable from `entry`; nullptr when the
+    // graph is too large to shape within the work allowed (see gaveUp()).
     std::unique_ptr<Shape> build(int entry);
+    // Whether build() stopped because the graph needed more work than a
+    // quick export allows; the writer then goes block by block.
+    bool gaveUp() const { return m_budget < 0; }
 
 private:
     using Set = std::vector<char>;
@@ -54,4 +58,7 @@ private:
 
     std::vector<QList<int>> m_successors;
     int m_loops = 0;
+    // Steps over blocks left before build() gives up: the shaping takes
+    // time that grows faster than the graph, and a deep one would take long.
+    long long m_budget = 0;
 };

@@ -75,6 +75,19 @@ TEST_F(SqlTest, ValuesPrintByTheirType)
                              cell(" 0.3") + cell(" 1E+20") + cell(" 0") + "a text longer t" + cell(" 7"));
 }
 
+// A column is 15 characters: one beyond the Basic Multilingual Plane (two
+// UTF-16 units) counts once, is never cut in half, and pads as one.
+TEST_F(SqlTest, ColumnsCountCharactersNotUtf16Units)
+{
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    runSql("people.db", "SELECT 'abcdefghijklmn" + smile + "xyz' AS \"" + smile + "\", '" + smile + "'");
+    ASSERT_GE(output.size(), 5);
+    EXPECT_EQ(output[2], "Record  " + smile + QString(14, QLatin1Char(' ')) + "'" + smile + "'" +
+                             QString(12, QLatin1Char(' ')));
+    EXPECT_EQ(output[4], "     0  abcdefghijklmn" + smile + smile + QString(14, QLatin1Char(' ')));
+    EXPECT_FALSE(output[4].contains(QChar::ReplacementCharacter));
+}
+
 TEST_F(SqlTest, QueryWithoutRowsPrintsZeroRecords)
 {
     runSql("people.db", "SELECT name, age FROM people WHERE age > 100");

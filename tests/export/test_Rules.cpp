@@ -130,6 +130,25 @@ const QList<RuleCase>& cases()
         {"sql without records", {{S}, {"SQL", "Project1.db", "BEGIN"}, {E}}},
         {"sql two statements", {{S}, {"SQL", "Project1.db", "SELECT 1; SELECT 2"}, {E}}},
         {"sql missing file", {{S}, {"SQL", "none.db", "SELECT 1"}, {E}}},
+        // Placeholders no flow can fill are NULL.
+        {"sql placeholders",
+         {{S},
+          {"SQL", "Project1.db", "SELECT ?"},
+          {"SQL", "Project1.db", "SELECT :name AS named, ?3, @at, 'x'"},
+          {E}}},
+        // A column shows 15 characters, one beyond the Basic Multilingual
+        // Plane counting as one and never cut in half.
+        {"sql characters beyond the BMP",
+         {{S},
+          {"SQL", "Project1.db",
+           "SELECT 'abcdefghijklmn\U0001F600xyz' AS \"ab\U0001F600cdefghijklmnop\", "
+           "'\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+           "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600', 'é'"},
+          {E}}},
+        // Bytes that are no UTF-8, among them a character cut off at the end.
+        {"input cut off inside a character",
+         {{S}, {"INPUT", "a", "a"}, {"OUTPUT", "", "a"}, {"INPUT", "b", "b"}, {"OUTPUT", "", "b"}, {E}},
+         "caf\xc3\n\xe2\x82x\xf0\x9f\x98"},
     };
     return table;
 }

@@ -1,12 +1,14 @@
 // Graph shapes a flow may draw, exported to Python: the code is structured
-// as the shape asks (loops as while loops, a dispatch variable only for a
-// loop with several entries, a flag to leave two loops at once), and the
-// program runs as the interpreter runs the flow.
+// as the shape asks (loops as while loops, `while TEST:` when the test heads
+// the loop, a dispatch variable only for a loop with several entries, a flag
+// to leave two loops at once, a chain of checks one after the other), and
+// the program runs as the interpreter runs the flow.
 #include "ExportedRun.h"
 
 #include "FlowText.h"
 #include "PythonExport.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,10 +24,12 @@ struct ShapeCase {
     const char* name;
     Flow flow;
     QList<QByteArray> inputs;
-    int loops;     // while loops in the code
-    bool dispatch; // a branch sets the dispatch variable
-    bool flags;    // a branch leaves several loops through a flag
-    Flow callee;   // "count.ztp" beside the flow, when it has blocks
+    int loops;          // while loops in the code
+    bool dispatch;      // a branch sets the dispatch variable
+    bool flags;         // a branch leaves several loops through a flag
+    Flow callee;        // "count.ztp" beside the flow, when it has blocks
+    int headTested = 0; // of the loops, those written `while TEST:`
+    int deepest = 0;    // the most ifs and loops nested in one another, when not 0
 };
 
 QString write(const QString& folder, const QString& name, const Flow& flow)
@@ -49,6 +53,134 @@ QString flowsPart(const QString& program)
 const QList<ShapeCase>& cases()
 {
     static const QList<ShapeCase> table{
+        {"head tested loop",
+         {{{"s", "START"},
+           {"in", "INPUT", "n", "n"},
+           {"i0", "DEFINITION", "i", "1"},
+           {"h", "IF_LESS_EQUAL", "i", "n"},
+           {"sq", "MULTIPLY", "i", "i", "q"},
+           {"p", "OUTPUT", "square", "q"},
+           {"inc", "ADD", "i", "1", "i"},
+           {"done", "OUTPUT", "done"},
+           {"e", "STOP"}},
+          {{"s", "in"},
+           {"in", "i0"},
+           {"i0", "h"},
+           {"h", "sq", "YES"},
+           {"h", "done", "NO"},
+           {"sq", "p"},
+           {"p", "inc"},
+           {"inc", "h"},
+           {"done", "e"}}},
+         {"0\n", "4\n"},
+         1,
+         false,
+         false,
+         {},
+         1},
+        {"loop whose exits meet",
+         {{{"s", "START"},
+           {"in", "INPUT", "find", "n"},
+           {"i0", "DEFINITION", "i", "0"},
+           {"h", "IF_LESS", "i", "6"},
+           {"t", "IF_EQUAL", "i", "n"},
+           {"u", "IF_EQUAL", "i", "3"},
+           {"found", "OUTPUT", "found", "i"},
+           {"inc", "ADD", "i", "1", "i"},
+           {"end", "FUNCTION", "FIX", "i", "r"},
+           {"show", "OUTPUT", "end at", "r"},
+           {"e", "STOP"}},
+          {{"s", "in"},
+           {"in", "i0"},
+           {"i0", "h"},
+           {"h", "t", "YES"},
+           {"h", "end", "NO"},
+           {"t", "found", "YES"},
+           {"t", "u", "NO"},
+           {"u", "found", "YES"},
+           {"u", "inc", "NO"},
+           {"inc", "h"},
+           {"found", "end"},
+           {"end", "show"},
+           {"show", "e"}}},
+         {"2\n", "5\n", "9\n"},
+         1,
+         false,
+         false,
+         {},
+         1},
+        {"chain of checks with a shared failure branch",
+         {{{"s", "START"},
+           {"in", "INPUT", "n", "n"},
+           {"c1", "IF_GREATER", "n", "0"},
+           {"a1", "OUTPUT", "positive"},
+           {"c2", "IF_LESS", "n", "100"},
+           {"a2", "OUTPUT", "below 100"},
+           {"c3", "IF_GREATER", "n", "9"},
+           {"a3", "OUTPUT", "two digits"},
+           {"c4", "IF_LESS", "n", "50"},
+           {"ok", "OUTPUT", "accepted", "n"},
+           {"err", "OUTPUT", "refused", "n"},
+           {"e", "STOP"}},
+          {{"s", "in"},
+           {"in", "c1"},
+           {"c1", "a1", "YES"},
+           {"c1", "err", "NO"},
+           {"a1", "c2"},
+           {"c2", "a2", "YES"},
+           {"c2", "err", "NO"},
+           {"a2", "c3"},
+           {"c3", "a3", "YES"},
+           {"c3", "err", "NO"},
+           {"a3", "c4"},
+           {"c4", "ok", "YES"},
+           {"c4", "err", "NO"},
+           {"ok", "e"},
+           {"err", "e"}}},
+         {"-1\n", "5\n", "20\n", "70\n", "200\n"},
+         0,
+         false,
+         false,
+         {},
+         0,
+         1},
+        {"three nested loops each ending the body around it",
+         {{{"s", "START"},
+           {"i0", "DEFINITION", "i", "0"},
+           {"h1", "IF_LESS", "i", "2"},
+           {"a1", "ADD", "i", "1", "i"},
+           {"j0", "DEFINITION", "j", "0"},
+           {"h2", "IF_LESS", "j", "2"},
+           {"a2", "ADD", "j", "1", "j"},
+           {"k0", "DEFINITION", "k", "0"},
+           {"h3", "IF_LESS", "k", "2"},
+           {"a3", "ADD", "k", "1", "k"},
+           {"ij", "JOIN", "i", "j", "ij"},
+           {"ijk", "JOIN", "ij", "k", "ijk"},
+           {"p", "OUTPUT", "", "ijk"},
+           {"e", "STOP"}},
+          {{"s", "i0"},
+           {"i0", "h1"},
+           {"h1", "a1", "YES"},
+           {"h1", "e", "NO"},
+           {"a1", "j0"},
+           {"j0", "h2"},
+           {"h2", "a2", "YES"},
+           {"h2", "h1", "NO"},
+           {"a2", "k0"},
+           {"k0", "h3"},
+           {"h3", "a3", "YES"},
+           {"h3", "h2", "NO"},
+           {"a3", "ij"},
+           {"ij", "ijk"},
+           {"ijk", "p"},
+           {"p", "h3"}}},
+         {""},
+         3,
+         false,
+         false,
+         {},
+         3},
         {"sequence",
          {{{"s", "START"},
            {"a", "OUTPUT", "one"},
@@ -95,7 +227,8 @@ const QList<ShapeCase>& cases()
          1,
          false,
          false,
-         {}},
+         {},
+         1},
         {"do while",
          {{{"s", "START"},
            {"i0", "DEFINITION", "i", "0"},
@@ -135,7 +268,8 @@ const QList<ShapeCase>& cases()
          2,
          false,
          false,
-         {}},
+         {},
+         2},
         {"loop with two exits",
          {{{"s", "START"},
            {"in", "INPUT", "find", "n"},
@@ -176,6 +310,8 @@ const QList<ShapeCase>& cases()
            {"incj", "ADD", "j", "1", "j"},
            {"inci", "ADD", "i", "1", "i"},
            {"none", "OUTPUT", "none"},
+           {"fix", "FUNCTION", "FIX", "i", "r"},
+           {"last", "OUTPUT", "i was", "r"},
            {"e", "STOP"}},
           {{"s", "in"},
            {"in", "i0"},
@@ -190,13 +326,16 @@ const QList<ShapeCase>& cases()
            {"t", "incj", "NO"},
            {"incj", "h2"},
            {"inci", "h1"},
-           {"found", "e"},
-           {"none", "e"}}},
+           {"found", "fix"},
+           {"none", "fix"},
+           {"fix", "last"},
+           {"last", "e"}}},
          {"6\n", "7\n"},
          2,
          false,
          true,
-         {}},
+         {},
+         1},
         {"jump into a loop",
          {{{"s", "START"},
            {"in", "INPUT", "n", "n"},
@@ -310,7 +449,20 @@ TEST_P(Shapes, CodeHasTheShapesStructureAndRunsAsTheInterpreter)
     const PythonExport::Result program = PythonExport::makeProgram(flow);
     ASSERT_TRUE(program.ok()) << program.error.toStdString();
     const QString code = flowsPart(program.source);
-    EXPECT_EQ(code.count(QStringLiteral("while True:")), shape.loops) << code.toStdString();
+    static const QRegularExpression loop(QStringLiteral("^ *while "), QRegularExpression::MultilineOption);
+    static const QRegularExpression headTested(QStringLiteral("^ *while (?!True:)"),
+                                               QRegularExpression::MultilineOption);
+    EXPECT_EQ(code.count(loop), shape.loops) << code.toStdString();
+    EXPECT_EQ(code.count(headTested), shape.headTested) << code.toStdString();
+    if (shape.deepest > 0) {
+        // Nesting: the deepest statement's indentation, the function's body being 1.
+        static const QRegularExpression statement(QStringLiteral("^( *)[a-z]"),
+                                                  QRegularExpression::MultilineOption);
+        qsizetype deepest = 0;
+        for (auto it = statement.globalMatch(code); it.hasNext();)
+            deepest = std::max(deepest, it.next().capturedLength(1) / 4 - 1);
+        EXPECT_EQ(deepest, shape.deepest) << code.toStdString();
+    }
     EXPECT_EQ(code.contains(QStringLiteral("label = ")), shape.dispatch) << code.toStdString();
     EXPECT_EQ(code.contains(QStringLiteral("break_")) || code.contains(QStringLiteral("continue_")),
               shape.flags)
