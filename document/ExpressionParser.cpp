@@ -44,11 +44,6 @@ bool isBlank(QChar c)
            c == QLatin1Char('\r');
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Expression", text);
-}
-
 } // namespace
 
 ExpressionParser::ExpressionParser(QStringView source) : m_source(source) {}
@@ -58,14 +53,14 @@ void ExpressionParser::parse(Expression::Tree& tree)
     next();
     int root = -1;
     if (m_token == Token::End) {
-        fail(0, tr("the expression is empty"));
+        fail(0, QCoreApplication::translate("Expression", "the expression is empty"));
     } else {
         root = parseOr();
         if (root >= 0 && m_token != Token::End) {
             const bool operand = m_token == Token::Number || m_token == Token::Text ||
                                  m_token == Token::Name || m_token == Token::OpenParen;
             if (operand)
-                fail(m_offset, tr("an operator expected"));
+                fail(m_offset, QCoreApplication::translate("Expression", "an operator expected"));
             else
                 failHere();
             root = -1;
@@ -251,9 +246,9 @@ bool ExpressionParser::failHere()
 {
     switch (m_token) {
     case Token::End:
-        return fail(m_offset, tr("an operand expected"));
+        return fail(m_offset, QCoreApplication::translate("Expression", "an operand expected"));
     case Token::Unclosed:
-        return fail(m_offset, tr("the text is not closed"));
+        return fail(m_offset, QCoreApplication::translate("Expression", "the text is not closed"));
     default:
         return fail(m_offset, QCoreApplication::translate("Expression", "\"%1\" not expected")
                                   .arg(m_source.mid(m_offset, m_end - m_offset)));
@@ -263,7 +258,7 @@ bool ExpressionParser::failHere()
 int ExpressionParser::add(ExpressionNode node, int depth)
 {
     if (depth > kMaxDepth) {
-        fail(node.offset, tr("the expression is nested too deeply"));
+        fail(node.offset, QCoreApplication::translate("Expression", "the expression is nested too deeply"));
         return -1;
     }
     m_nodes.push_back(std::move(node));
@@ -313,7 +308,7 @@ int ExpressionParser::parseNot()
         return parseComparison();
     const int offset = m_offset;
     if (++m_nesting > kMaxDepth) {
-        fail(offset, tr("the expression is nested too deeply"));
+        fail(offset, QCoreApplication::translate("Expression", "the expression is nested too deeply"));
         return -1;
     }
     next();
@@ -410,7 +405,7 @@ int ExpressionParser::parseUnary()
     const Op op = m_token == Token::Minus ? Op::Negate : Op::Plus;
     const int offset = m_offset;
     if (++m_nesting > kMaxDepth) {
-        fail(offset, tr("the expression is nested too deeply"));
+        fail(offset, QCoreApplication::translate("Expression", "the expression is nested too deeply"));
         return -1;
     }
     next();
@@ -434,7 +429,7 @@ int ExpressionParser::parsePower()
         return left;
     const int offset = m_offset;
     if (++m_nesting > kMaxDepth) {
-        fail(offset, tr("the expression is nested too deeply"));
+        fail(offset, QCoreApplication::translate("Expression", "the expression is nested too deeply"));
         return -1;
     }
     next();
@@ -473,7 +468,7 @@ int ExpressionParser::parsePrimary()
         return add(std::move(node), 1);
     case Token::OpenParen: {
         if (++m_nesting > kMaxDepth) {
-            fail(m_offset, tr("the expression is nested too deeply"));
+            fail(m_offset, QCoreApplication::translate("Expression", "the expression is nested too deeply"));
             return -1;
         }
         next();
@@ -506,7 +501,7 @@ int ExpressionParser::parsePrimary()
         }
     }
     if (++m_nesting > kMaxDepth) {
-        fail(m_offset, tr("the expression is nested too deeply"));
+        fail(m_offset, QCoreApplication::translate("Expression", "the expression is nested too deeply"));
         return -1;
     }
     next();

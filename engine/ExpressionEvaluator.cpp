@@ -17,11 +17,6 @@ using Op = ExpressionNode::Operator;
 // The largest n for which every whole number below it is a double.
 constexpr double kMaxRandom = 9007199254740992.0; // 2^53
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ExpressionEvaluator", text);
-}
-
 // UTF-16 order with the surrogates moved above U+FFFF's neighbours, which
 // is the order of the code points.
 char16_t codePointOrder(char16_t c)
@@ -139,13 +134,16 @@ bool ExpressionEvaluator::assignValue(const Expression& target, const VariableVa
         return true;
     }
     if (node.kind != Kind::Element)
-        return failMessage(tr("a variable or an element expected"));
+        return failMessage(
+            QCoreApplication::translate("ExpressionEvaluator", "a variable or an element expected"));
     const ArrayValue* array = nullptr;
     qsizetype index = 0;
     if (!locateElement(node, &array, &index))
         return false;
     if (value.isArray())
-        return failMessage(tr("an element of %1 cannot hold an array").arg(node.text));
+        return failMessage(
+            QCoreApplication::translate("ExpressionEvaluator", "an element of %1 cannot hold an array")
+                .arg(node.text));
     m_variables.storeElement(node.text, index, value);
     return true;
 }
@@ -161,8 +159,12 @@ bool ExpressionEvaluator::createArray(const QString& name, const Expression& siz
     else
         count = -1;
     if (count != std::trunc(count) || count < 0 || count > double(kMaxArraySize))
-        return failMessage(tr("the size of the array %1 must be a whole number from 0 to 10,000,000, not %2")
-                               .arg(name, value.isArray() ? tr("an array") : value.text()));
+        return failMessage(QCoreApplication::translate(
+                               "ExpressionEvaluator",
+                               "the size of the array %1 must be a whole number from 0 to 10,000,000, not %2")
+                               .arg(name, value.isArray()
+                                              ? QCoreApplication::translate("ExpressionEvaluator", "an array")
+                                              : value.text()));
     m_variables.store(name, VariableValue::fromArray(ArrayValue(qsizetype(count))));
     return true;
 }
@@ -181,8 +183,11 @@ bool ExpressionEvaluator::numberOf(int node, const VariableValue& value, double*
 {
     if (value.isArray()) {
         const ExpressionNode& source = m_expression->node(node);
-        return failMessage(source.kind == Kind::Name ? tr("the array %1 is used as a number").arg(source.text)
-                                                     : tr("an array is used as a number"));
+        return failMessage(
+            source.kind == Kind::Name
+                ? QCoreApplication::translate("ExpressionEvaluator", "the array %1 is used as a number")
+                      .arg(source.text)
+                : QCoreApplication::translate("ExpressionEvaluator", "an array is used as a number"));
     }
     *out = value.number();
     // A magnitude beyond the double range reads as an infinity, which ADD
@@ -238,7 +243,9 @@ bool ExpressionEvaluator::eval(int index, VariableValue& out)
     case Kind::Name: {
         const VariableValue* value = m_variables.find(node.text);
         if (!value)
-            return failMessage(tr("the variable %1 is not defined").arg(node.text));
+            return failMessage(
+                QCoreApplication::translate("ExpressionEvaluator", "the variable %1 is not defined")
+                    .arg(node.text));
         out = *value;
         return true;
     }
@@ -371,9 +378,12 @@ bool ExpressionEvaluator::locateElement(const ExpressionNode& node, const ArrayV
 {
     const VariableValue* variable = m_variables.find(node.text);
     if (!variable)
-        return failMessage(tr("the variable %1 is not defined").arg(node.text));
+        return failMessage(
+            QCoreApplication::translate("ExpressionEvaluator", "the variable %1 is not defined")
+                .arg(node.text));
     if (!variable->isArray())
-        return failMessage(tr("%1 is not an array").arg(node.text));
+        return failMessage(
+            QCoreApplication::translate("ExpressionEvaluator", "%1 is not an array").arg(node.text));
     VariableValue indexValue;
     if (!eval(node.operands[0], indexValue))
         return false;
@@ -381,17 +391,23 @@ bool ExpressionEvaluator::locateElement(const ExpressionNode& node, const ArrayV
     // the pointer is only promised until then): find the array again.
     variable = m_variables.find(node.text);
     if (!variable || !variable->isArray())
-        return failMessage(tr("%1 is not an array").arg(node.text));
+        return failMessage(
+            QCoreApplication::translate("ExpressionEvaluator", "%1 is not an array").arg(node.text));
     const qsizetype size = variable->array().size();
     double position = 0;
     const bool numeric = indexValue.readsAsNumber(&position);
     if (numeric)
         position = NumberText::asWritten(position);
     if (!numeric || position != std::trunc(position))
-        return failMessage(tr("the index %1 of the array %2 is not a whole number")
-                               .arg(indexValue.isArray() ? tr("an array") : indexValue.text(), node.text));
+        return failMessage(QCoreApplication::translate("ExpressionEvaluator",
+                                                       "the index %1 of the array %2 is not a whole number")
+                               .arg(indexValue.isArray()
+                                        ? QCoreApplication::translate("ExpressionEvaluator", "an array")
+                                        : indexValue.text(),
+                                    node.text));
     if (position < 0 || position >= double(size))
-        return failMessage(tr("the index %1 is outside the array %2 of size %3")
+        return failMessage(QCoreApplication::translate("ExpressionEvaluator",
+                                                       "the index %1 is outside the array %2 of size %3")
                                .arg(numberText(position), node.text)
                                .arg(size));
     *array = &variable->array();
