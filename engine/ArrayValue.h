@@ -43,6 +43,9 @@ public:
 
     // Whether both share one set of elements (a copy not changed since).
     bool sharesElementsWith(const ArrayValue& other) const { return d == other.d; }
+    // Which set of elements this is: the same while they are changed in
+    // place, another after a copy was made to change them.
+    const void* elementsIdentity() const { return d.constData(); }
 
 private:
     struct Data : QSharedData {

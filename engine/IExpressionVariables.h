@@ -13,7 +13,7 @@ public:
     virtual ~IExpressionVariables() = default;
 
     // The variable's value, or nullptr when there is no such variable. The
-    // pointer stays valid until the variables next change.
+    // pointer stays valid until the next call of any of these functions.
     virtual const VariableValue* find(const QString& name) const = 0;
     // Stores `value` (already as a variable keeps it) under `name`, making
     // the variable if there is none.
