@@ -1,3 +1,4 @@
+#include "CachedExpression.h"
 #include "Expression.h"
 
 #include <QStringList>
@@ -223,6 +224,24 @@ TEST(ExpressionReading, CopiesShareOneTree)
     EXPECT_TRUE(copy.sharesTreeWith(e));
     EXPECT_EQ(copy.nodeCount(), 3);
     EXPECT_EQ(copy.source(), QStringLiteral("a + 1"));
+}
+
+TEST(CachedExpression, ReadsOnceWhileTheTextStaysTheSame)
+{
+    CachedExpression cache;
+    QString text = QStringLiteral("a + 1");
+    const Expression first = cache.get(text);
+    EXPECT_TRUE(cache.get(text).sharesTreeWith(first));
+    // An equal text in other memory is still the same text.
+    EXPECT_TRUE(cache.get(QString(QStringLiteral("a + ")) + QLatin1Char('1')).sharesTreeWith(first));
+    text = QStringLiteral("a + 2");
+    EXPECT_FALSE(cache.get(text).sharesTreeWith(first));
+    EXPECT_EQ(cache.get(text).operand(cache.get(text).root(), 1).number, 2);
+    CachedExpression target(CachedExpression::Form::Target);
+    EXPECT_TRUE(target.get(QStringLiteral("a + 1")).hasError());
+    CachedExpression element(CachedExpression::Form::Element);
+    EXPECT_FALSE(element.get(QStringLiteral("a")).isValid());
+    EXPECT_TRUE(element.get(QStringLiteral("a[0]")).isValid());
 }
 
 } // namespace
