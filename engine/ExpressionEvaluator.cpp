@@ -376,24 +376,21 @@ bool ExpressionEvaluator::evalBinary(const ExpressionNode& node, VariableValue& 
 bool ExpressionEvaluator::locateElement(const ExpressionNode& node, const ArrayValue** array,
                                         qsizetype* index)
 {
-    const VariableValue* variable = m_variables.find(node.text);
-    if (!variable)
+    bool exists = false;
+    if (!m_variables.findArray(node.text, &exists))
         return failMessage(
-            QCoreApplication::translate("ExpressionEvaluator", "the variable %1 is not defined")
-                .arg(node.text));
-    if (!variable->isArray())
-        return failMessage(
-            QCoreApplication::translate("ExpressionEvaluator", "%1 is not an array").arg(node.text));
+            exists ? QCoreApplication::translate("ExpressionEvaluator", "%1 is not an array").arg(node.text)
+                   : QCoreApplication::translate("ExpressionEvaluator", "the variable %1 is not defined")
+                         .arg(node.text));
     VariableValue indexValue;
     if (!eval(node.operands[0], indexValue))
         return false;
-    // The index may have changed the variables (no function does today, but
-    // the pointer is only promised until then): find the array again.
-    variable = m_variables.find(node.text);
-    if (!variable || !variable->isArray())
+    // The index may have looked up other variables: find the array again.
+    const ArrayValue* found = m_variables.findArray(node.text, &exists);
+    if (!found)
         return failMessage(
             QCoreApplication::translate("ExpressionEvaluator", "%1 is not an array").arg(node.text));
-    const qsizetype size = variable->array().size();
+    const qsizetype size = found->size();
     double position = 0;
     const bool numeric = indexValue.readsAsNumber(&position);
     if (numeric)
@@ -410,7 +407,7 @@ bool ExpressionEvaluator::locateElement(const ExpressionNode& node, const ArrayV
                                                        "the index %1 is outside the array %2 of size %3")
                                .arg(numberText(position), node.text)
                                .arg(size));
-    *array = &variable->array();
+    *array = found;
     *index = qsizetype(position);
     return true;
 }

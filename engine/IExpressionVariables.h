@@ -15,6 +15,15 @@ public:
     // The variable's value, or nullptr when there is no such variable. The
     // pointer stays valid until the next call of any of these functions.
     virtual const VariableValue* find(const QString& name) const = 0;
+    // The array variable `name` without copying its value: nullptr when
+    // there is no such variable (`*exists` false) or it is no array. The
+    // pointer stays valid as find()'s does.
+    virtual const ArrayValue* findArray(const QString& name, bool* exists) const
+    {
+        const VariableValue* value = find(name);
+        *exists = value != nullptr;
+        return value && value->isArray() ? &value->array() : nullptr;
+    }
     // Stores `value` (already as a variable keeps it) under `name`, making
     // the variable if there is none.
     virtual void store(const QString& name, const VariableValue& value) = 0;

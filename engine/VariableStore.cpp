@@ -272,3 +272,9 @@ void VariableStore::setElementAt(int column, qsizetype index, const VariableValu
     m_columns[column].array.setElement(index, value);
     announceValue(column);
 }
+
+const ArrayValue* VariableStore::arrayAt(int column) const
+{
+    const Column& c = m_columns.at(column);
+    return c.isArray ? &c.array : nullptr;
+}

@@ -70,6 +70,9 @@ public:
     // The value of a valid column, array or text (with its number).
     VariableValue valueOf(int column) const;
     bool isArrayAt(int column) const { return m_columns.at(column).isArray; }
+    // The array in a valid column, or nullptr; valid until the column next
+    // changes.
+    const ArrayValue* arrayAt(int column) const;
     // Stores a value (as VariableValue::stored keeps it) into a valid column.
     void setValueAt(int column, const VariableValue& value);
     // Stores a value under a name, making the variable if there is none.

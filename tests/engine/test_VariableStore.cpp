@@ -246,4 +246,26 @@ TEST_F(VariableStoreTest, ExpressionsReadAndChangeTheStoreInPlace)
     EXPECT_EQ(result.text(), QStringLiteral("\"5\"1"));
 }
 
+TEST_F(VariableStoreTest, ExpressionsFollowVariablesThatAppearAndMove)
+{
+    StoreExpressionVariables variables(vars);
+    ExpressionEvaluator evaluator(variables);
+    const Expression x = Expression::parse(QStringLiteral("x * 2"));
+    VariableValue result;
+    EXPECT_FALSE(evaluator.evaluate(x, &result));
+    vars.setVar(QStringLiteral("x"), QStringLiteral("4"));
+    ASSERT_TRUE(evaluator.evaluate(x, &result));
+    EXPECT_EQ(result.text(), QStringLiteral("8"));
+    // A new run clears the variables; x comes back in another column.
+    vars.clearVars();
+    EXPECT_FALSE(evaluator.evaluate(x, &result));
+    vars.setVar(QStringLiteral("y"), QStringLiteral("100"));
+    vars.setVar(QStringLiteral("X"), QStringLiteral("5"));
+    ASSERT_TRUE(evaluator.evaluate(x, &result));
+    EXPECT_EQ(result.text(), QStringLiteral("10"));
+    ASSERT_TRUE(evaluator.assign(Expression::parseTarget(QStringLiteral("x")), x));
+    EXPECT_EQ(vars.getVar(QStringLiteral("x")), QStringLiteral("10"));
+    EXPECT_EQ(vars.getVar(QStringLiteral("y")), QStringLiteral("100"));
+}
+
 } // namespace
