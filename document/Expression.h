@@ -27,7 +27,8 @@ struct ExpressionNode {
         Negate,
         Plus,
         Not,
-        // binary, from the tightest binding to the loosest
+        // binary, from the tightest binding to the loosest; the arithmetic
+        // ones, Power to Subtract, stay together
         Power,
         Multiply,
         Divide,

@@ -197,10 +197,41 @@ bool ExpressionEvaluator::numberOf(int node, const VariableValue& value, double*
     return true;
 }
 
-bool ExpressionEvaluator::evalNumber(int node, double* out)
+bool ExpressionEvaluator::evalNumber(int index, double* out)
 {
+    // Arithmetic on literals, elements and other arithmetic needs no value
+    // objects: the same rules, straight on doubles.
+    const ExpressionNode& node = m_expression->node(index);
+    switch (node.kind) {
+    case Kind::Number:
+        return checked(node.number, out);
+    case Kind::Element: {
+        const ArrayValue* array = nullptr;
+        qsizetype position = 0;
+        if (!locateElement(node, &array, &position))
+            return false;
+        *out = array->elementNumber(position);
+        if (!std::isfinite(*out))
+            return fail(ExpressionFailure::fault(EngineFault::overflow()));
+        return true;
+    }
+    case Kind::Binary:
+        if (node.op >= Op::Power && node.op <= Op::Subtract)
+            return arithmetic(node, out);
+        break;
+    case Kind::Unary:
+        if (node.op != Op::Not) {
+            double value = 0;
+            if (!evalNumber(node.operands[0], &value))
+                return false;
+            return checked(node.op == Op::Negate ? -value : value, out);
+        }
+        break;
+    default:
+        break;
+    }
     VariableValue value;
-    return eval(node, value) && numberOf(node, value, out);
+    return eval(index, value) && numberOf(index, value, out);
 }
 
 bool ExpressionEvaluator::textOf(const VariableValue& value, QString* out)
@@ -349,25 +380,44 @@ bool ExpressionEvaluator::evalBinary(const ExpressionNode& node, VariableValue& 
     default:
         break;
     }
+    double result = 0;
+    if (!arithmetic(node, &result))
+        return false;
+    out = VariableValue::fromNumber(result);
+    return true;
+}
+
+bool ExpressionEvaluator::checked(double value, double* out)
+{
+    if (std::isnan(value))
+        return fail(ExpressionFailure::fault(EngineFault::invalidOperation()));
+    if (!std::isfinite(value))
+        return fail(ExpressionFailure::fault(EngineFault::overflow()));
+    *out = value;
+    return true;
+}
+
+bool ExpressionEvaluator::arithmetic(const ExpressionNode& node, double* out)
+{
     double a = 0;
     double b = 0;
-    if (!evalNumber(left, &a) || !evalNumber(right, &b))
+    if (!evalNumber(node.operands[0], &a) || !evalNumber(node.operands[1], &b))
         return false;
     switch (node.op) {
     case Op::Power:
-        return number(std::pow(a, b), out);
+        return checked(std::pow(a, b), out);
     case Op::Multiply:
-        return number(a * b, out);
+        return checked(a * b, out);
     case Op::Add:
-        return number(a + b, out);
+        return checked(a + b, out);
     case Op::Subtract:
-        return number(a - b, out);
+        return checked(a - b, out);
     case Op::Divide:
     case Op::Mod:
         if (b == 0)
             return fail(
                 ExpressionFailure::fault(a == 0 ? EngineFault::overflow() : EngineFault::divisionByZero()));
-        return number(node.op == Op::Divide ? a / b : std::fmod(a, b), out);
+        return checked(node.op == Op::Divide ? a / b : std::fmod(a, b), out);
     default:
         return false;
     }

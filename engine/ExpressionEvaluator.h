@@ -70,6 +70,10 @@ private:
     bool locateElement(const ExpressionNode& node, const ArrayValue** array, qsizetype* index);
     bool wholeArgument(int node, double* out);
     bool number(double value, VariableValue& out);
+    // `value` as a result: not real is a failure (5), not finite one (6).
+    bool checked(double value, double* out);
+    // An arithmetic operator (`^`, `*`, `/`, MOD, `+`, `-`) on its operands.
+    bool arithmetic(const ExpressionNode& node, double* out);
 
     bool fail(const ExpressionFailure& failure);
     bool failMessage(const QString& reason);
