@@ -1,4 +1,5 @@
 #include "ArrayValue.h"
+#include "ExecutionEngine.h"
 #include "ExpressionEvaluator.h"
 #include "IExpressionVariables.h"
 
@@ -206,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Evaluation, TextsStayWithinTheCapJoinHas)
 {
+    static_assert(ExpressionEvaluator::kMaxTextLength == ExecutionEngine::kMaxTextLength,
+                  "`&` and JOIN share one cap");
     vars.store(QStringLiteral("big"),
                VariableValue::fromText(QString(ExpressionEvaluator::kMaxTextLength, 'x')));
     EXPECT_EQ(value(QStringLiteral("LEN(big & \"\")")), QStringLiteral("16777216"));
