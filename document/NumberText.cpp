@@ -141,6 +141,53 @@ double readOperand(QStringView text)
     });
 }
 
+bool readComplete(QStringView text, double* value)
+{
+    double whole = 0;
+    if (readWhole(text, &whole)) {
+        *value = whole;
+        return true;
+    }
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    auto skip = [&] {
+        while (i < n &&
+               (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t') || text[i] == QLatin1Char('\n')))
+            ++i;
+    };
+    skip();
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    bool digits = false;
+    bool point = false;
+    for (skip(); i < n; ++i, skip()) {
+        if (isDigit(text[i]))
+            digits = true;
+        else if (text[i] == QLatin1Char('.') && !point)
+            point = true;
+        else
+            break;
+    }
+    if (!digits)
+        return false;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        ++i;
+        skip();
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+            ++i;
+        bool exponentDigits = false;
+        for (skip(); i < n && isDigit(text[i]); ++i, skip())
+            exponentDigits = true;
+        if (!exponentDigits)
+            return false;
+    }
+    skip();
+    if (i != n)
+        return false;
+    *value = readOperand(text);
+    return true;
+}
+
 QString format(double value, int digits)
 {
     if (value == 0.0) // also -0
@@ -168,6 +215,16 @@ QString format(double value, int digits)
     if (expDigits.size() < 2)
         expDigits.insert(0, "0");
     return QString::fromLatin1((mantissa + "E" + sign + expDigits).c_str());
+}
+
+double asWritten(double value)
+{
+    if (!std::isfinite(value) || (value == std::trunc(value) && std::fabs(value) < 1e15))
+        return value;
+    char buf[64];
+    const auto written = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific, 14);
+    *written.ptr = '\0';
+    return std::strtod(buf, nullptr);
 }
 
 double roundHalfEven(double value)

@@ -18,10 +18,21 @@ double readLeading(QStringView text);
 // magnitude beyond the double range.
 double readOperand(QStringView text);
 
+// Whether the whole text is one number, blanks, tabs and line feeds apart:
+// an optional sign, digits with at most one full stop (at least one digit),
+// an optional exponent (E or e, an optional sign, digits), and nothing else.
+// The empty text is no number. On success `value` is what readOperand gives.
+bool readComplete(QStringView text, double* value);
+
 // General number format: at most `digits` significant digits, no trailing
 // zeros, no decimal point for integral values, "E+20" / "E-05" exponent form
 // for very large or small magnitudes, never "-0". Finite values only.
 QString format(double value, int digits = 15);
+
+// The number that format(value) reads back as: value cut to 15 significant
+// digits. Comparisons and indexes see a number this way, so that 0.1 + 0.2
+// equals 0.3 as their written texts do.
+double asWritten(double value);
 
 // Round to the nearest integer, halves to even (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value);

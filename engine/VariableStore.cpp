@@ -34,6 +34,8 @@ QVariant VariableStore::data(const QModelIndex& index, int role) const
     if (!index.isValid() || role != Qt::DisplayRole || index.column() >= m_columns.size())
         return QVariant();
     const Column& column = m_columns.at(index.column());
+    if (index.row() == ValueRow && column.isArray)
+        return column.array.abridgedText();
     return CellText(index.row() == NameRow ? column.name : textOf(column));
 }
 
@@ -45,7 +47,7 @@ void VariableStore::clearVars()
     m_index.clear();
     m_columns.append(Column());
     indexName(QString(), 0);
-    m_columns.append(Column{kReturn, QString()});
+    m_columns.append(Column::named(kReturn, QString()));
     indexName(kReturn, 1);
     endResetModel();
 }
@@ -77,7 +79,7 @@ void VariableStore::AddVar(const QString& name, const QString& value)
 {
     const int column = int(m_columns.size());
     beginInsertColumns(QModelIndex(), column, column);
-    m_columns.append(Column{name, value});
+    m_columns.append(Column::named(name, value));
     indexName(name, column);
     endInsertColumns();
 }
@@ -90,6 +92,8 @@ void VariableStore::setVar(const QString& name, const QString& value)
         return;
     }
     Column& target = m_columns[column];
+    if (target.isArray)
+        clearArray(target);
     target.value = value;
     target.numberKnown = false;
     target.textPending = false;
@@ -122,6 +126,11 @@ void VariableStore::announceValue(int column)
 
 const QString& VariableStore::textOf(const Column& column) const
 {
+    if (column.isArray) {
+        // Made afresh each time: an element may have changed since.
+        column.value = column.array.text();
+        return column.value;
+    }
     if (column.textPending) {
         column.value = NumberText::format(column.number);
         column.textPending = false;
@@ -142,6 +151,8 @@ double VariableStore::numberAt(int column) const
 void VariableStore::setNumberAt(int column, double number)
 {
     Column& c = m_columns[column];
+    if (c.isArray)
+        clearArray(c);
     // Below 10^15 a whole number is written with all its digits, which read
     // back as the number itself; zero is written "0" whatever its sign.
     if (number == std::trunc(number) && std::fabs(number) < 1e15) {
@@ -165,6 +176,8 @@ void VariableStore::copyValue(int from, int to)
         target.number = source.number;
         target.numberKnown = source.numberKnown;
         target.textPending = source.textPending;
+        target.isArray = source.isArray;
+        target.array = source.array; // shares the elements
     }
     announceValue(to);
 }
@@ -194,4 +207,74 @@ QString VariableStore::nameAt(int column) const
 QString VariableStore::valueAt(int column) const
 {
     return column >= 0 && column < m_columns.size() ? textOf(m_columns.at(column)) : QString();
+}
+
+void VariableStore::clearArray(Column& column)
+{
+    column.isArray = false;
+    column.array = ArrayValue();
+}
+
+VariableValue VariableStore::valueOf(int column) const
+{
+    const Column& c = m_columns.at(column);
+    if (c.isArray)
+        return VariableValue::fromArray(c.array);
+    if (c.textPending)
+        return VariableValue::fromNumber(c.number);
+    return VariableValue::fromText(c.value, numberAt(column));
+}
+
+void VariableStore::setValueAt(int column, const VariableValue& value)
+{
+    const VariableValue kept = value.stored();
+    switch (kept.kind()) {
+    case VariableValue::Kind::Number:
+        setNumberAt(column, kept.number());
+        return;
+    case VariableValue::Kind::Text: {
+        Column& c = m_columns[column];
+        if (c.isArray)
+            clearArray(c);
+        c.value = kept.text();
+        c.number = kept.number();
+        c.numberKnown = true;
+        c.textPending = false;
+        announceValue(column);
+        return;
+    }
+    case VariableValue::Kind::Array: {
+        Column& c = m_columns[column];
+        c.isArray = true;
+        c.array = kept.array();
+        c.value = QString();
+        c.number = 0;
+        c.numberKnown = true;
+        c.textPending = false;
+        announceValue(column);
+        return;
+    }
+    }
+}
+
+void VariableStore::setValue(const QString& name, const VariableValue& value)
+{
+    int column = FindVar(name);
+    if (column < 0) {
+        AddVar(name, QString());
+        column = int(m_columns.size()) - 1;
+    }
+    setValueAt(column, value);
+}
+
+void VariableStore::setElementAt(int column, qsizetype index, const VariableValue& value)
+{
+    m_columns[column].array.setElement(index, value);
+    announceValue(column);
+}
+
+const ArrayValue* VariableStore::arrayAt(int column) const
+{
+    const Column& c = m_columns.at(column);
+    return c.isArray ? &c.array : nullptr;
 }

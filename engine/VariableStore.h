@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VariableValue.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
@@ -7,7 +9,7 @@
 
 class IMessageSink;
 
-// All variables of a run: untyped texts in one name space, names compared
+// All variables of a run: texts (or arrays of texts) in one name space, names compared
 // without regard to case and keeping the case of their first definition.
 // As a model it is the variables grid: row 0 holds the names, row 1 the
 // values; column 0 is the heading column (empty name), then one column per
@@ -60,6 +62,25 @@ public:
     // and a name not found stays unknown while columnTotal() stays the same.
     quint64 layoutEpoch() const { return m_layoutEpoch; }
 
+    // Arrays. A variable holds a text or an array; every text operation
+    // above sees an array as its text ("[1, 2, 3]", made when asked for) and
+    // its number as 0, and storing a text or a number into it replaces the
+    // array. The grid shows an array abridged (ArrayValue::abridgedText).
+    //
+    // The value of a valid column, array or text (with its number).
+    VariableValue valueOf(int column) const;
+    bool isArrayAt(int column) const { return m_columns.at(column).isArray; }
+    // The array in a valid column, or nullptr; valid until the column next
+    // changes.
+    const ArrayValue* arrayAt(int column) const;
+    // Stores a value (as VariableValue::stored keeps it) into a valid column.
+    void setValueAt(int column, const VariableValue& value);
+    // Stores a value under a name, making the variable if there is none.
+    void setValue(const QString& name, const VariableValue& value);
+    // Changes one element of the array in a valid column, in place (the
+    // elements are copied first only while another value shares them).
+    void setElementAt(int column, qsizetype index, const VariableValue& value);
+
 protected:
     // Grids watch for changed cells; until one connects none is announced.
     // Once one has, cells stay announced: asking Qt whether a receiver is
@@ -76,7 +97,20 @@ private:
         mutable double number = 0;
         mutable bool numberKnown = false;
         mutable bool textPending = false;
+        // While isArray, `array` is the value and `value` only a scratch
+        // copy of its text.
+        bool isArray = false;
+        ArrayValue array;
+
+        static Column named(const QString& name, const QString& value)
+        {
+            Column column;
+            column.name = name;
+            column.value = value;
+            return column;
+        }
     };
+    static void clearArray(Column& column);
     void indexName(const QString& name, int column);
     const QString& textOf(const Column& column) const;
     void announceValue(int column);

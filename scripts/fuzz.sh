@@ -5,7 +5,8 @@
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
 #
 # SECONDS_PER_TARGET defaults to 300; TARGET defaults to every fuzz target
-# (fuzz_flowfile, fuzz_numbertext, fuzz_windowdefinition, fuzz_settings).
+# (fuzz_flowfile, fuzz_numbertext, fuzz_windowdefinition, fuzz_settings,
+# fuzz_expression).
 # Environment:
 #   ZENTREL_FUZZ_BUILD_DIR  build folder (default build-fuzz/ beside the
 #                           sources; git ignores it)
@@ -30,7 +31,7 @@ jobs="${JOBS:-$(nproc)}"
 seconds="${1:-300}"
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_flowfile fuzz_numbertext fuzz_windowdefinition fuzz_settings)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_flowfile fuzz_numbertext fuzz_windowdefinition fuzz_settings fuzz_expression)
 
 # tests/fuzz configured on its own: only the document code is built, with
 # coverage instrumentation, AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -108,6 +108,13 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     </message>
 </context>
 <context>
+    <name>ArrayValue</name>
+    <message>
+        <source>… %1 elements</source>
+        <translation>… %1 Elemente</translation>
+    </message>
+</context>
+<context>
     <name>BlockDialog</name>
     <message>
         <source>OK</source>
@@ -553,6 +560,100 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Stack contains wrong data for return CS: </source>
         <translation>Der Stapel enthält falsche Daten für das Rücksprung-CS: </translation>
+    </message>
+</context>
+<context>
+    <name>Expression</name>
+    <message>
+        <source>cannot read the expression at character %1: %2</source>
+        <translation>der Ausdruck ist bei Zeichen %1 nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>a variable or an element expected</source>
+        <translation>Variable oder Element erwartet</translation>
+    </message>
+    <message>
+        <source>the expression is empty</source>
+        <translation>der Ausdruck ist leer</translation>
+    </message>
+    <message>
+        <source>an operator expected</source>
+        <translation>Operator erwartet</translation>
+    </message>
+    <message>
+        <source>an operand expected</source>
+        <translation>Operand erwartet</translation>
+    </message>
+    <message>
+        <source>the text is not closed</source>
+        <translation>der Text ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not expected</source>
+        <translation>„%1“ nicht erwartet</translation>
+    </message>
+    <message>
+        <source>the expression is nested too deeply</source>
+        <translation>der Ausdruck ist zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; expected</source>
+        <translation>„%1“ erwartet</translation>
+    </message>
+    <message>
+        <source>unknown function %1</source>
+        <translation>unbekannte Funktion %1</translation>
+    </message>
+    <message>
+        <source>%1 takes 1 argument</source>
+        <translation>%1 braucht 1 Argument</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 arguments</source>
+        <translation>%1 braucht %2 Argumente</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionEvaluator</name>
+    <message>
+        <source>a variable or an element expected</source>
+        <translation>Variable oder Element erwartet</translation>
+    </message>
+    <message>
+        <source>an element of %1 cannot hold an array</source>
+        <translation>ein Element von %1 kann kein Array enthalten</translation>
+    </message>
+    <message>
+        <source>the size of the array %1 must be a whole number from 0 to 10,000,000, not %2</source>
+        <translation>die Größe des Arrays %1 muss eine ganze Zahl von 0 bis 10.000.000 sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>ein Array</translation>
+    </message>
+    <message>
+        <source>the array %1 is used as a number</source>
+        <translation>das Array %1 wird als Zahl verwendet</translation>
+    </message>
+    <message>
+        <source>an array is used as a number</source>
+        <translation>ein Array wird als Zahl verwendet</translation>
+    </message>
+    <message>
+        <source>the variable %1 is not defined</source>
+        <translation>die Variable %1 ist nicht definiert</translation>
+    </message>
+    <message>
+        <source>%1 is not an array</source>
+        <translation>%1 ist kein Array</translation>
+    </message>
+    <message>
+        <source>the index %1 of the array %2 is not a whole number</source>
+        <translation>der Index %1 des Arrays %2 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the index %1 is outside the array %2 of size %3</source>
+        <translation>der Index %1 liegt außerhalb des Arrays %2 der Größe %3</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,13 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     </message>
 </context>
 <context>
+    <name>ArrayValue</name>
+    <message>
+        <source>… %1 elements</source>
+        <translation>… %1 elementos</translation>
+    </message>
+</context>
+<context>
     <name>BlockDialog</name>
     <message>
         <source>OK</source>
@@ -553,6 +560,100 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Stack contains wrong data for return CS: </source>
         <translation>La pila tiene datos incorrectos para el CS de retorno: </translation>
+    </message>
+</context>
+<context>
+    <name>Expression</name>
+    <message>
+        <source>cannot read the expression at character %1: %2</source>
+        <translation>no se puede leer la expresión en el carácter %1: %2</translation>
+    </message>
+    <message>
+        <source>a variable or an element expected</source>
+        <translation>se esperaba una variable o un elemento</translation>
+    </message>
+    <message>
+        <source>the expression is empty</source>
+        <translation>la expresión está vacía</translation>
+    </message>
+    <message>
+        <source>an operator expected</source>
+        <translation>se esperaba un operador</translation>
+    </message>
+    <message>
+        <source>an operand expected</source>
+        <translation>se esperaba un operando</translation>
+    </message>
+    <message>
+        <source>the text is not closed</source>
+        <translation>el texto no está cerrado</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not expected</source>
+        <translation>no se esperaba «%1»</translation>
+    </message>
+    <message>
+        <source>the expression is nested too deeply</source>
+        <translation>la expresión está anidada demasiado</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; expected</source>
+        <translation>se esperaba «%1»</translation>
+    </message>
+    <message>
+        <source>unknown function %1</source>
+        <translation>función desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 takes 1 argument</source>
+        <translation>%1 lleva 1 argumento</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 arguments</source>
+        <translation>%1 lleva %2 argumentos</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionEvaluator</name>
+    <message>
+        <source>a variable or an element expected</source>
+        <translation>se esperaba una variable o un elemento</translation>
+    </message>
+    <message>
+        <source>an element of %1 cannot hold an array</source>
+        <translation>un elemento de %1 no puede contener un array</translation>
+    </message>
+    <message>
+        <source>the size of the array %1 must be a whole number from 0 to 10,000,000, not %2</source>
+        <translation>el tamaño del array %1 debe ser un número entero de 0 a 10.000.000, no %2</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>un array</translation>
+    </message>
+    <message>
+        <source>the array %1 is used as a number</source>
+        <translation>el array %1 se usa como número</translation>
+    </message>
+    <message>
+        <source>an array is used as a number</source>
+        <translation>un array se usa como número</translation>
+    </message>
+    <message>
+        <source>the variable %1 is not defined</source>
+        <translation>la variable %1 no está definida</translation>
+    </message>
+    <message>
+        <source>%1 is not an array</source>
+        <translation>%1 no es un array</translation>
+    </message>
+    <message>
+        <source>the index %1 of the array %2 is not a whole number</source>
+        <translation>el índice %1 del array %2 no es un número entero</translation>
+    </message>
+    <message>
+        <source>the index %1 is outside the array %2 of size %3</source>
+        <translation>el índice %1 está fuera del array %2 de tamaño %3</translation>
     </message>
 </context>
 <context>

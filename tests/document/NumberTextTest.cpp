@@ -80,4 +80,37 @@ TEST(NumberText, RoundingTakesHalvesToEven)
     EXPECT_EQ(NumberText::roundHalfEven(2.51), 3);
 }
 
+TEST(NumberText, CompleteNumbersAreOneNumberAndNothingElse)
+{
+    struct Case {
+        const char* text;
+        bool number;
+        double value;
+    };
+    const Case cases[] = {
+        {"42", true, 42},     {" 10 ", true, 10},  {"\t-1.5\n", true, -1.5}, {"1 000", true, 1000},
+        {"+7", true, 7},      {".5", true, 0.5},   {"5.", true, 5},          {"1e3", true, 1000},
+        {"2E-2", true, 0.02}, {"1E+2", true, 100}, {"", false, 0},           {"  ", false, 0},
+        {"abc", false, 0},    {"12abc", false, 0}, {"1.2.3", false, 0},      {"1e", false, 0},
+        {"e5", false, 0},     {".", false, 0},     {"-", false, 0},          {"\"5\"", false, 0},
+        {"1\r", false, 0},    {"1,5", false, 0},   {"--1", false, 0},        {"1e3.5", false, 0},
+    };
+    for (const Case& c : cases) {
+        double value = -99;
+        EXPECT_EQ(NumberText::readComplete(QString::fromUtf8(c.text), &value), c.number) << c.text;
+        if (c.number)
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(NumberText, AsWrittenIsWhatTheWrittenTextReadsAs)
+{
+    EXPECT_EQ(NumberText::asWritten(0.1 + 0.2), 0.3);
+    EXPECT_EQ(NumberText::asWritten(1.0 / 3.0), NumberText::readOperand(QStringLiteral("0.333333333333333")));
+    EXPECT_EQ(NumberText::asWritten(12345), 12345);
+    EXPECT_EQ(NumberText::asWritten(1e20), 1e20);
+    for (double value : {2.0 / 3.0, -1e-300, 123456.789012345678, 1e15 + 1, 9.99999999999999999e22})
+        EXPECT_EQ(NumberText::asWritten(value), NumberText::readOperand(NumberText::format(value))) << value;
+}
+
 } // namespace

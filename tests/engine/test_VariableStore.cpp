@@ -1,6 +1,8 @@
 #include "CellText.h"
+#include "ExpressionEvaluator.h"
 #include "MessageLog.h"
 #include "NumberText.h"
+#include "StoreExpressionVariables.h"
 #include "VariableStore.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +167,105 @@ TEST_F(VariableStoreTest, TextsReadAsNumbersOnceAndCopiesKeepBoth)
     EXPECT_EQ(vars.layoutEpoch(), epoch) << "a new variable moves no other column";
     vars.clearVars();
     EXPECT_NE(vars.layoutEpoch(), epoch);
+}
+
+TEST_F(VariableStoreTest, AnArrayIsItsTextToTextOperationsAndAbridgedInTheGrid)
+{
+    ArrayValue array(10000);
+    array.setElement(0, VariableValue::fromNumber(3));
+    array.setElement(1, VariableValue::fromText(QStringLiteral("1.5")));
+    vars.setValue(QStringLiteral("a"), VariableValue::fromArray(array));
+    const int column = vars.FindVar(QStringLiteral("A"));
+    ASSERT_GT(column, 0);
+    EXPECT_TRUE(vars.isArrayAt(column));
+    const QString cell = vars.data(vars.index(VariableStore::ValueRow, column)).toString();
+    EXPECT_TRUE(cell.startsWith(QStringLiteral("[3, 1.5, 0, "))) << cell.toStdString();
+    EXPECT_TRUE(cell.endsWith(QString::fromUtf8("… 10000 elements]"))) << cell.toStdString();
+    EXPECT_TRUE(vars.ifVarGetValue(QStringLiteral("a")).startsWith(QStringLiteral("[3, 1.5, 0, 0")));
+    EXPECT_EQ(vars.ifVarGetValue(QStringLiteral("a")).size(), 3 + 2 + 3 + 9998 * 3 - 2 + 2);
+    EXPECT_EQ(vars.numberAt(column), 0);
+    // Copies share the elements.
+    vars.setVar(QStringLiteral("b"), QString());
+    const int copy = vars.FindVar(QStringLiteral("b"));
+    vars.copyValue(column, copy);
+    EXPECT_TRUE(vars.valueOf(copy).array().sharesElementsWith(array));
+    // A text or a number stored into the name replaces the array.
+    vars.setVar(QStringLiteral("a"), QStringLiteral("plain"));
+    EXPECT_FALSE(vars.isArrayAt(column));
+    EXPECT_EQ(vars.getVar(QStringLiteral("a")), QStringLiteral("plain"));
+    vars.setNumberAt(copy, 12);
+    EXPECT_FALSE(vars.isArrayAt(copy));
+    EXPECT_EQ(vars.valueAt(copy), QStringLiteral("12"));
+    EXPECT_TRUE(log.messages().isEmpty());
+}
+
+TEST_F(VariableStoreTest, ValuesKeepTheirKindAndNumber)
+{
+    vars.setValue(QStringLiteral("n"), VariableValue::fromNumber(2.5));
+    vars.setValue(QStringLiteral("w"), VariableValue::fromNumber(40));
+    vars.setVar(QStringLiteral("t"), QStringLiteral(" 7 "));
+    EXPECT_EQ(vars.getVar(QStringLiteral("n")), QStringLiteral("2.5"));
+    EXPECT_EQ(vars.numberAt(vars.FindVar(QStringLiteral("n"))), 2.5);
+
+    const VariableValue t = vars.valueOf(vars.FindVar(QStringLiteral("t")));
+    EXPECT_EQ(t.kind(), VariableValue::Kind::Text);
+    EXPECT_EQ(t.text(), QStringLiteral(" 7 "));
+    EXPECT_EQ(t.number(), 7);
+    EXPECT_EQ(vars.valueOf(vars.FindVar(QStringLiteral("w"))).kind(), VariableValue::Kind::Number);
+    EXPECT_EQ(vars.getVar(QStringLiteral("w")), QStringLiteral("40"));
+}
+
+TEST_F(VariableStoreTest, ExpressionsReadAndChangeTheStoreInPlace)
+{
+    StoreExpressionVariables variables(vars);
+    ExpressionEvaluator evaluator(variables);
+    ASSERT_TRUE(evaluator.createArray(QStringLiteral("big"), Expression::parse(QStringLiteral("10000000"))));
+    const int column = vars.FindVar(QStringLiteral("big"));
+    const void* elements = vars.valueOf(column).array().elementsIdentity();
+    int changes = 0;
+    QObject::connect(&vars, &QAbstractItemModel::dataChanged, [&changes] { ++changes; });
+    ASSERT_TRUE(evaluator.assign(Expression::parseTarget(QStringLiteral("BIG[5]")),
+                                 Expression::parse(QStringLiteral("LEN(big) - 1"))));
+    ASSERT_TRUE(evaluator.assign(Expression::parseTarget(QStringLiteral("big[6]")),
+                                 Expression::parse(QStringLiteral("big[5] + 1"))));
+    EXPECT_EQ(changes, 2);
+    // Changed in place: nobody else held the elements, so none were copied.
+    const ArrayValue after = vars.valueOf(column).array();
+    EXPECT_EQ(after.elementsIdentity(), elements);
+    EXPECT_EQ(after.elementText(5), QStringLiteral("9999999"));
+    EXPECT_EQ(after.elementText(6), QStringLiteral("10000000"));
+    // A copy held elsewhere (a PARAM, a snapshot) keeps the old elements.
+    ASSERT_TRUE(evaluator.assign(Expression::parseTarget(QStringLiteral("big[5]")),
+                                 Expression::parse(QStringLiteral("0"))));
+    EXPECT_EQ(after.elementText(5), QStringLiteral("9999999"));
+    EXPECT_NE(vars.valueOf(column).array().elementsIdentity(), elements);
+    // Texts written by older actions read as before.
+    vars.setVar(QStringLiteral("x"), QStringLiteral("\"5\""));
+    VariableValue result;
+    ASSERT_TRUE(evaluator.evaluate(Expression::parse(QStringLiteral("x & x + 1")), &result));
+    EXPECT_EQ(result.text(), QStringLiteral("\"5\"1"));
+}
+
+TEST_F(VariableStoreTest, ExpressionsFollowVariablesThatAppearAndMove)
+{
+    StoreExpressionVariables variables(vars);
+    ExpressionEvaluator evaluator(variables);
+    const Expression x = Expression::parse(QStringLiteral("x * 2"));
+    VariableValue result;
+    EXPECT_FALSE(evaluator.evaluate(x, &result));
+    vars.setVar(QStringLiteral("x"), QStringLiteral("4"));
+    ASSERT_TRUE(evaluator.evaluate(x, &result));
+    EXPECT_EQ(result.text(), QStringLiteral("8"));
+    // A new run clears the variables; x comes back in another column.
+    vars.clearVars();
+    EXPECT_FALSE(evaluator.evaluate(x, &result));
+    vars.setVar(QStringLiteral("y"), QStringLiteral("100"));
+    vars.setVar(QStringLiteral("X"), QStringLiteral("5"));
+    ASSERT_TRUE(evaluator.evaluate(x, &result));
+    EXPECT_EQ(result.text(), QStringLiteral("10"));
+    ASSERT_TRUE(evaluator.assign(Expression::parseTarget(QStringLiteral("x")), x));
+    EXPECT_EQ(vars.getVar(QStringLiteral("x")), QStringLiteral("10"));
+    EXPECT_EQ(vars.getVar(QStringLiteral("y")), QStringLiteral("100"));
 }
 
 } // namespace
