@@ -20,6 +20,8 @@ struct CommandLine {
     QString output;
     // With --run: where to write how often each block ran ("" for nowhere).
     QString coverage;
+    // With --export: "straight" or "right-angle" ("" for right-angle).
+    QString connections;
     QString error;
 
     // `arguments` excludes the program name. A bare file argument may come

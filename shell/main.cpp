@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        return runExportCommand(command.file, command.output, err);
+        return runExportCommand(command.file, command.output, err, command.connections);
     }
     case CommandLine::Mode::Editor:
         break;
