@@ -50,12 +50,12 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         }
         return result;
     }
-    if (first == u"--export") {
+    if (first == u"--export" || first == u"--tidy") {
         if (arguments.size() != 3 || arguments[1].isEmpty() || arguments[2].isEmpty()) {
             result.mode = Mode::Invalid;
             result.error = first + QStringLiteral(" takes a flow file and an output file.");
         } else {
-            result.mode = Mode::Export;
+            result.mode = first == u"--export" ? Mode::Export : Mode::Tidy;
             result.file = arguments[1];
             result.output = arguments[2];
         }

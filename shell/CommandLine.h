@@ -10,6 +10,7 @@ struct CommandLine {
         Run,    // run `file` on the terminal, no window
         Check,  // report the problems of `file`
         Export, // write `file` as the picture or program that `output` names
+        Tidy,   // write `file` laid out anew as `output`
         Help,
         Version,
         Invalid // `error` says what is wrong

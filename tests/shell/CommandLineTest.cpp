@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--export", "a.ztp", "a.png", "b.png"}, M::Invalid, ""},
         ParseCase{{"--export", "--connections", "straight", "a.ztp", "a.png"}, M::Export, "a.ztp", "a.png"},
         ParseCase{{"--export", "--connections", "curved", "a.ztp", "a.png"}, M::Invalid, ""},
-        ParseCase{{"--export", "--connections", "straight", "a.ztp"}, M::Invalid, ""}));
+        ParseCase{{"--export", "--connections", "straight", "a.ztp"}, M::Invalid, ""},
+        ParseCase{{"--tidy", "a.ztp", "b.ztp"}, M::Tidy, "a.ztp", "b.ztp"},
+        ParseCase{{"--tidy", "a.ztp"}, M::Invalid, ""}));
 
 TEST(CommandLineExport, KeepsTheConnectionStyle)
 {
