@@ -267,7 +267,10 @@ void OrthogonalRouter::routeOne(int key, Connection& connection)
         sources.append(RoutePort{portOn(source.rect, side), side, penalty});
     }
     QList<RoutePort> targets{RoutePort{portOn(target.rect, BlockSide::Top), BlockSide::Top, 0}};
-    if (target.incoming.size() < 2) {
+    // Arrows into one block share its top; a block no bigger than a dot (an
+    // intersection) is itself the meeting point and takes them at any side.
+    const bool dot = target.rect.width() <= 2 * kMargin && target.rect.height() <= 2 * kMargin;
+    if (target.incoming.size() < 2 || dot) {
         targets.append(RoutePort{portOn(target.rect, BlockSide::Left), BlockSide::Left, kSidePenalty});
         targets.append(RoutePort{portOn(target.rect, BlockSide::Right), BlockSide::Right, kSidePenalty});
     }
