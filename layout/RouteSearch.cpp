@@ -189,12 +189,17 @@ QList<QPointF> RouteSearch::find(const QList<RoutePort>& sources, const QList<Ro
     std::vector<QPointF> goals;
     for (int t = 0; t < targets.size(); ++t)
         goals.push_back(stubOf(targets[t], m_margin));
-    const auto toGo = [&goals, &xs, &ys, nx](int p) {
+    const double bendPenalty = m_bendPenalty;
+    const auto toGo = [&goals, &xs, &ys, nx, bendPenalty](int p) {
         const double x = xs[std::size_t(p % nx)];
         const double y = ys[std::size_t(p / nx)];
         double least = std::numeric_limits<double>::infinity();
-        for (const QPointF& goal : goals)
-            least = std::min(least, std::abs(goal.x() - x) + std::abs(goal.y() - y));
+        // A goal off both axes of the point needs at least one more bend.
+        for (const QPointF& goal : goals) {
+            const double dx = std::abs(goal.x() - x);
+            const double dy = std::abs(goal.y() - y);
+            least = std::min(least, dx + dy + (dx > 1e-6 && dy > 1e-6 ? bendPenalty : 0.0));
+        }
         return least;
     };
     if (queue.empty() || std::none_of(targetAt.begin(), targetAt.end(), [](int t) { return t >= 0; })) {
