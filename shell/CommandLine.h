@@ -10,6 +10,7 @@ struct CommandLine {
         Run,    // run `file` on the terminal, no window
         Check,  // report the problems of `file`
         Export, // write `file` as the picture or program that `output` names
+        Tidy,   // write `file` laid out anew as `output`
         Help,
         Version,
         Invalid // `error` says what is wrong
@@ -20,6 +21,8 @@ struct CommandLine {
     QString output;
     // With --run: where to write how often each block ran ("" for nowhere).
     QString coverage;
+    // With --export: "straight" or "right-angle" ("" for right-angle).
+    QString connections;
     QString error;
 
     // `arguments` excludes the program name. A bare file argument may come

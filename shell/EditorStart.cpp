@@ -1,6 +1,8 @@
 #include "EditorStart.h"
 
 #include "AppSettings.h"
+#include "Canvas.h"
+#include "ConnectionStyle.h"
 #include "EditorBlockDialogs.h"
 #include "EditorRunHost.h"
 #include "FileAssociation.h"
@@ -74,8 +76,10 @@ int runEditor(int& argc, char** argv, const QString& commandLine)
     EditorRunHost runHost(window, context);
     // Now that the run bar is in place.
     window.fitToScreen();
-    // Where the user left the windows and the zoom last time.
+    // Where the user left the windows and the zoom last time, and how the
+    // connections were drawn.
     window.rememberPlaces();
+    window.canvas->setConnectionStyle(ConnectionStyleSetting::load());
     runHost.runWindowPlaces().setRemembering(true);
 
     switch (decision.kind) {

@@ -48,7 +48,7 @@ bool loadFlow(DocumentContext& document, TerminalSink& sink, const QString& path
     return false;
 }
 
-int exportPicture(const QString& flowPath, const QString& outPath, TerminalSink& sink)
+int exportPicture(const QString& flowPath, const QString& outPath, TerminalSink& sink, ConnectionStyle style)
 {
     DocumentContext document;
     document.messages = &sink;
@@ -57,6 +57,7 @@ int exportPicture(const QString& flowPath, const QString& outPath, TerminalSink&
     // The canvas is never shown: it lays out the blocks and routes the
     // connections exactly as the editor's canvas does, and paints them.
     Canvas canvas(document);
+    canvas.setConnectionStyle(style);
     document.setHost(&canvas);
     if (!loadFlow(document, sink, flowPath))
         return 2;
@@ -79,11 +80,17 @@ int exportPython(const QString& flowPath, const QString& outPath, TerminalSink& 
 
 } // namespace
 
-int runExportCommand(const QString& flowPath, const QString& outPath, QTextStream& err)
+int runExportCommand(const QString& flowPath, const QString& outPath, QTextStream& err,
+                     const QString& connections)
 {
     TerminalSink sink(err);
+    // The picture does not follow the editor's remembered choice: a script
+    // gets the same picture on every machine.
+    ConnectionStyle style = ConnectionStyle::RightAngle;
+    if (!connections.isEmpty())
+        ConnectionStyleSetting::parse(connections, &style);
     if (ChartPicture::formatFor(outPath))
-        return exportPicture(flowPath, outPath, sink);
+        return exportPicture(flowPath, outPath, sink, style);
     if (outPath.endsWith(QStringLiteral(".py"), Qt::CaseInsensitive))
         return exportPython(flowPath, outPath, sink);
     sink.ShowMessage(QStringLiteral("Cannot export to ") + QDir::toNativeSeparators(outPath) +

@@ -11,4 +11,6 @@
 //
 // A picture is drawn by the editor's canvas, so a QApplication must exist;
 // it need not have a display (the offscreen platform is enough).
-int runExportCommand(const QString& flowPath, const QString& outPath, QTextStream& err);
+// Connections are drawn at right angles unless `connections` is "straight".
+int runExportCommand(const QString& flowPath, const QString& outPath, QTextStream& err,
+                     const QString& connections = QString());

@@ -4,6 +4,7 @@
 #include "EditorStart.h"
 #include "ExportCommand.h"
 #include "TerminalRun.h"
+#include "TidyCommand.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -48,7 +49,14 @@ int main(int argc, char* argv[])
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        return runExportCommand(command.file, command.output, err);
+        return runExportCommand(command.file, command.output, err, command.connections);
+    }
+    case CommandLine::Mode::Tidy: {
+        // Captions are measured in the blocks' font, without a window.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return runTidyCommand(command.file, command.output, err);
     }
     case CommandLine::Mode::Editor:
         break;

@@ -1523,6 +1523,13 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     </message>
 </context>
 <context>
+    <name>TidyLayout</name>
+    <message>
+        <source>Tidy Up could not lay the flow out; it is left as it was.</source>
+        <translation>Aufräumen konnte den Ablauf nicht anordnen; er bleibt, wie er war.</translation>
+    </message>
+</context>
+<context>
     <name>VariableStore</name>
     <message>
         <source>Variable: </source>

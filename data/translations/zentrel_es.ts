@@ -1523,6 +1523,13 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     </message>
 </context>
 <context>
+    <name>TidyLayout</name>
+    <message>
+        <source>Tidy Up could not lay the flow out; it is left as it was.</source>
+        <translation>Ordenar no pudo disponer el flujo; se deja como estaba.</translation>
+    </message>
+</context>
+<context>
     <name>VariableStore</name>
     <message>
         <source>Variable: </source>

@@ -64,6 +64,7 @@ void BlockWidget::placeControl()
     m_control->setGeometry(m_canvas.toWidget(drawnRect()));
     if (!m_control->isHidden())
         m_canvas.noteBlockExtent(*this);
+    m_canvas.noteBlockChanged(*this);
 }
 
 void BlockWidget::setLeft(float value)
@@ -162,6 +163,7 @@ void BlockWidget::setShown(bool value)
         m_control->setVisible(value);
     if (value)
         m_canvas.noteBlockExtent(*this);
+    m_canvas.noteBlockChanged(*this);
 }
 
 void BlockWidget::bringToFront()

@@ -3,6 +3,7 @@
 #include "BlockWidget.h"
 #include "Block_Collection.h"
 #include "ChartPainter.h"
+#include "ChartRoutes.h"
 #include "ConnectionLayer.h"
 #include "ConnectionView.h"
 #include "DocumentContext.h"
@@ -40,6 +41,7 @@ Canvas::Canvas(DocumentContext& document, QWidget* parent)
     , m_document(document)
     , m_labelFont(makeLabelFont())
     , m_labelMetrics(m_labelFont)
+    , m_routes(std::make_unique<ChartRoutes>(*this))
     , m_extent(0, 0)
 {
     setObjectName(QStringLiteral("canvas"));
@@ -169,6 +171,7 @@ void Canvas::destroyWidgets()
             m_freeConnections.push_back(std::move(m_connections[i]));
     }
     m_connections.resize(1);
+    m_routes->clear();
     m_extent = QSize(0, 0);
     applyExtent();
     update();
@@ -193,11 +196,15 @@ bool Canvas::routeLine(cLine& line)
     if (!view)
         return true;
 
+    if (m_connectionStyle == ConnectionStyle::RightAngle) {
+        m_routes->route(line);
+        return true;
+    }
     const QLineF route = LineRouter::route(from->rect(), to->rect());
     const QPointF label = LineRouter::labelTopLeft(route, view->labelSize());
     if (!LineRouter::sameWholePixels(label, view->labelPos()))
         view->moveLabel(label.x(), label.y());
-    if (view->isRouted() && LineRouter::sameWholePixels(route, view->line()))
+    if (view->isRouted() && view->path().isEmpty() && LineRouter::sameWholePixels(route, view->line()))
         return true;
     view->setRoute(route,
                    LineRouter::arrowHead(route, QSizeF(ConnectionView::kDotSize, ConnectionView::kDotSize)));
@@ -245,6 +252,29 @@ void Canvas::invalidateArea(const QRectF& area)
     // The sheet is clear, so updating it repaints the canvas and the blocks
     // beneath it too.
     m_connectionLayer->update(toWidget(area).toAlignedRect());
+}
+
+void Canvas::setConnectionStyle(ConnectionStyle style)
+{
+    if (style == m_connectionStyle)
+        return;
+    m_connectionStyle = style;
+    m_routes->clear();
+    for (std::size_t i = 1; i < m_blocks.size(); ++i)
+        if (m_blocks[i])
+            m_routes->blockChanged(int(i));
+    m_document.theLineCollection.updateAllLines();
+}
+
+void Canvas::noteBlockChanged(const BlockWidget& block)
+{
+    if (m_connectionStyle == ConnectionStyle::RightAngle)
+        m_routes->blockChanged(block.index());
+}
+
+void Canvas::noteConnectionHidden(int index)
+{
+    m_routes->connectionHidden(index);
 }
 
 void Canvas::noteBlockExtent(const BlockWidget& block)

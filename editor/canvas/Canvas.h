@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConnectionStyle.h"
 #include "IDocumentHost.h"
 
 #include <QColor>
@@ -17,6 +18,7 @@
 #include <vector>
 
 class BlockWidget;
+class ChartRoutes;
 class ConnectionLayer;
 class ConnectionView;
 class DocumentContext;
@@ -59,6 +61,11 @@ public:
     bool routeLine(cLine& line) override;
     void hideSelector() override;
     void setTitle(const QString& title) override;
+
+    // Right-angle unless set otherwise. Setting another style routes every
+    // connection anew.
+    ConnectionStyle connectionStyle() const { return m_connectionStyle; }
+    void setConnectionStyle(ConnectionStyle style);
 
     // The area, in document units, that the canvas's size is made from.
     QSize extent() const { return m_extent; }
@@ -109,6 +116,9 @@ public:
     // areas are in document coordinates.
     void invalidateArea(const QRectF& area);
     void noteBlockExtent(const BlockWidget& block);
+    // A block's place, size or visibility changed: routes around it may.
+    void noteBlockChanged(const BlockWidget& block);
+    void noteConnectionHidden(int index);
 
 signals:
     // A press on the canvas where no block is, in document coordinates.
@@ -152,6 +162,8 @@ private:
     SelectionFrame* m_selector = nullptr;
     QFont m_labelFont;
     QFontMetrics m_labelMetrics;
+    ConnectionStyle m_connectionStyle = ConnectionStyle::RightAngle;
+    std::unique_ptr<ChartRoutes> m_routes;
     QSize m_extent; // in document units
     double m_scale = 1.0;
     // Many small repaint requests (a load routes thousands of lines) are

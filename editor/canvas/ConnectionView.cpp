@@ -52,6 +52,8 @@ void ConnectionView::resetToTemplate(int index)
 {
     m_index = index;
     m_line = QLineF();
+    m_path.clear();
+    m_arrowShown = true;
     m_routed = false;
     m_lineShown = false;
     m_head = ArrowHead();
@@ -103,6 +105,8 @@ void ConnectionView::setLineShown(bool shown)
     invalidateLine();
     m_lineShown = shown;
     invalidateLine();
+    if (!shown)
+        m_canvas.noteConnectionHidden(m_index);
 }
 
 void ConnectionView::hideDecorations()
@@ -118,6 +122,24 @@ void ConnectionView::setRoute(const QLineF& line, const ArrowHead& head)
     invalidateLine();
     invalidateArrow();
     m_line = line;
+    m_path.clear();
+    m_arrowShown = true;
+    m_head = head;
+    m_routed = true;
+    m_decorationsShown = true;
+    invalidateLine();
+    invalidateArrow();
+}
+
+void ConnectionView::setPath(const QList<QPointF>& path, const ArrowHead& head, bool arrowShown)
+{
+    if (m_routed && path == m_path && arrowShown == m_arrowShown && head.dot == m_head.dot)
+        return;
+    invalidateLine();
+    invalidateArrow();
+    m_path = path;
+    m_line = path.size() >= 2 ? QLineF(path.first(), path.last()) : QLineF();
+    m_arrowShown = arrowShown;
     m_head = head;
     m_routed = true;
     m_decorationsShown = true;
@@ -127,7 +149,12 @@ void ConnectionView::setRoute(const QLineF& line, const ArrowHead& head)
 
 QRectF ConnectionView::lineArea() const
 {
-    return spanOf(m_line);
+    if (m_path.size() < 2)
+        return spanOf(m_line);
+    QRectF area;
+    for (int i = 1; i < m_path.size(); ++i)
+        area |= spanOf(QLineF(m_path[i - 1], m_path[i]));
+    return area;
 }
 
 QRectF ConnectionView::arrowArea() const
@@ -140,7 +167,7 @@ QRectF ConnectionView::paintedArea() const
     QRectF area;
     if (m_lineShown && m_routed)
         area |= lineArea();
-    if (m_decorationsShown)
+    if (m_decorationsShown && m_arrowShown)
         area |= arrowArea();
     if (m_labelShown && !m_labelText.isEmpty())
         area |= labelRect();
@@ -151,6 +178,12 @@ void ConnectionView::invalidateLine() const
 {
     if (!m_lineShown || !m_routed)
         return;
+    // Each segment of a right-angle route is a thin strip of its own.
+    if (m_path.size() >= 2) {
+        for (int i = 1; i < m_path.size(); ++i)
+            m_canvas.invalidateArea(spanOf(QLineF(m_path[i - 1], m_path[i])));
+        return;
+    }
     // A long slanting line's bounding box covers many blocks that would all
     // repaint; a chain of short pieces covers little more than the line.
     const double dx = m_line.dx();
@@ -164,7 +197,7 @@ void ConnectionView::invalidateLine() const
 
 void ConnectionView::invalidateArrow() const
 {
-    if (m_decorationsShown)
+    if (m_decorationsShown && m_arrowShown)
         m_canvas.invalidateArea(arrowArea());
 }
 
@@ -179,12 +212,19 @@ void ConnectionView::paintLine(QPainter& painter, const QRegion& exposed) const
     if (!m_lineShown || !m_routed || !exposed.intersects(lineArea().toAlignedRect()))
         return;
     painter.setPen(QPen(kLineColor, kPenWidth, Qt::SolidLine, Qt::RoundCap));
+    if (m_path.size() >= 2) {
+        // Segments rather than one polyline: the same pixels whatever the
+        // painter's join, and each aliased strip is exact.
+        for (int i = 1; i < m_path.size(); ++i)
+            painter.drawLine(QLineF(m_path[i - 1], m_path[i]));
+        return;
+    }
     painter.drawLine(m_line);
 }
 
 void ConnectionView::paintArrow(QPainter& painter, const QRegion& exposed) const
 {
-    if (!m_decorationsShown || !exposed.intersects(arrowArea().toAlignedRect()))
+    if (!m_decorationsShown || !m_arrowShown || !exposed.intersects(arrowArea().toAlignedRect()))
         return;
     // First wing, second wing, then the dot on top of both.
     painter.setPen(QPen(kUpWingColor, kPenWidth, Qt::SolidLine, Qt::RoundCap));

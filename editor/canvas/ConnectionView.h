@@ -4,6 +4,7 @@
 #include "LineRouter.h"
 
 #include <QLineF>
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -41,6 +42,11 @@ public:
     bool isRouted() const { return m_routed; }
     // Sets the line's ends, and places and shows the dot and the wings.
     void setRoute(const QLineF& line, const ArrowHead& head);
+    // A right-angle route through the corners of path; the head is shown
+    // only where this route draws the arrow of the routes that meet it.
+    void setPath(const QList<QPointF>& path, const ArrowHead& head, bool arrowShown);
+    // The corners of a right-angle route; empty for a straight line.
+    const QList<QPointF>& path() const { return m_path; }
 
     QString labelText() const { return m_labelText; }
     QPointF labelPos() const { return m_labelPos; }
@@ -69,6 +75,8 @@ private:
     Canvas& m_canvas;
     int m_index;
     QLineF m_line;
+    QList<QPointF> m_path;
+    bool m_arrowShown = true;
     bool m_routed = false;
     bool m_lineShown = false;
     ArrowHead m_head;

@@ -2,6 +2,7 @@
 
 #include "BlockWidget.h"
 #include "Canvas.h"
+#include "ConnectionStyle.h"
 #include "GShape.h"
 #include "MainWindow.h"
 
@@ -17,6 +18,9 @@ EditorFixture::EditorFixture() : dialogs(context.doc)
     window = std::make_unique<MainWindow>(context);
     window->setBlockDialogs(&dialogs);
     window->setEditorPrompts(&prompts);
+    // The tests of connecting, dragging and painting measure the straight
+    // lines; TestConnectionStyles draws the right-angle routes.
+    window->canvas->setConnectionStyle(ConnectionStyle::Straight);
     window->show();
     exposed = QTest::qWaitForWindowExposed(window.get());
 }
