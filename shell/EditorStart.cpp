@@ -8,6 +8,8 @@
 #include "MainWindow.h"
 #include "NoticeBox.h"
 #include "ProgramStart.h"
+#include "RecoverySession.h"
+#include "RecoveryStore.h"
 #include "RegistryStore.h"
 #include "RunWindowPlaces.h"
 #include "StartUp.h"
@@ -19,6 +21,8 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+
+#include <memory>
 
 namespace {
 
@@ -77,6 +81,10 @@ int runEditor(int& argc, char** argv, const QString& commandLine)
     // Where the user left the windows and the zoom last time.
     window.rememberPlaces();
     runHost.runWindowPlaces().setRemembering(true);
+    // A made executable keeps no recovery copies.
+    std::unique_ptr<RecoverySession> recovery;
+    if (decision.kind != StartUp::Decision::Kind::RunFlow)
+        recovery = std::make_unique<RecoverySession>(window, RecoveryStore::folderIn(folders.dataHome));
 
     switch (decision.kind) {
     case StartUp::Decision::Kind::RunFlow:
@@ -91,5 +99,7 @@ int runEditor(int& argc, char** argv, const QString& commandLine)
         window.show();
         break;
     }
+    if (recovery)
+        recovery->offerCrashedCopies();
     return app.exec();
 }

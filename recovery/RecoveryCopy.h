@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// One recovery copy as the side file describes it.
+struct RecoveryCopy {
+    // The editor that wrote it; its lock and its files are named after it.
+    QString owner;
+    // The flow's text, in the flow file's own line layout.
+    QString flowFile;
+    // The side file: the original's path, the time and what the original
+    // looked like when the copy was written.
+    QString sideFile;
+    // "" for an untitled flow.
+    QString originalPath;
+    QDateTime savedAt;
+    // The original has been changed or removed since the copy was written.
+    bool originalChanged = false;
+
+    // The original's file name; "" for an untitled flow.
+    QString name() const;
+};
