@@ -217,7 +217,7 @@ void TestAutosave::recoverRestoresTheExactTextUnderTheOriginalsPath()
     m_f->doc().load_FILE(original);
     const QString crashed = leaveCopy(text, original);
 
-    DocumentRecoveryDialog* dialog = m_session->offerCrashedCopies();
+    QPointer<DocumentRecoveryDialog> dialog = m_session->offerCrashedCopies();
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), "Document Recovery");
@@ -239,7 +239,8 @@ void TestAutosave::recoverRestoresTheExactTextUnderTheOriginalsPath()
     const QString owner = m_session->store().owner();
     QCOMPARE(recoveryFiles(), (QStringList{owner + ".json", owner + ".ztp"}));
     QCOMPARE(readAll(recoveryFolder() + owner + ".ztp"), text);
-    QTRY_VERIFY(!dialog->isVisible());
+    // The last choice made closes the window.
+    QTRY_VERIFY(!dialog);
 
     // Save writes to the original, byte for byte the recovered text.
     w().fileSave();
@@ -255,7 +256,7 @@ void TestAutosave::saveAsAndDiscardEachTakeOneCopy()
     QTest::qWait(5); // the copies are listed oldest first
     const QString second = leaveCopy("second\r\n", m_f->folder.path() + "/gone.ztp");
 
-    DocumentRecoveryDialog* dialog = m_session->offerCrashedCopies();
+    QPointer<DocumentRecoveryDialog> dialog = m_session->offerCrashedCopies();
     QVERIFY(dialog);
     QCOMPARE(dialog->list->topLevelItemCount(), 2);
     QCOMPARE(dialog->list->topLevelItem(0)->text(0), "Untitled");
@@ -278,7 +279,8 @@ void TestAutosave::saveAsAndDiscardEachTakeOneCopy()
     QCOMPARE(recoveryFiles(), QStringList());
     // The open flow was never touched.
     QVERIFY(!m_f->doc().bModified);
-    QTRY_VERIFY(!dialog->isVisible());
+    // The last choice made closes the window.
+    QTRY_VERIFY(!dialog);
     Q_UNUSED(first);
 }
 
@@ -303,7 +305,7 @@ void TestAutosave::closingTheWindowKeepsTheCopiesForTheNextStart()
 
 void TestAutosave::theIntervalIsAnOption()
 {
-    QCOMPARE(m_session->autosave().interval(), std::chrono::milliseconds(30000));
+    QCOMPARE(m_session->autosave().interval().count(), 30000);
     QVERIFY(m_session->mnuOptions);
     QVERIFY(w().mnuEdit->actions().contains(m_session->mnuOptions));
 
@@ -325,7 +327,7 @@ void TestAutosave::theIntervalIsAnOption()
     }
     RecoverySession::storeSeconds(0);
     RecoverySession off(w(), recoveryFolder());
-    QCOMPARE(off.autosave().interval(), std::chrono::milliseconds(0));
+    QCOMPARE(off.autosave().interval().count(), 0);
 }
 
 QTEST_MAIN(TestAutosave)
