@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -254,14 +255,17 @@ void TestAutosave::saveAsAndDiscardEachTakeOneCopy()
 {
     const QString first = leaveCopy("first\r\n", QString());
     QTest::qWait(5); // the copies are listed oldest first
-    const QString second = leaveCopy("second\r\n", m_f->folder.path() + "/gone.ztp");
+    const QString gone = m_f->folder.path() + "/gone.ztp";
+    QVERIFY(writeAll(gone, "saved"));
+    const QString second = leaveCopy("second\r\n", gone);
+    QVERIFY(QFile::remove(gone));
 
     QPointer<DocumentRecoveryDialog> dialog = m_session->offerCrashedCopies();
     QVERIFY(dialog);
     QCOMPARE(dialog->list->topLevelItemCount(), 2);
     QCOMPARE(dialog->list->topLevelItem(0)->text(0), "Untitled");
     QCOMPARE(dialog->list->topLevelItem(1)->text(0), "gone.ztp");
-    // Its original is not there any more.
+    // Its original has gone since.
     QCOMPARE(dialog->list->topLevelItem(1)->text(3), "Yes");
 
     // A cancelled Save As keeps the copy.

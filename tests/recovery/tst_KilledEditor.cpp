@@ -26,7 +26,7 @@ namespace {
 
 // Generous: a busy machine starts an editor slowly, and only a broken
 // autosave comes near it.
-constexpr int kWaitMs = 120000;
+constexpr int kWaitMs = 60000;
 
 using TestFiles::readAll;
 
@@ -94,6 +94,7 @@ QProcess* TestKilledEditor::startEditor(const QString& flow, const QString& edit
 
 void TestKilledEditor::aKilledEditorsCopyIsRecoveredAndARunningOnesIsLeftAlone()
 {
+    QVERIFY(QDir().mkpath(m_dir.path() + "/flows"));
     const QString flow = FlowText::straight({{"START"}, {"OUTPUT", "Hello"}, {"STOP"}})
                              .writeTo(m_dir.path() + "/flows", "hello.ztp");
     const QByteArray original = readAll(flow);
