@@ -29,6 +29,7 @@
 
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Answer = IProjectPrompts::Answer;
@@ -183,21 +184,30 @@ void TestAutosave::anUnwritableDataFolderIsOneStatusLine_data()
 void TestAutosave::anUnwritableDataFolderIsOneStatusLine()
 {
     QFETCH(bool, readOnlyFolder);
+    const QString zentrel = dataHome() + "/zentrel";
     if (readOnlyFolder) {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
-        QVERIFY(QDir().mkpath(dataHome() + "/zentrel"));
-        QVERIFY(QFile::setPermissions(dataHome() + "/zentrel", QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(QDir().mkpath(zentrel));
+        // Root writes anywhere: the write is then made as the user nobody.
+        chmod(QFile::encodeName(dataHome()).constData(), 0755);
+        chmod(QFile::encodeName(zentrel).constData(), 0555);
     } else {
-        QVERIFY(writeAll(dataHome() + "/zentrel", "in the way"));
+        QVERIFY(writeAll(zentrel, "in the way"));
     }
     openAndEdit();
     AutosaveController& autosave = m_session->autosave();
+    const bool asNobody = readOnlyFolder && geteuid() == 0;
+    // glibc changes the user of every thread, the writing one too.
+    if (asNobody)
+        QCOMPARE(seteuid(65534), 0);
     autosave.writeNow();
     const QString error = waitForWrite(autosave);
+    if (asNobody)
+        QCOMPARE(seteuid(0), 0);
+    chmod(QFile::encodeName(zentrel).constData(), 0755);
     QVERIFY(!error.isEmpty());
     QVERIFY(error != "no write");
     QCOMPARE(w().statusBar()->currentMessage(), "The recovery copy could not be written: " + error);
+    QVERIFY(!QFileInfo::exists(recoveryFolder()));
     // Nothing else: no box, no message, the flow still unsaved and editable.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -205,7 +215,23 @@ void TestAutosave::anUnwritableDataFolderIsOneStatusLine()
     QCOMPARE(m_f->messages(), QStringList());
     QVERIFY(m_f->doc().bModified);
     QVERIFY(w().mnuSave->isEnabled());
-    QFile::setPermissions(dataHome() + "/zentrel", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // The same trouble again is not shown again; a copy that goes through
+    // later is written as usual.
+    m_f->doc().edits.setBlockPosition(*m_f->doc().theBlockCollection.findByTag("id2"), 310, 230);
+    w().statusBar()->clearMessage();
+    if (readOnlyFolder) {
+        chmod(QFile::encodeName(zentrel).constData(), 0555);
+        if (asNobody)
+            QCOMPARE(seteuid(65534), 0);
+    }
+    autosave.writeNow();
+    const QString again = waitForWrite(autosave);
+    if (asNobody)
+        QCOMPARE(seteuid(0), 0);
+    chmod(QFile::encodeName(zentrel).constData(), 0755);
+    QCOMPARE(again, error);
+    QCOMPARE(w().statusBar()->currentMessage(), QString());
 }
 
 void TestAutosave::recoverRestoresTheExactTextUnderTheOriginalsPath()
