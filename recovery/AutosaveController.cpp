@@ -3,9 +3,31 @@
 #include "FlowFileWriter.h"
 #include "MainWindow.h"
 #include "RecoveryStore.h"
+#include "WindowEditor.h"
 #include "ZentrelContext.h"
 
+#include <QApplication>
 #include <QStatusBar>
+
+namespace {
+
+// The definition in an open Window Editor when it differs from its block's.
+QStringList unsavedWindowDefinition()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        const auto* editor = qobject_cast<const WindowEditor*>(top);
+        const cBlock* block = editor && editor->isVisible() ? editor->definitionBlock() : nullptr;
+        if (!block)
+            continue;
+        const BlockAction definition = editor->definition();
+        if (definition.zParam1 != block->zParam1 || definition.zParam2 != block->zParam2 ||
+            definition.zParam3 != block->zParam3)
+            return {block->TagID(), definition.zParam1, definition.zParam2, definition.zParam3};
+    }
+    return {};
+}
+
+} // namespace
 
 AutosaveController::AutosaveController(MainWindow& window, RecoveryStore& store, QObject* parent)
     : QObject(parent), m_window(window), m_store(store)
@@ -49,15 +71,17 @@ void AutosaveController::writeNow()
     const DocumentContext& doc = m_window.context().doc;
     if (!doc.bModified)
         return;
+    const QStringList window = unsavedWindowDefinition();
     QByteArray text = FlowFileWriter::serialize(doc);
-    if (text == m_copied && doc.currentFile == m_copiedPath)
+    if (text == m_copied && doc.currentFile == m_copiedPath && window == m_copiedWindow)
         return;
     m_copied = text;
     m_copiedPath = doc.currentFile;
+    m_copiedWindow = window;
     const QString original = doc.currentFile;
-    m_worker.start([this, text = std::move(text), original] {
+    m_worker.start([this, text = std::move(text), original, window] {
         QString error;
-        if (m_store.write(text, original, &error))
+        if (m_store.write(text, original, &error, window))
             error.clear();
         else if (error.isEmpty())
             error = tr("unknown error");
@@ -69,6 +93,7 @@ void AutosaveController::writeNow()
 void AutosaveController::removeCopy()
 {
     m_copied.clear();
+    m_copiedWindow.clear();
     m_copiedPath.clear();
     m_worker.start([this] { m_store.removeOwn(); });
 }

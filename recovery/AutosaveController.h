@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -29,7 +30,8 @@ public:
     std::chrono::milliseconds interval() const { return m_interval; }
 
     // A copy of the open flow now, when it has unsaved changes that are not
-    // in the last copy.
+    // in the last copy. A program window being edited and not yet confirmed
+    // goes into the side file with it.
     void writeNow();
     // The open flow's changes are saved or given up: its copy goes.
     void removeCopy();
@@ -53,6 +55,7 @@ private:
     bool m_editing = true;
     // What the last copy holds; "" when there is none.
     QByteArray m_copied;
+    QStringList m_copiedWindow;
     QString m_copiedPath;
     QString m_lastError;
 };

@@ -1,8 +1,10 @@
 #include "DocumentRecoveryDialog.h"
 
 #include "AutosaveController.h"
+#include "BlockAction.h"
 #include "MainWindow.h"
 #include "RecoveryStore.h"
+#include "ZentrelContext.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -98,6 +100,17 @@ bool DocumentRecoveryDialog::recover(int row)
     const RecoveryCopy copy = m_copies.at(row);
     if (!m_window.openRecovered(copy.flowFile, copy.originalPath))
         return false;
+    // The program window that was being edited gets what it had then.
+    DocumentContext& doc = m_window.context().doc;
+    if (copy.unsavedWindow.size() == 4) {
+        if (const auto block = doc.theBlockCollection.findByTag(copy.unsavedWindow.at(0))) {
+            BlockAction definition = BlockAction::of(*block);
+            definition.zParam1 = copy.unsavedWindow.at(1);
+            definition.zParam2 = copy.unsavedWindow.at(2);
+            definition.zParam3 = copy.unsavedWindow.at(3);
+            doc.edits.setBlockAction(*block, definition);
+        }
+    }
     // The flow now has this editor's copy; the old one goes once that is on
     // disk, so that a crash in between loses nothing.
     m_autosave.writeNow();

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // One recovery copy as the side file describes it.
 struct RecoveryCopy {
@@ -15,6 +16,10 @@ struct RecoveryCopy {
     // "" for an untitled flow.
     QString originalPath;
     QDateTime savedAt;
+    // A program window definition that was being edited and not yet given
+    // to its block: the block's identifier, then the size, objects and
+    // events texts. Empty when there was none.
+    QStringList unsavedWindow;
     // The original has been changed or removed since the copy was written.
     bool originalChanged = false;
 

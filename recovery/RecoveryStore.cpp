@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -109,13 +110,16 @@ bool RecoveryStore::lockOwn(QString* error)
     return true;
 }
 
-bool RecoveryStore::write(const QByteArray& flowText, const QString& originalPath, QString* error)
+bool RecoveryStore::write(const QByteArray& flowText, const QString& originalPath, QString* error,
+                          const QStringList& unsavedWindow)
 {
     if (!lockOwn(error))
         return false;
     QJsonObject side;
     describeOriginal(originalPath, side);
     side.insert(QStringLiteral("savedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    if (!unsavedWindow.isEmpty())
+        side.insert(QStringLiteral("unsavedWindow"), QJsonArray::fromStringList(unsavedWindow));
     // The text first: a side file always names a whole copy.
     return writeWhole(pathOf(m_owner, kFlowSuffix), flowText, error) &&
            writeWhole(pathOf(m_owner, kSideSuffix), QJsonDocument(side).toJson(), error);
@@ -165,6 +169,8 @@ QList<RecoveryCopy> RecoveryStore::crashedCopies()
         if (!copy.savedAt.isValid())
             copy.savedAt = QFileInfo(copy.flowFile).lastModified();
         copy.originalChanged = originalChangedSince(side);
+        for (const QJsonValue& part : side.value(QStringLiteral("unsavedWindow")).toArray())
+            copy.unsavedWindow.append(part.toString());
         copies.append(copy);
     }
     std::sort(copies.begin(), copies.end(),

@@ -33,9 +33,11 @@ public:
     QString owner() const { return m_owner; }
 
     // Writes this editor's copy: the flow's text, then the side file naming
-    // `originalPath` ("" when untitled). Both go through QSaveFile, so a
-    // failed write leaves the previous copy whole. False with the reason.
-    bool write(const QByteArray& flowText, const QString& originalPath, QString* error);
+    // `originalPath` ("" when untitled) and holding `unsavedWindow` (see
+    // RecoveryCopy). Both go through QSaveFile, so a failed write leaves the
+    // previous copy whole. False with the reason.
+    bool write(const QByteArray& flowText, const QString& originalPath, QString* error,
+               const QStringList& unsavedWindow = {});
     // Removes this editor's copy, if there is one.
     void removeOwn();
     bool hasOwn() const;

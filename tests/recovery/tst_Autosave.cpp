@@ -2,15 +2,19 @@
 // goes, a data folder that cannot be written, the Document Recovery window's
 // three choices and the interval in Options.
 #include "AutosaveController.h"
+#include "BlockAction.h"
 #include "DocumentRecoveryDialog.h"
 #include "EditorFixture.h"
 #include "FlowFileWriter.h"
 #include "FlowText.h"
 #include "MainWindow.h"
 #include "OptionsDialog.h"
+#include "RecentValues.h"
 #include "RecoverySession.h"
 #include "RecoveryStore.h"
 #include "TestFiles.h"
+#include "WindowEditor.h"
+#include "cBlock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -51,6 +57,7 @@ private slots:
     void recoverRestoresTheExactTextUnderTheOriginalsPath();
     void saveAsAndDiscardEachTakeOneCopy();
     void closingTheWindowKeepsTheCopiesForTheNextStart();
+    void anUnconfirmedProgramWindowIsKeptAndRecovered();
     void theIntervalIsAnOption();
 
 private:
@@ -331,6 +338,61 @@ void TestAutosave::closingTheWindowKeepsTheCopiesForTheNextStart()
     QCOMPARE(recoveryFiles(), (QStringList{crashed + ".json", crashed + ".ztp"}));
     RecoveryStore next(recoveryFolder());
     QCOMPARE(next.crashedCopies().size(), 1);
+}
+
+void TestAutosave::anUnconfirmedProgramWindowIsKeptAndRecovered()
+{
+    const QString path = FlowText()
+                             .block("id1", "START")
+                             .block("id2", "WINDOW", {}, {}, {}, 0, 100, 120)
+                             .line("id1", "id2")
+                             .writeTo(m_f->folder.path(), "window.ztp");
+    QVERIFY(m_f->doc().load_FILE(path));
+    cBlock* block = m_f->doc().theBlockCollection.findByTag("id2").get();
+    m_f->doc().edits.setBlockPosition(*block, 140, 160);
+    RecentValues recent;
+    auto editor = std::make_unique<WindowEditor>(m_f->doc(), recent, &w());
+    editor->setBlock(block);
+    editor->show();
+    AutosaveController& autosave = m_session->autosave();
+    editor->cmdAdd_Click(0);
+    const BlockAction definition = editor->definition();
+    QVERIFY(!definition.zParam2.isEmpty());
+    autosave.writeNow();
+    QCOMPARE(waitForWrite(autosave), QString());
+    const QString owner = m_session->store().owner();
+    // The flow as edited, and the window beside it.
+    QCOMPARE(readAll(recoveryFolder() + owner + ".ztp"), FlowFileWriter::serialize(m_f->doc()));
+    const QJsonObject side = QJsonDocument::fromJson(readAll(recoveryFolder() + owner + ".json")).object();
+    const QStringList window = {"id2", definition.zParam1, definition.zParam2, definition.zParam3};
+    QCOMPARE(side.value("unsavedWindow").toVariant().toStringList(), window);
+
+    // Cancelled: the next copy holds the flow alone.
+    editor.reset();
+    autosave.writeNow();
+    QCOMPARE(waitForWrite(autosave), QString());
+    QVERIFY(!readAll(recoveryFolder() + owner + ".json").contains("unsavedWindow"));
+    m_f->prompts.answers << Answer::No;
+    QVERIFY(w().askSaveChanges());
+    autosave.waitForWorker();
+    QCOMPARE(recoveryFiles(), QStringList());
+
+    // Recovered, the block gets the definition it was being given.
+    {
+        RecoveryStore crashed(recoveryFolder());
+        QString error;
+        QVERIFY(crashed.write(readAll(path), path, &error, window));
+    }
+    DocumentRecoveryDialog* dialog = m_session->offerCrashedCopies();
+    QVERIFY(dialog);
+    // The open flow is given up for the recovered one.
+    m_f->prompts.answers << Answer::No;
+    QVERIFY(dialog->recover(0));
+    cBlock* recovered = m_f->doc().theBlockCollection.findByTag("id2").get();
+    QCOMPARE(recovered->zParam1, definition.zParam1);
+    QCOMPARE(recovered->zParam2, definition.zParam2);
+    QCOMPARE(recovered->zParam3, definition.zParam3);
+    QVERIFY(m_f->doc().bModified);
 }
 
 void TestAutosave::theIntervalIsAnOption()
