@@ -10,6 +10,8 @@
 #include "MainWindow.h"
 #include "NoticeBox.h"
 #include "ProgramStart.h"
+#include "RecoverySession.h"
+#include "RecoveryStore.h"
 #include "RegistryStore.h"
 #include "RunWindowPlaces.h"
 #include "StartUp.h"
@@ -21,6 +23,8 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+
+#include <memory>
 
 namespace {
 
@@ -81,6 +85,10 @@ int runEditor(int& argc, char** argv, const QString& commandLine)
     window.rememberPlaces();
     window.canvas->setConnectionStyle(ConnectionStyleSetting::load());
     runHost.runWindowPlaces().setRemembering(true);
+    // A made executable keeps no recovery copies.
+    std::unique_ptr<RecoverySession> recovery;
+    if (decision.kind != StartUp::Decision::Kind::RunFlow)
+        recovery = std::make_unique<RecoverySession>(window, RecoveryStore::folderIn(folders.dataHome));
 
     switch (decision.kind) {
     case StartUp::Decision::Kind::RunFlow:
@@ -95,5 +103,7 @@ int runEditor(int& argc, char** argv, const QString& commandLine)
         window.show();
         break;
     }
+    if (recovery)
+        recovery->offerCrashedCopies();
     return app.exec();
 }

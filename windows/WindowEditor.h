@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockAction.h"
 #include "GUI_Collection.h"
 #include "IGuiForm.h"
 #include "NoticeBox.h"
@@ -65,6 +66,11 @@ public:
     // The canvas, that is the program window's client area, in twips.
     double canvasWidthTwips() const;
     double canvasHeightTwips() const;
+
+    // The definition as OK would write it, and the block it would go into
+    // (nullptr when there is none).
+    BlockAction definition() const;
+    cBlock* definitionBlock() const { return targetBlock(); }
 
     // The tool bar's buttons. Adding returns the new object, selected.
     cGUI_obj* cmdAdd_Click(int index);

@@ -41,16 +41,8 @@ cBlock* WindowEditor::targetBlock() const
     return m_block ? m_block : m_document.currentBlock().get();
 }
 
-bool WindowEditor::cmdOK_Click()
+BlockAction WindowEditor::definition() const
 {
-    if (!checkUniqueNames())
-        return false;
-    cBlock* block = targetBlock();
-    if (!block) {
-        m_document.ShowMessage(tr("Block not selected!"));
-        return false;
-    }
-
     QString objects;
     for (const auto& object : theGUI) {
         if (object->isDeleted())
@@ -73,7 +65,20 @@ bool WindowEditor::cmdOK_Click()
     action.zParam2 = objects;
     action.zParam3 =
         WindowDefinition::writeEvents({cmbFuncOnLoad->currentText(), cmbFuncOnResize->currentText()});
-    m_document.edits.setBlockAction(*block, action);
+    return action;
+}
+
+bool WindowEditor::cmdOK_Click()
+{
+    if (!checkUniqueNames())
+        return false;
+    cBlock* block = targetBlock();
+    if (!block) {
+        m_document.ShowMessage(tr("Block not selected!"));
+        return false;
+    }
+
+    m_document.edits.setBlockAction(*block, definition());
 
     accept();
     addRecentFunctions();

@@ -115,6 +115,17 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     </message>
 </context>
 <context>
+    <name>AutosaveController</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The recovery copy could not be written: %1</source>
+        <translation>Die Wiederherstellungskopie konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>BlockDialog</name>
     <message>
         <source>OK</source>
@@ -326,6 +337,73 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRecoveryDialog</name>
+    <message>
+        <source>Document Recovery</source>
+        <translation>Dokumentwiederherstellung</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Flows (*.ztp)</source>
+        <translation>Abläufe (*.ztp)</translation>
+    </message>
+    <message>
+        <source>Zentrel ended without saving these flows. Recover a flow to go on with it, save it elsewhere, or discard it. Flows you leave here are offered again at the next start.</source>
+        <translation>Zentrel wurde beendet, ohne diese Abläufe zu speichern. Stellen Sie einen Ablauf wieder her, um daran weiterzuarbeiten, speichern Sie ihn an einem anderen Ort oder verwerfen Sie ihn. Abläufe, die Sie hier lassen, werden beim nächsten Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Original changed since</source>
+        <translation>Original seitdem geändert</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>The recovered flow could not be saved as %1: %2</source>
+        <translation>Der wiederhergestellte Ablauf konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1327,25 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Keep a recovery copy of unsaved changes</source>
+        <translation>Eine Wiederherstellungskopie ungespeicherter Änderungen anlegen</translation>
+    </message>
+    <message>
+        <source>Every:</source>
+        <translation>Alle:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+</context>
+<context>
     <name>OutputDialog</name>
     <message>
         <source>Output</source>
@@ -1371,6 +1468,24 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Change Border Color</source>
         <translation>Randfarbe ändern</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverySession</name>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen...</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The lock %1 cannot be taken.</source>
+        <translation>Die Sperre %1 kann nicht gesetzt werden.</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,17 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     </message>
 </context>
 <context>
+    <name>AutosaveController</name>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>The recovery copy could not be written: %1</source>
+        <translation>No se pudo escribir la copia de recuperación: %1</translation>
+    </message>
+</context>
+<context>
     <name>BlockDialog</name>
     <message>
         <source>OK</source>
@@ -326,6 +337,73 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Save changes?</source>
         <translation>¿Guardar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRecoveryDialog</name>
+    <message>
+        <source>Document Recovery</source>
+        <translation>Recuperación de documentos</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Flows (*.ztp)</source>
+        <translation>Diagramas (*.ztp)</translation>
+    </message>
+    <message>
+        <source>Zentrel ended without saving these flows. Recover a flow to go on with it, save it elsewhere, or discard it. Flows you leave here are offered again at the next start.</source>
+        <translation>Zentrel se cerró sin guardar estos diagramas. Recupere un diagrama para seguir con él, guárdelo en otro lugar o descártelo. Los diagramas que deje aquí se ofrecerán de nuevo en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Original changed since</source>
+        <translation>Original cambiado desde entonces</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>The recovered flow could not be saved as %1: %2</source>
+        <translation>No se pudo guardar el diagrama recuperado como %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1327,25 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Keep a recovery copy of unsaved changes</source>
+        <translation>Guardar una copia de recuperación de los cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Every:</source>
+        <translation>Cada:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+</context>
+<context>
     <name>OutputDialog</name>
     <message>
         <source>Output</source>
@@ -1371,6 +1468,24 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Change Border Color</source>
         <translation>Cambiar color del borde</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverySession</name>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The lock %1 cannot be taken.</source>
+        <translation>No se puede tomar el bloqueo %1.</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,10 @@ public:
     bool openFlow(const QString& path, bool remember);
     void fileSave();
     void fileSaveAs();
+    // A recovery copy in place of the open flow, unsaved, under the
+    // original's path ("" for untitled) so that Save writes to the original.
+    // False when the user cancelled or the copy could not be read.
+    bool openRecovered(const QString& copyPath, const QString& originalPath);
     // Where Load, Save As and a new flow start: the program's folder, or the
     // user's documents folder when the program's may not be written.
     QString fileDialogFolder() const;
@@ -248,6 +252,9 @@ public:
 signals:
     // EnableEditing ran; the run bar adjusts its delay slider.
     void editingEnabled(bool enabled);
+    // The open flow's unsaved changes were saved or given up (a recovery
+    // copy of them has had its day).
+    void changesSettled();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -23,7 +23,10 @@
 
 bool MainWindow::askSaveChanges()
 {
-    return m_context.doc.askSaveChanges(*this);
+    const bool goOn = m_context.doc.askSaveChanges(*this);
+    if (goOn)
+        emit changesSettled();
+    return goOn;
 }
 
 IProjectPrompts::Answer MainWindow::askYesNoCancel(const QString& title, const QString& text)
@@ -125,6 +128,7 @@ void MainWindow::fileSave()
     else if (doc.save_FILE(doc.currentFile)) {
         recentFlows->add(doc.currentFile);
         m_history->setClean();
+        emit changesSettled();
     }
     updateModifiedMark();
 }
@@ -141,8 +145,29 @@ void MainWindow::fileSaveAs()
     if (doc.save_FILE(path)) {
         recentFlows->add(path);
         m_history->setClean();
+        emit changesSettled();
     }
     updateModifiedMark();
+}
+
+bool MainWindow::openRecovered(const QString& copyPath, const QString& originalPath)
+{
+    if (!askSaveChanges())
+        return false;
+    DocumentContext& doc = m_context.doc;
+    hideSelector();
+    if (!doc.load_FILE(copyPath))
+        return false;
+    doc.currentFile = originalPath;
+    doc.currentFolder = originalPath.isEmpty() ? fileDialogFolder() : GetFolder(originalPath);
+    doc.selectedIndex = -1;
+    doc.prevSelectedIndex = -1;
+    doc.bModified = true;
+    startHistory();
+    // No step back makes it the original's text again.
+    m_history->resetClean();
+    setDocumentTitle(GetFileName(originalPath));
+    return true;
 }
 
 QString MainWindow::fileDialogFolder() const

@@ -1,0 +1,8 @@
+#include "RecoveryCopy.h"
+
+#include <QFileInfo>
+
+QString RecoveryCopy::name() const
+{
+    return originalPath.isEmpty() ? QString() : QFileInfo(originalPath).fileName();
+}
