@@ -87,9 +87,11 @@ bool DocumentContext::load_FILE(const QString& sFILE)
 
     theLineCollection.updateAllLines();
     currentFile = path;
+    // Cleared before the title goes out: the window marks an unsaved flow
+    // as it shows the new title.
+    bModified = false;
     setTitle(GetFileName(path));
     currentFolder = GetFolder(path);
-    bModified = false;
     m_loadedIdentity = identity;
     return true;
 }
@@ -117,9 +119,9 @@ bool DocumentContext::loadCalledFlow(const QString& sFILE, bool unseen)
     lineCount = 0;
     ++loadGeneration;
     currentFile = sFILE;
+    bModified = false;
     setTitle(GetFileName(sFILE));
     currentFolder = GetFolder(sFILE);
-    bModified = false;
     m_loadedIdentity = identity;
     return true;
 }

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -120,6 +121,9 @@ void TestZeroDelayCalls::endShowsTheCallingFlowAfterFewLoads()
     QCOMPARE(f().shownVariable(QStringLiteral("calls")), QString::number(kCalls));
     // The calling flow again, its Stop block framed and selected.
     QCOMPARE(f().window->windowTitle(), QStringLiteral("main.ztp"));
+    // Loading the flows back and forth changed nothing: no unsaved mark.
+    QVERIFY(!f().context.doc.bModified);
+    QCOMPARE(f().window->windowHandle()->title(), QStringLiteral("main.ztp"));
     QCOMPARE(f().shownBlockCount(), 7);
     const cBlock* stop = f().block(QStringLiteral("id7"));
     QVERIFY(stop && stop->theObjectShape);
