@@ -211,6 +211,7 @@ void Canvas::raiseBlock(GShape* control)
 
 void Canvas::hideSelector()
 {
+    m_framed = nullptr;
     m_selector->hide();
 }
 
@@ -221,7 +222,15 @@ void Canvas::setTitle(const QString& title)
 
 void Canvas::frameBlock(const BlockWidget& block)
 {
-    const QRect at = block.control()->geometry();
+    m_framed = block.control();
+    placeFrame();
+}
+
+void Canvas::placeFrame()
+{
+    if (!m_framed)
+        return;
+    const QRect at = m_framed->geometry();
     m_selector->setGeometry(at.x() - 2, at.y() - 2, at.width() + 5, at.height() + 5);
     m_selector->raise();
     m_selector->show();
@@ -282,6 +291,8 @@ void Canvas::setScale(double scale)
     };
     rescale(m_blocks);
     rescale(m_freeBlocks);
+    if (!m_selector->isHidden())
+        placeFrame();
     applyExtent();
     m_fullRepaintPending = true;
     update();

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QRegion>
@@ -134,6 +135,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Puts the frame around the framed control where it now stands.
+    void placeFrame();
+
     void hideFreeBlocks();
     std::unique_ptr<BlockWidget> makeBlockWidget(int index);
     void growTo(int right, int bottom);
@@ -150,6 +154,8 @@ private:
     std::vector<std::unique_ptr<ConnectionView>> m_freeConnections;
     ConnectionLayer* m_connectionLayer = nullptr;
     SelectionFrame* m_selector = nullptr;
+    // The control the frame is around, so that a zoom moves the frame with it.
+    QPointer<QWidget> m_framed;
     QFont m_labelFont;
     QFontMetrics m_labelMetrics;
     QSize m_extent; // in document units

@@ -61,11 +61,21 @@ void BlockPainter::drawFigure(QPainter& painter, QSize size, const BlockLook& lo
     painter.setPen(pen);
     painter.setBrush(fill);
     switch (figure.kind()) {
-    case ShapeGeometry::Kind::Box:
-        painter.fillRect(figure.outlineBox(), outline);
-        if (!figure.fillBox().isEmpty())
-            painter.fillRect(figure.fillBox(), fill);
+    case ShapeGeometry::Kind::Box: {
+        // The outline is one device pixel at every zoom, like the drawn
+        // figures' cosmetic pen: scaled down with the box, a one-unit edge
+        // falls between pixels and the right and bottom edges vanish.
+        const QRectF mapped = painter.worldTransform().mapRect(QRectF(figure.outlineBox()));
+        const QRect outer(QPoint(qRound(mapped.left()), qRound(mapped.top())),
+                          QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+        painter.save();
+        painter.resetTransform();
+        painter.fillRect(outer, outline);
+        if (!figure.fillBox().isEmpty() && outer.width() > 2 && outer.height() > 2)
+            painter.fillRect(outer.adjusted(1, 1, -1, -1), fill);
+        painter.restore();
         break;
+    }
     case ShapeGeometry::Kind::Ellipse:
         painter.drawEllipse(figure.ellipseRect());
         break;
