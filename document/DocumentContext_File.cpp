@@ -212,8 +212,11 @@ bool DocumentContext::askSaveChanges(IProjectPrompts& prompts)
 {
     if (!bModified)
         return true;
+    // A flow never saved has no file name to show.
+    const QString name = currentFile.isEmpty() ? QCoreApplication::translate("DocumentContext", "Untitled")
+                                               : GetFileName(currentFile);
     const QString text =
-        QCoreApplication::translate("DocumentContext", "Project ") + GetFileName(currentFile) +
+        QCoreApplication::translate("DocumentContext", "Project ") + name +
         QCoreApplication::translate("DocumentContext", " isn't saved!") + QLatin1String(kCrLf) +
         QLatin1String(kCrLf) + QCoreApplication::translate("DocumentContext", "Save changes?");
     switch (prompts.askYesNoCancel(QCoreApplication::translate("DocumentContext", "Save changes?"), text)) {

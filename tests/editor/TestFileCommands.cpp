@@ -214,7 +214,7 @@ void TestFileCommands::unsavedChangesPrompt()
     w().mnuNew->trigger();
 
     QCOMPARE(m_f->prompts.questions,
-             QStringList{QStringLiteral("Save changes?|Project  isn't saved!\r\n\r\nSave changes?")});
+             QStringList{QStringLiteral("Save changes?|Project Untitled isn't saved!\r\n\r\nSave changes?")});
     QCOMPARE(m_f->doc().theBlockCollection.Count(), goesOn ? 2 : 3);
 
     // Nothing changed since: no question at all.
