@@ -1,6 +1,7 @@
 // The program in another language: the setting that chooses it, the Help
 // entry that writes it, translated menus and messages, and flows that run
 // the same whichever language drew them.
+#include "BlockPictures.h"
 #include "Canvas.h"
 #include "ConnectionView.h"
 #include "EditorFixture.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <memory>
@@ -140,6 +142,23 @@ void TestLanguage::germanMenusMessagesAndCaptions()
 
     w.Connect();
     QCOMPARE(f.messages(), QStringList{german("MainWindow", "Two objects should be selected!")});
+
+    // The words in the palette's pictures are German too.
+    const struct {
+        QToolButton* button;
+        BlockPicture picture;
+        const char* word;
+    } palette[] = {{w.cmdInput, BlockPicture::Parallelogram, "In"},
+                   {w.cmdOutput, BlockPicture::Parallelogram, "Out"},
+                   {w.cmdJunction, BlockPicture::Diamond, "If"},
+                   {w.cmdWindow, BlockPicture::Rectangle, "Win"}};
+    for (const auto& tool : palette) {
+        const QString word = german("PaletteTool", tool.word);
+        QVERIFY2(!word.isEmpty(), tool.word);
+        const QSize size = tool.button->iconSize();
+        QCOMPARE(tool.button->icon().pixmap(size).toImage(),
+                 BlockPictures::icon(tool.picture, word).pixmap(size).toImage());
+    }
 
     // A junction's branches are stored in English and shown in German.
     const int junction = f.place(w.cmdJunction, QPoint(100, 100));
