@@ -3,6 +3,7 @@
 // meets them.
 #include "VisibleRunFixture.h"
 
+#include "BgrColor.h"
 #include "BlockWidget.h"
 #include "CallsModel.h"
 #include "CallsWindow.h"
@@ -225,6 +226,17 @@ void TestVisibleDebugger::coverageTintsEveryFlowThatRan()
     QCOMPARE(tip("id3"), QStringLiteral("Ran once"));
     QCOMPARE(tip("id4"), QStringLiteral("Ran 2 times"));
     QVERIFY(f().window->canvasArea->viewport()->findChild<QWidget*>("coverageLegend")->isVisible());
+    // The tint fills the Start block's oval, not its rectangle: the corner
+    // stays the canvas's own colour.
+    {
+        const BlockWidget* start = static_cast<BlockWidget*>(f().block("id1")->theObjectShape);
+        const QRect area = start->control()->geometry();
+        const QImage shot = f().window->canvas->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb background = f().window->canvas->background().rgb() & RGB_MASK;
+        const QRgb fill = BgrColor::toColor(start->look().bgColor).rgb() & RGB_MASK;
+        QCOMPARE(shot.pixel(1, 1) & RGB_MASK, background);
+        QVERIFY((shot.pixel(area.width() / 2, 3) & RGB_MASK) != fill);
+    }
 
     debug().actShowCoverage->trigger();
     QVERIFY(!debug().overlay()->showsCoverage());
