@@ -129,6 +129,8 @@ public:
     // off the list with a message.
     void fileRecent(const QString& path);
     void fileSave();
+    // The status bar line that tells an export is done.
+    void reportExported(const QString& path);
     void fileSaveAs();
     // Where Load, Save As and a new flow start: the program's folder, or the
     // user's documents folder when the program's may not be written.

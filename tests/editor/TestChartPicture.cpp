@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 
 #include <cmath>
@@ -233,6 +235,8 @@ void TestChartPicture::menuExportsAtTheChosenSize()
     QCOMPARE(m_f->prompts.folders.last(), m_f->programFolder());
     QCOMPARE(QImage(path).size(), blocksArea().size() * 2);
     QVERIFY(m_f->messages().isEmpty());
+    QCOMPARE(w().statusBar()->currentMessage(),
+             QStringLiteral("Exported to ") + QDir::toNativeSeparators(path));
 
     // Cancelled: nothing written, nothing said.
     QFile::remove(path);
