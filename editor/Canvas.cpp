@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 
@@ -239,7 +240,10 @@ void Canvas::placeFrame()
 QSizeF Canvas::labelSizeFor(const QString& text) const
 {
     // A little air on either side of the text inside the dark box.
-    return QSizeF(m_labelMetrics.horizontalAdvance(text) + 4, m_labelMetrics.height());
+    // Room above the line for an accent on a capital ("SÍ"), which reaches
+    // above the font's ascent; the text sits at the bottom of the box.
+    const int above = std::max(0, -m_labelMetrics.boundingRect(text).top() - m_labelMetrics.ascent());
+    return QSizeF(m_labelMetrics.horizontalAdvance(text) + 4, m_labelMetrics.height() + above);
 }
 
 void Canvas::invalidateArea(const QRectF& area)

@@ -37,6 +37,7 @@ private slots:
     void settingChoosesLanguage();
     void languageEntryWritesSecondLine();
     void germanMenusMessagesAndCaptions();
+    void accentedCaptionFitsItsLabel();
     void flowsRunAlikeInEveryLanguage_data();
     void flowsRunAlikeInEveryLanguage();
 
@@ -210,6 +211,51 @@ void TestLanguage::germanMenusMessagesAndCaptions()
     const auto stop = english.doc().theBlockCollection.Item(stopTag);
     QVERIFY(stop);
     QCOMPARE(stop->sCaption(), QStringLiteral("stop"));
+}
+
+void TestLanguage::accentedCaptionFitsItsLabel()
+{
+    // The accent of a capital, as in the Spanish "SÍ", reaches above the
+    // font's ascent: the dark label grows to hold it.
+    EditorFixture f;
+    QVERIFY(f.exposed);
+    MainWindow& w = *f.window;
+    const int from = f.place(w.cmdStart, QPoint(100, 60));
+    const int to = f.place(w.cmdEnd, QPoint(100, 260));
+    f.click(from);
+    f.click(to);
+    w.Connect();
+    f.dialogs.captions << QStringLiteral("\u00c9XITO");
+    f.click(from);
+    f.click(to);
+    w.addCaptionToLine();
+    const ConnectionView* line = w.canvas->connection(1);
+    QVERIFY(line);
+    QCOMPARE(line->labelText(), QStringLiteral("\u00c9XITO"));
+    const QRect box = line->labelRect().toAlignedRect();
+    w.canvas->hideSelector();
+    w.canvas->repaint();
+    const QRect around = box.adjusted(-4, -8, 4, 4);
+    const QImage shot = w.canvas->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+    // The caption's yellow: all of it inside the box, some in its top rows.
+    int inside = 0;
+    int outside = 0;
+    int top = shot.height();
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = QColor::fromRgb(shot.pixel(x, y));
+            if (c.red() < 160 || c.green() < 160 || c.blue() > 100)
+                continue;
+            const bool in = box.contains(around.topLeft() + QPoint(x, y));
+            (in ? inside : outside) += 1;
+            top = std::min(top, y);
+        }
+    QVERIFY(inside > 0);
+    QCOMPARE(outside, 0);
+    // The accent is drawn: yellow comes within a few pixels of the top.
+    const QFontMetrics metrics(w.canvas->labelFont());
+    QVERIFY2(top - (box.top() - around.top()) < metrics.ascent() - metrics.capHeight(),
+             qPrintable(QString::number(top)));
 }
 
 void TestLanguage::flowsRunAlikeInEveryLanguage_data()
