@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QObject>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -62,6 +63,8 @@ private slots:
     void runWindowsOpenBesideTheEditor();
     void placeBesideEditor_data();
     void placeBesideEditor();
+    void rememberedPlaceComesBackOnScreen_data();
+    void rememberedPlaceComesBackOnScreen();
 
 private:
     VisibleRunFixture& f() { return *m_f; }
@@ -222,6 +225,9 @@ void TestRunStatus::runWindowsOpenBesideTheEditor()
         // Not at the screen's corner, not over the editor's bars.
         QVERIFY2(shown->pos() != QPoint(0, 0), qPrintable(shown->windowTitle()));
         QVERIFY2(shown->y() >= barsBottom, qPrintable(shown->windowTitle()));
+        // And wholly on the screen.
+        QVERIFY2(window.screen()->availableGeometry().contains(shown->frameGeometry()),
+                 qPrintable(shown->windowTitle()));
     }
     // The Variables grid shows ten variables at their narrowest.
     QVERIFY(windows[1]->width() >=
@@ -232,25 +238,58 @@ void TestRunStatus::placeBesideEditor_data()
 {
     QTest::addColumn<QRect>("editor");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("slot");
+    QTest::addColumn<QList<QRect>>("taken");
     QTest::addColumn<QPoint>("expected");
-    QTest::newRow("room on the right") << QRect(0, 0, 1100, 760) << QSize(500, 300) << 0 << QPoint(1108, 100);
-    QTest::newRow("second window cascades") << QRect(0, 0, 1100, 760) << QSize(500, 300) << 2
-                                            << QPoint(1108, 100 + 2 * RunWindowPlaces::kCascade);
+    const QRect editor(0, 0, 1100, 760);
+    const QSize size(500, 300);
+    const QRect first(QPoint(1108, 100), size);
+    const QRect second(QPoint(1108, 408), size);
+    const QRect third(QPoint(1108, 716), size);
+    QTest::newRow("room on the right") << editor << size << QList<QRect>{} << QPoint(1108, 100);
+    QTest::newRow("second window below the first")
+        << editor << size << QList<QRect>{first} << QPoint(1108, 408);
+    QTest::newRow("third below the second")
+        << editor << size << QList<QRect>{first, second} << QPoint(1108, 716);
+    QTest::newRow("column full: beside it, over the editor")
+        << editor << size << QList<QRect>{first, second, third} << QPoint(600, 100);
+    QTest::newRow("a window the user moved is kept clear of")
+        << editor << size << QList<QRect>{QRect(1300, 50, 400, 200)} << QPoint(1108, 258);
     QTest::newRow("no room: over the canvas's right part")
-        << QRect(0, 0, 1900, 1000) << QSize(500, 300) << 0 << QPoint(1420, 100);
-    QTest::newRow("too low: up, still under the bars")
-        << QRect(0, 0, 1100, 760) << QSize(500, 1000) << 1 << QPoint(1108, 100);
+        << QRect(0, 0, 1900, 1000) << size << QList<QRect>{} << QPoint(1420, 100);
+    QTest::newRow("too low: up onto the screen")
+        << editor << QSize(500, 1000) << QList<QRect>{} << QPoint(1108, 80);
+    QTest::newRow("no room at all: cascaded, on the screen")
+        << editor << QSize(1900, 1000) << QList<QRect>{QRect(0, 0, 1920, 1080)} << QPoint(20, 80);
 }
 
 void TestRunStatus::placeBesideEditor()
 {
     QFETCH(QRect, editor);
     QFETCH(QSize, size);
-    QFETCH(int, slot);
+    QFETCH(QList<QRect>, taken);
     QFETCH(QPoint, expected);
     const QRect screen(0, 0, 1920, 1080);
-    QCOMPARE(RunWindowPlaces::besideEditor(editor, 100, size, screen, slot), expected);
+    const QPoint at = RunWindowPlaces::besideEditor(editor, 100, size, screen, taken);
+    QCOMPARE(at, expected);
+    QVERIFY(screen.contains(QRect(at, size)));
+}
+
+void TestRunStatus::rememberedPlaceComesBackOnScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("on the screen: kept") << QRect(100, 100, 400, 300) << QRect(100, 100, 400, 300);
+    QTest::newRow("on a monitor to the right") << QRect(2500, 100, 400, 300) << QRect(1520, 100, 400, 300);
+    QTest::newRow("partly below the bottom") << QRect(100, 900, 400, 300) << QRect(100, 780, 400, 300);
+    QTest::newRow("above and left") << QRect(-50, -20, 400, 300) << QRect(0, 0, 400, 300);
+    QTest::newRow("larger than the screen") << QRect(10, 10, 2500, 1200) << QRect(0, 0, 1920, 1080);
+}
+
+void TestRunStatus::rememberedPlaceComesBackOnScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, expected);
+    QCOMPARE(RunWindowPlaces::onScreen(frame, QRect(0, 0, 1920, 1080)), expected);
 }
 
 QTEST_MAIN(TestRunStatus)
