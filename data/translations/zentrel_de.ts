@@ -850,7 +850,7 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     </message>
     <message>
         <source>Automatic Connect</source>
-        <translation>Automatisch verbinden</translation>
+        <translation>Autoverbinden</translation>
     </message>
     <message>
         <source>Connect</source>

@@ -8,6 +8,7 @@
 #include "FlowText.h"
 #include "GShape.h"
 #include "IShapeWidget.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "RunWindowPlaces.h"
 #include "ScreenWindow.h"
@@ -21,11 +22,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QObject>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -47,6 +50,9 @@ FlowText outputFlow()
                                {QStringLiteral("STOP")}});
 }
 
+// The width the editor opens with where the screen has room for it.
+constexpr int kEditorWidth = 1100;
+
 } // namespace
 
 class TestRunStatus : public QObject {
@@ -65,6 +71,8 @@ private slots:
     void placeBesideEditor();
     void rememberedPlaceComesBackOnScreen_data();
     void rememberedPlaceComesBackOnScreen();
+    void barsKeepToOneRowInEveryLanguage_data();
+    void barsKeepToOneRowInEveryLanguage();
 
 private:
     VisibleRunFixture& f() { return *m_f; }
@@ -290,6 +298,48 @@ void TestRunStatus::rememberedPlaceComesBackOnScreen()
     QFETCH(QRect, frame);
     QFETCH(QRect, expected);
     QCOMPARE(RunWindowPlaces::onScreen(frame, QRect(0, 0, 1920, 1080)), expected);
+}
+
+void TestRunStatus::barsKeepToOneRowInEveryLanguage_data()
+{
+    QTest::addColumn<Language::Choice>("language");
+    QTest::newRow("German") << Language::Choice::German;
+    QTest::newRow("Spanish") << Language::Choice::Spanish;
+}
+
+void TestRunStatus::barsKeepToOneRowInEveryLanguage()
+{
+    QFETCH(Language::Choice, language);
+    // The edit bar and the run bar share one row where the window is wide
+    // enough, and the window opens as wide as the English bars need where
+    // the screen has room. A language that needs more moves the run bar
+    // below the edit bar, and the canvas down, on a screen where English
+    // does not.
+    const auto barsOf = [](MainWindow& window) { return window.fraToolBar2->parentWidget()->parentWidget(); };
+    const int englishWidth = std::max(kEditorWidth, barsOf(*f().window)->sizeHint().width());
+    // The texts are set as the windows are made: a fresh editor in the
+    // language. The translations lie in the program's folder.
+    const QString programFolder = f().context.programFolder;
+    m_f.reset();
+    const auto english = qScopeGuard([] {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
+    QVERIFY(Language::install(language, programFolder));
+    m_f = std::make_unique<VisibleRunFixture>();
+    QVERIFY(m_f->exposed);
+    MainWindow& window = *f().window;
+    window.resize(englishWidth, 700);
+    QTRY_COMPARE(window.width(), englishWidth);
+    QCoreApplication::processEvents();
+    const int editRow = window.fraToolBar2->mapTo(&window, QPoint(0, 0)).y();
+    const int runRow = window.fraDebug->mapTo(&window, QPoint(0, 0)).y();
+    QVERIFY2(runRow <= editRow + window.fraToolBar2->height(),
+             qPrintable(QStringLiteral("the bars need %1 pixels, in English %2")
+                            .arg(barsOf(window)->sizeHint().width())
+                            .arg(englishWidth)));
 }
 
 QTEST_MAIN(TestRunStatus)

@@ -220,12 +220,6 @@ void TestVisibleDebugger::coverageTintsEveryFlowThatRan()
         return static_cast<BlockWidget*>(f().block(tag)->theObjectShape)->control()->toolTip();
     };
     QCOMPARE(tip("id2"), QStringLiteral("Ran once"));
-    // A called flow opened after the run shows its own counts.
-    QVERIFY(open("fact.ztp"));
-    QCOMPARE(tip("id1"), QStringLiteral("Ran 3 times"));
-    QCOMPARE(tip("id3"), QStringLiteral("Ran once"));
-    QCOMPARE(tip("id4"), QStringLiteral("Ran 2 times"));
-    QVERIFY(f().window->canvasArea->viewport()->findChild<QWidget*>("coverageLegend")->isVisible());
     // The tint fills the Start block's oval, not its rectangle: the corner
     // stays the canvas's own colour.
     {
@@ -237,6 +231,12 @@ void TestVisibleDebugger::coverageTintsEveryFlowThatRan()
         QCOMPARE(shot.pixel(1, 1) & RGB_MASK, background);
         QVERIFY((shot.pixel(area.width() / 2, 3) & RGB_MASK) != fill);
     }
+    // A called flow opened after the run shows its own counts.
+    QVERIFY(open("fact.ztp"));
+    QCOMPARE(tip("id1"), QStringLiteral("Ran 3 times"));
+    QCOMPARE(tip("id3"), QStringLiteral("Ran once"));
+    QCOMPARE(tip("id4"), QStringLiteral("Ran 2 times"));
+    QVERIFY(f().window->canvasArea->viewport()->findChild<QWidget*>("coverageLegend")->isVisible());
 
     debug().actShowCoverage->trigger();
     QVERIFY(!debug().overlay()->showsCoverage());

@@ -190,10 +190,14 @@ void TestZeroDelayCalls::pauseAndStopShowTheExecutingFlow()
     };
     f().duringRun(ready, [&] {
         if (!stop) {
-            // A zero-delay run pauses at the next block.
-            debug.actStepInto->trigger();
-            if (depth == 1)
+            // A zero-delay run pauses at the next block; at the input, at
+            // the block after it once the line is typed.
+            if (depth == 1) {
+                f().clickPause();
                 f().typeLine(QStringLiteral("1"));
+            } else {
+                debug.actStepInto->trigger();
+            }
             return;
         }
         f().press(QStringLiteral("cmdStop"));
