@@ -9,6 +9,7 @@
 #include "FlowText.h"
 #include "IShapeWidget.h"
 #include "MainWindow.h"
+#include "RunDebugger.h"
 #include "ScreenWindow.h"
 #include "VisibleRunFixture.h"
 #include "cBlock.h"
@@ -190,10 +191,12 @@ void TestZeroDelayCalls::pauseAndStopShowTheExecutingFlow()
     };
     f().duringRun(ready, [&] {
         if (!stop) {
-            // A zero-delay run pauses at the next block; at the input, at
-            // the block after it once the line is typed.
+            // A zero-delay run pauses at the next block. The menu waits
+            // while the input does, so in the called flow the step is asked
+            // of the debugger itself, and the run pauses at the block after
+            // the input once the line is typed.
             if (depth == 1) {
-                f().clickPause();
+                debug.debugger().stepInto();
                 f().typeLine(QStringLiteral("1"));
             } else {
                 debug.actStepInto->trigger();
@@ -231,7 +234,10 @@ void TestZeroDelayCalls::pauseAndStopShowTheExecutingFlow()
     debug.actRun->trigger();
     QTRY_VERIFY(!engine().runInProgress());
     QVERIFY(engine().lastRunCompleted());
-    QCOMPARE(f().screenLines(), QStringList{QStringLiteral("k = %1").arg(kCalls)});
+    QStringList printed{QStringLiteral("k = %1").arg(kCalls)};
+    if (depth == 1)
+        printed.prepend(QStringLiteral("x >1")); // the input, as typed
+    QCOMPARE(f().screenLines(), printed);
     QCOMPARE(f().shownVariable(QStringLiteral("calls")), QString::number(kCalls));
     QCOMPARE(f().window->windowTitle(), QStringLiteral("main.ztp"));
     QCOMPARE(f().messages(), QStringList());
