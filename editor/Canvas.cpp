@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QtMath>
+
 #include <algorithm>
 
 namespace {

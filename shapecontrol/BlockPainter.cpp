@@ -8,6 +8,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
+
+#include <algorithm>
 
 bool BlockPainter::paint(QPainter& painter, QSize size, const BlockLook& look,
                          const QColor& background) noexcept
@@ -62,17 +65,21 @@ void BlockPainter::drawFigure(QPainter& painter, QSize size, const BlockLook& lo
     painter.setBrush(fill);
     switch (figure.kind()) {
     case ShapeGeometry::Kind::Box: {
-        // The outline is one device pixel at every zoom, like the drawn
-        // figures' cosmetic pen: scaled down with the box, a one-unit edge
-        // falls between pixels and the right and bottom edges vanish.
-        const QRectF mapped = painter.worldTransform().mapRect(QRectF(figure.outlineBox()));
+        // Laid out in device pixels: the one-unit outline grows with the
+        // zoom but never below one pixel. Scaled down with the box, it fell
+        // between pixels and the right and bottom edges vanished.
+        const QTransform toDevice = painter.worldTransform();
+        const QRectF mapped = toDevice.mapRect(QRectF(figure.outlineBox()));
         const QRect outer(QPoint(qRound(mapped.left()), qRound(mapped.top())),
                           QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+        const int across = std::max(1, qRound(toDevice.m11()));
+        const int down = std::max(1, qRound(toDevice.m22()));
         painter.save();
         painter.resetTransform();
         painter.fillRect(outer, outline);
-        if (!figure.fillBox().isEmpty() && outer.width() > 2 && outer.height() > 2)
-            painter.fillRect(outer.adjusted(1, 1, -1, -1), fill);
+        const QRect inner = outer.adjusted(across, down, -across, -down);
+        if (!figure.fillBox().isEmpty() && !inner.isEmpty())
+            painter.fillRect(inner, fill);
         painter.restore();
         break;
     }

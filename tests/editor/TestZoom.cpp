@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <memory>
 
 class TestZoom : public QObject {
@@ -247,8 +248,8 @@ void TestZoom::outlineAndFrameFollowTheZoom()
     const QRect at = block->control()->geometry();
     QCOMPARE(frame->geometry(), at.adjusted(-2, -2, 3, 3));
 
-    // All four edges of the outline are there, one pixel wide, the fill
-    // right inside them.
+    // All four edges of the outline are there, as wide as the zoom makes a
+    // unit but at least a pixel, the fill right inside them.
     const QImage shown = block->control()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), at.size());
     const QRgb outline = BgrColor::toColor(block->look().borderColor).rgb() & RGB_MASK;
@@ -265,9 +266,13 @@ void TestZoom::outlineAndFrameFollowTheZoom()
         QVERIFY2(pixel(x, 0) == outline, qPrintable(QStringLiteral("top edge, column %1").arg(x)));
         QVERIFY2(pixel(x, bottom) == outline, qPrintable(QStringLiteral("bottom edge, column %1").arg(x)));
     }
-    QCOMPARE(pixel(1, bottom / 2), fill);
-    QCOMPARE(pixel(right - 1, bottom / 2), fill);
-    QCOMPARE(pixel(right / 2, bottom - 1), fill);
+    const int border = std::max(1, qRound(zoom));
+    QCOMPARE(pixel(border - 1, bottom / 2), outline);
+    QCOMPARE(pixel(border, bottom / 2), fill);
+    QCOMPARE(pixel(right - border + 1, bottom / 2), outline);
+    QCOMPARE(pixel(right - border, bottom / 2), fill);
+    QCOMPARE(pixel(right / 2, bottom - border + 1), outline);
+    QCOMPARE(pixel(right / 2, bottom - border), fill);
 }
 
 void TestZoom::ctrlWheelZoomsAroundThePointer()
