@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kGrowStep = 64;
+// Dark pixels kept between a caption's highest ink and its label's top.
+constexpr int kAccentAir = 2;
 // Beyond this many separate repaint requests before the next paint, the
 // whole canvas is repainted instead.
 constexpr int kMaxPendingAreas = 512;
@@ -241,9 +243,11 @@ void Canvas::placeFrame()
 QSizeF Canvas::labelSizeFor(const QString& text) const
 {
     // A little air on either side of the text inside the dark box.
-    // Room above the line for an accent on a capital ("SÍ"), which reaches
-    // above the font's ascent; the text sits at the bottom of the box.
-    const int above = std::max(0, -m_labelMetrics.boundingRect(text).top() - m_labelMetrics.ascent());
+    // Air above an accent on a capital ("SÍ"), whose ink reaches the top of
+    // the font's ascent and would touch the box's edge; the text sits at
+    // the bottom of the box.
+    const int above =
+        std::max(0, kAccentAir - m_labelMetrics.tightBoundingRect(text).top() - m_labelMetrics.ascent());
     return QSizeF(m_labelMetrics.horizontalAdvance(text) + 4, m_labelMetrics.height() + above);
 }
 

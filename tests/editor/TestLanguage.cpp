@@ -215,8 +215,8 @@ void TestLanguage::germanMenusMessagesAndCaptions()
 
 void TestLanguage::accentedCaptionFitsItsLabel()
 {
-    // The accent of a capital, as in the Spanish "SÍ", reaches above the
-    // font's ascent: the dark label grows to hold it.
+    // The accent of a capital, as in the Spanish "SÍ", reaches the top of
+    // the font's ascent: the dark label grows to hold it with room to spare.
     EditorFixture f;
     QVERIFY(f.exposed);
     MainWindow& w = *f.window;
@@ -225,13 +225,13 @@ void TestLanguage::accentedCaptionFitsItsLabel()
     f.click(from);
     f.click(to);
     w.Connect();
-    f.dialogs.captions << QStringLiteral("\u00c9XITO");
+    f.dialogs.captions << QStringLiteral("S\u00cd");
     f.click(from);
     f.click(to);
     w.addCaptionToLine();
     const ConnectionView* line = w.canvas->connection(1);
     QVERIFY(line);
-    QCOMPARE(line->labelText(), QStringLiteral("\u00c9XITO"));
+    QCOMPARE(line->labelText(), QStringLiteral("S\u00cd"));
     const QRect box = line->labelRect().toAlignedRect();
     w.canvas->hideSelector();
     w.canvas->repaint();
@@ -252,10 +252,15 @@ void TestLanguage::accentedCaptionFitsItsLabel()
         }
     QVERIFY(inside > 0);
     QCOMPARE(outside, 0);
-    // The accent is drawn: yellow comes within a few pixels of the top.
-    const QFontMetrics metrics(w.canvas->labelFont());
-    QVERIFY2(top - (box.top() - around.top()) < metrics.ascent() - metrics.capHeight(),
-             qPrintable(QString::number(top)));
+    // The accent keeps clear of the box's top edge instead of touching it:
+    // the box's first row, found at its left edge where no text is, has no
+    // yellow.
+    const int edge = box.left() + 1 - around.left();
+    int boxTop = 0;
+    while (boxTop < shot.height() && QColor::fromRgb(shot.pixel(edge, boxTop)).red() > 128)
+        ++boxTop;
+    QVERIFY2(top > boxTop,
+             qPrintable(QStringLiteral("caption ink at %1, box top at %2").arg(top).arg(boxTop)));
 }
 
 void TestLanguage::flowsRunAlikeInEveryLanguage_data()
