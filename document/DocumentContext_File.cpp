@@ -215,10 +215,10 @@ bool DocumentContext::askSaveChanges(IProjectPrompts& prompts)
     // A flow never saved has no file name to show.
     const QString name = currentFile.isEmpty() ? QCoreApplication::translate("DocumentContext", "Untitled")
                                                : GetFileName(currentFile);
-    const QString text =
-        QCoreApplication::translate("DocumentContext", "Project ") + name +
-        QCoreApplication::translate("DocumentContext", " isn't saved!") + QLatin1String(kCrLf) +
-        QLatin1String(kCrLf) + QCoreApplication::translate("DocumentContext", "Save changes?");
+    const QString text = QCoreApplication::translate("DocumentContext", "Project ") + name +
+                         QCoreApplication::translate("DocumentContext", " isn't saved!") +
+                         QLatin1String(kCrLf) + QLatin1String(kCrLf) +
+                         QCoreApplication::translate("DocumentContext", "Save changes?");
     switch (prompts.askYesNoCancel(QCoreApplication::translate("DocumentContext", "Save changes?"), text)) {
     case IProjectPrompts::Answer::Yes:
         prompts.saveProject();
