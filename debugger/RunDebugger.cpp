@@ -74,7 +74,9 @@ void RunDebugger::onRunStarted()
     for (const CoverageCounts::BlockPtr& block : m_engine.context().doc.theBlockCollection)
         block->runCount = 0;
     enterDocument();
-    m_calls.start(GetFileName(m_engine.context().doc.currentFile), stackParam());
+    // The outermost flow was called by nobody: the markers in its frame are
+    // no argument.
+    m_calls.start(GetFileName(m_engine.context().doc.currentFile), QString());
 }
 
 void RunDebugger::onRunEnded()

@@ -87,9 +87,11 @@ bool DocumentContext::load_FILE(const QString& sFILE)
 
     theLineCollection.updateAllLines();
     currentFile = path;
+    // Cleared before the title goes out: the window marks an unsaved flow
+    // as it shows the new title.
+    bModified = false;
     setTitle(GetFileName(path));
     currentFolder = GetFolder(path);
-    bModified = false;
     m_loadedIdentity = identity;
     return true;
 }
@@ -117,9 +119,9 @@ bool DocumentContext::loadCalledFlow(const QString& sFILE, bool unseen)
     lineCount = 0;
     ++loadGeneration;
     currentFile = sFILE;
+    bModified = false;
     setTitle(GetFileName(sFILE));
     currentFolder = GetFolder(sFILE);
-    bModified = false;
     m_loadedIdentity = identity;
     return true;
 }
@@ -210,10 +212,13 @@ bool DocumentContext::askSaveChanges(IProjectPrompts& prompts)
 {
     if (!bModified)
         return true;
-    const QString text =
-        QCoreApplication::translate("DocumentContext", "Project ") + GetFileName(currentFile) +
-        QCoreApplication::translate("DocumentContext", " isn't saved!") + QLatin1String(kCrLf) +
-        QLatin1String(kCrLf) + QCoreApplication::translate("DocumentContext", "Save changes?");
+    // A flow never saved has no file name to show.
+    const QString name = currentFile.isEmpty() ? QCoreApplication::translate("DocumentContext", "Untitled")
+                                               : GetFileName(currentFile);
+    const QString text = QCoreApplication::translate("DocumentContext", "Project ") + name +
+                         QCoreApplication::translate("DocumentContext", " isn't saved!") +
+                         QLatin1String(kCrLf) + QLatin1String(kCrLf) +
+                         QCoreApplication::translate("DocumentContext", "Save changes?");
     switch (prompts.askYesNoCancel(QCoreApplication::translate("DocumentContext", "Save changes?"), text)) {
     case IProjectPrompts::Answer::Yes:
         prompts.saveProject();

@@ -70,11 +70,14 @@ bool ExecutionEngine::actionStop()
     const QString cs = c.stack.POP();
     const QString returnVariable = c.stack.POP();
     c.stack.POP(); // the argument
-    if (!returnVariable.isEmpty())
+    // The outermost frame's return variable is only a marker: the run that
+    // ends there returns into nothing, and the marker is no variable.
+    const bool outermost = cs == QLatin1String("CS-OS");
+    if (!returnVariable.isEmpty() && !outermost)
         c.vars.setVar(returnVariable, c.vars.getVar(QStringLiteral("RETURN")));
 
     const QLatin1String crlf(kCrLf);
-    if (cs == QLatin1String("CS-OS")) {
+    if (outermost) {
         if (m_currentBlock)
             m_runCompleted = true;
         TerminateExecution();

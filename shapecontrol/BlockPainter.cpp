@@ -8,6 +8,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
+
+#include <algorithm>
 
 bool BlockPainter::paint(QPainter& painter, QSize size, const BlockLook& look,
                          const QColor& background) noexcept
@@ -61,11 +64,25 @@ void BlockPainter::drawFigure(QPainter& painter, QSize size, const BlockLook& lo
     painter.setPen(pen);
     painter.setBrush(fill);
     switch (figure.kind()) {
-    case ShapeGeometry::Kind::Box:
-        painter.fillRect(figure.outlineBox(), outline);
-        if (!figure.fillBox().isEmpty())
-            painter.fillRect(figure.fillBox(), fill);
+    case ShapeGeometry::Kind::Box: {
+        // Laid out in device pixels: the one-unit outline grows with the
+        // zoom but never below one pixel. Scaled down with the box, it fell
+        // between pixels and the right and bottom edges vanished.
+        const QTransform toDevice = painter.worldTransform();
+        const QRectF mapped = toDevice.mapRect(QRectF(figure.outlineBox()));
+        const QRect outer(QPoint(qRound(mapped.left()), qRound(mapped.top())),
+                          QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+        const int across = std::max(1, qRound(toDevice.m11()));
+        const int down = std::max(1, qRound(toDevice.m22()));
+        painter.save();
+        painter.resetTransform();
+        painter.fillRect(outer, outline);
+        const QRect inner = outer.adjusted(across, down, -across, -down);
+        if (!figure.fillBox().isEmpty() && !inner.isEmpty())
+            painter.fillRect(inner, fill);
+        painter.restore();
         break;
+    }
     case ShapeGeometry::Kind::Ellipse:
         painter.drawEllipse(figure.ellipseRect());
         break;

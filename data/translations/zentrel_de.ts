@@ -338,6 +338,10 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
 </context>
 <context>
     <name>DocumentRecoveryDialog</name>
@@ -1025,7 +1029,7 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     </message>
     <message>
         <source>Automatic Connect</source>
-        <translation>Automatisch verbinden</translation>
+        <translation>Autoverbinden</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -1062,10 +1066,6 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Error loading example: </source>
         <translation>Fehler beim Laden des Beispiels: </translation>
-    </message>
-    <message>
-        <source>Save the flow first: the Python program is made from the saved file.</source>
-        <translation>Speichere den Ablauf zuerst: Das Python-Programm entsteht aus der gespeicherten Datei.</translation>
     </message>
     <message>
         <source>Change Shape</source>
@@ -1247,6 +1247,18 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
         <source>Place Block</source>
         <translation>Block setzen</translation>
     </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>Export Python</source>
+        <translation>Als Python exportieren</translation>
+    </message>
+    <message>
+        <source>The Python program is made from the saved flow. Save the flow now?</source>
+        <translation>Das Python-Programm entsteht aus dem gespeicherten Ablauf. Den Ablauf jetzt speichern?</translation>
+    </message>
 </context>
 <context>
     <name>MakeExecutableDialog</name>
@@ -1389,6 +1401,22 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>If</source>
+        <translation>Wenn</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Fen</translation>
     </message>
 </context>
 <context>

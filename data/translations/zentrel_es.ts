@@ -338,6 +338,10 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
         <source>Save changes?</source>
         <translation>¿Guardar los cambios?</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
 </context>
 <context>
     <name>DocumentRecoveryDialog</name>
@@ -1064,10 +1068,6 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
         <translation>Error al abrir el ejemplo: </translation>
     </message>
     <message>
-        <source>Save the flow first: the Python program is made from the saved file.</source>
-        <translation>Guarda primero el diagrama: el programa en Python se crea a partir del archivo guardado.</translation>
-    </message>
-    <message>
         <source>Change Shape</source>
         <translation>Cambiar forma</translation>
     </message>
@@ -1247,6 +1247,18 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
         <source>Place Block</source>
         <translation>Colocar bloque</translation>
     </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportado a %1</translation>
+    </message>
+    <message>
+        <source>Export Python</source>
+        <translation>Exportar a Python</translation>
+    </message>
+    <message>
+        <source>The Python program is made from the saved flow. Save the flow now?</source>
+        <translation>El programa Python se genera a partir del diagrama guardado. ¿Guardar el diagrama ahora?</translation>
+    </message>
 </context>
 <context>
     <name>MakeExecutableDialog</name>
@@ -1389,6 +1401,22 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Stop</source>
         <translation>Fin</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Ent</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>If</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Ven</translation>
     </message>
 </context>
 <context>

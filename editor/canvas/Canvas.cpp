@@ -18,9 +18,13 @@
 #include <QTimer>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kGrowStep = 64;
+// Dark pixels kept between a caption's highest ink and its label's top.
+constexpr int kAccentAir = 2;
 // Beyond this many separate repaint requests before the next paint, the
 // whole canvas is repainted instead.
 constexpr int kMaxPendingAreas = 512;
@@ -218,6 +222,7 @@ void Canvas::raiseBlock(GShape* control)
 
 void Canvas::hideSelector()
 {
+    m_framed = nullptr;
     m_selector->hide();
 }
 
@@ -228,7 +233,15 @@ void Canvas::setTitle(const QString& title)
 
 void Canvas::frameBlock(const BlockWidget& block)
 {
-    const QRect at = block.control()->geometry();
+    m_framed = block.control();
+    placeFrame();
+}
+
+void Canvas::placeFrame()
+{
+    if (!m_framed)
+        return;
+    const QRect at = m_framed->geometry();
     m_selector->setGeometry(at.x() - 2, at.y() - 2, at.width() + 5, at.height() + 5);
     m_selector->raise();
     m_selector->show();
@@ -237,7 +250,12 @@ void Canvas::frameBlock(const BlockWidget& block)
 QSizeF Canvas::labelSizeFor(const QString& text) const
 {
     // A little air on either side of the text inside the dark box.
-    return QSizeF(m_labelMetrics.horizontalAdvance(text) + 4, m_labelMetrics.height());
+    // Air above an accent on a capital ("SÍ"), whose ink reaches the top of
+    // the font's ascent and would touch the box's edge; the text sits at
+    // the bottom of the box.
+    const int above =
+        std::max(0, kAccentAir - m_labelMetrics.tightBoundingRect(text).top() - m_labelMetrics.ascent());
+    return QSizeF(m_labelMetrics.horizontalAdvance(text) + 4, m_labelMetrics.height() + above);
 }
 
 void Canvas::invalidateArea(const QRectF& area)
@@ -312,6 +330,8 @@ void Canvas::setScale(double scale)
     };
     rescale(m_blocks);
     rescale(m_freeBlocks);
+    if (!m_selector->isHidden())
+        placeFrame();
     applyExtent();
     m_fullRepaintPending = true;
     update();

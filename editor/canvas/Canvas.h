@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QRegion>
@@ -144,6 +145,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Puts the frame around the framed control where it now stands.
+    void placeFrame();
+
     void hideFreeBlocks();
     std::unique_ptr<BlockWidget> makeBlockWidget(int index);
     void growTo(int right, int bottom);
@@ -160,6 +164,8 @@ private:
     std::vector<std::unique_ptr<ConnectionView>> m_freeConnections;
     ConnectionLayer* m_connectionLayer = nullptr;
     SelectionFrame* m_selector = nullptr;
+    // The control the frame is around, so that a zoom moves the frame with it.
+    QPointer<QWidget> m_framed;
     QFont m_labelFont;
     QFontMetrics m_labelMetrics;
     ConnectionStyle m_connectionStyle = ConnectionStyle::RightAngle;

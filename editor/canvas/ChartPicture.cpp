@@ -177,15 +177,19 @@ bool ChartPicture::savePdf(const QString& path, QString* error) const
 void ChartPicture::print(QPrinter& printer) const
 {
     const QRectF chart = area();
+    // Laid out at the screen's resolution, as the PDF export is: captions
+    // are sized in points, so at the printer's own resolution they would
+    // come out that much larger against blocks sized in pixels. The page
+    // stays a vector drawing, as sharp as the printer prints.
+    printer.setResolution(kScreenDpi);
     QPainter painter;
     if (!painter.begin(&printer))
         return;
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    // The printer's pixels for one screen pixel: at most the size it has on
-    // screen, smaller when that does not fit on the page.
-    const double natural = double(printer.resolution()) / kScreenDpi;
+    // Fitted into the page, so a large chart shrinks to fit and a small one
+    // grows, but to no more than twice its size on screen.
     const double fit = std::min(page.width() / chart.width(), page.height() / chart.height());
-    const double scale = std::min(natural, fit);
+    const double scale = std::min(kMostEnlarged, fit);
     // The printer's origin is already the printable area's corner; centre
     // the chart across the page, start it at the top.
     painter.translate((page.width() - chart.width() * scale) / 2, 0);

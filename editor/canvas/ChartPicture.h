@@ -38,8 +38,12 @@ public:
     // `pngScale`. On failure returns false with a message that says why.
     bool save(const QString& path, double pngScale, QString* error) const;
 
-    // Prints the chart on one page, fitted into the page's printable area
-    // and never larger than it shows on screen.
+    // How much a small chart may grow to fill a printed page.
+    static constexpr double kMostEnlarged = 2.0;
+
+    // Prints the chart on one page as the PDF export draws it, fitted into
+    // the page's printable area and at most kMostEnlarged times its size on
+    // screen. Sets the printer's resolution to the screen's.
     void print(QPrinter& printer) const;
 
 private:

@@ -244,5 +244,6 @@ void ConnectionView::paintLabel(QPainter& painter, const QRegion& exposed) const
     const QRectF box = labelRect();
     painter.fillRect(box, kLabelBack);
     painter.setPen(kLabelText);
-    painter.drawText(box, Qt::AlignCenter, m_labelText);
+    // The line at the bottom: a taller box holds an accent above it.
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, m_labelText);
 }

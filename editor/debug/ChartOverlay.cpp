@@ -3,10 +3,13 @@
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "GShape.h"
+#include "ShapeGeometry.h"
 
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +69,32 @@ QColor ChartOverlay::colorFor(quint64 count, quint64 highest)
     return QColor::fromHsvF(float(hue / 360.0), 0.75f, 1.0f);
 }
 
+QPainterPath ChartOverlay::figureOf(const BlockWidget& block, const QRect& area) const
+{
+    // The block's own figure, so that the tint leaves the corners of a
+    // diamond or an oval as clear as the canvas around them.
+    const BlockLook look = block.look();
+    const ShapeGeometry figure = ShapeGeometry::compute(look.shape, block.drawnRect().size());
+    QPainterPath path;
+    switch (figure.kind()) {
+    case ShapeGeometry::Kind::Ellipse:
+        path.addEllipse(figure.ellipseRect());
+        break;
+    case ShapeGeometry::Kind::Polygon:
+        path.addPolygon(QPolygonF(figure.polygon()));
+        path.closeSubpath();
+        break;
+    case ShapeGeometry::Kind::Box:
+    case ShapeGeometry::Kind::None:
+        path.addRect(QRectF(QPointF(0, 0), QSizeF(block.drawnRect().size())));
+        break;
+    }
+    QTransform toCanvas;
+    toCanvas.translate(area.left(), area.top());
+    toCanvas.scale(m_canvas.scale(), m_canvas.scale());
+    return toCanvas.map(path);
+}
+
 void ChartOverlay::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -84,7 +113,8 @@ void ChartOverlay::paintEvent(QPaintEvent* event)
             if (count != m_counts.constEnd()) {
                 QColor tint = colorFor(*count, m_highest);
                 tint.setAlpha(kTintAlpha);
-                painter.fillRect(area, *count == 0 ? QBrush(tint, Qt::BDiagPattern) : QBrush(tint));
+                painter.fillPath(figureOf(*block, area),
+                                 *count == 0 ? QBrush(tint, Qt::BDiagPattern) : QBrush(tint));
             }
         }
         if (m_breakpoints.contains(tag)) {

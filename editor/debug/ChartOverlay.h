@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QHash>
+#include <QPainterPath>
 #include <QSet>
 #include <QString>
 #include <QWidget>
 
+class BlockWidget;
 class Canvas;
 
 // Drawn over the canvas's blocks, letting the mouse through: a red dot at the
@@ -35,6 +37,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The block's figure, in the overlay's pixels: `area` is its control.
+    QPainterPath figureOf(const BlockWidget& block, const QRect& area) const;
+
     void updateShown();
 
     Canvas& m_canvas;

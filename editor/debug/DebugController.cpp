@@ -87,8 +87,10 @@ DebugController::~DebugController() = default;
 
 CallsWindow* DebugController::callsWindow()
 {
-    if (!m_callsWindow)
+    if (!m_callsWindow) {
         m_callsWindow = new CallsWindow(*m_calls, &m_window);
+        m_runHost.placeRunWindow(m_callsWindow, QStringLiteral("calls"));
+    }
     return m_callsWindow;
 }
 

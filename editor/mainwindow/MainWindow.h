@@ -142,6 +142,8 @@ public:
     // did not load (the load has said why).
     bool openFlow(const QString& path, bool remember);
     void fileSave();
+    // The status bar line that tells an export is done.
+    void reportExported(const QString& path);
     void fileSaveAs();
     // A recovery copy in place of the open flow, unsaved, under the
     // original's path ("" for untitled) so that Save writes to the original.

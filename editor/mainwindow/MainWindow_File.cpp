@@ -19,6 +19,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QUndoStack>
 
 bool MainWindow::askSaveChanges()
@@ -195,23 +196,41 @@ void MainWindow::fileExportPicture()
     QString error;
     if (!ChartPicture(*canvas).save(path, pngScale, &error))
         showMessage(error);
+    else
+        reportExported(path);
+}
+
+void MainWindow::reportExported(const QString& path)
+{
+    // An export opens nothing; this line is the sign that it is done.
+    statusBar()->showMessage(tr("Exported to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void MainWindow::fileExportPython()
 {
     const DocumentContext& doc = m_context.doc;
     // The program is made from the flow files, so what is exported is what
-    // is saved.
+    // is saved: an unsaved flow is saved first, or not exported.
     if (doc.currentFile.isEmpty() || doc.bModified) {
-        showMessage(tr("Save the flow first: the Python program is made from the saved file."));
-        return;
+        if (m_prompts->askYesNoCancel(
+                this, tr("Export Python"),
+                tr("The Python program is made from the saved flow. Save the flow now?")) !=
+            IProjectPrompts::Answer::Yes)
+            return;
+        fileSave();
+        if (doc.currentFile.isEmpty() || doc.bModified)
+            return; // the save was cancelled or failed, and said so
     }
     const QString path = m_prompts->pythonPath(this, GetFolder(doc.currentFile) +
                                                          QFileInfo(doc.currentFile).completeBaseName() +
                                                          QStringLiteral(".py"));
     QString error;
-    if (!path.isEmpty() && !PythonExport::writeProgram(doc.currentFile, path, &error))
+    if (path.isEmpty())
+        return;
+    if (!PythonExport::writeProgram(doc.currentFile, path, &error))
         showMessage(error);
+    else
+        reportExported(path);
 }
 
 void MainWindow::filePrint()

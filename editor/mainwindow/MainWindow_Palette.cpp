@@ -28,7 +28,8 @@ void MainWindow::buildPalette()
         auto* button = new QToolButton(fraToolBar1);
         button->setObjectName(QLatin1String(tool.buttonName));
         button->setToolTip(QCoreApplication::translate("PaletteTool", tool.toolTip));
-        button->setIcon(BlockPictures::icon(tool.picture, QLatin1String(tool.iconText)));
+        button->setIcon(
+            BlockPictures::icon(tool.picture, QCoreApplication::translate("PaletteTool", tool.iconText)));
         button->setIconSize(QSize(48, 28));
         button->setCheckable(true);
         button->setAutoRaise(true);

@@ -14,8 +14,10 @@
 struct PaletteTool {
     const char* buttonName; // object name of the button
     const char* toolTip;
-    const char* tool;     // the armed kind ("START", "ACTION", ...)
-    const char* iconText; // short caption inside the button's picture
+    const char* tool; // the armed kind ("START", "ACTION", ...)
+    // Short caption inside the button's picture, translated where it is a
+    // word (context PaletteTool).
+    const char* iconText;
     BlockPicture picture;
     // The dialog that fills in a placed block; None when the block gets
     // `action` at once.

@@ -98,6 +98,11 @@ void EditorRunHost::bindRunBar()
             [this, navigator] { m_runBar->setZoomPercent(navigator->zoomPercent()); });
 }
 
+void EditorRunHost::placeRunWindow(QWidget* window, const QString& key)
+{
+    m_places->track(window, key);
+}
+
 ScreenWindow* EditorRunHost::screenWindow()
 {
     if (!m_screen) {

@@ -48,6 +48,9 @@ public:
     // The program window of Window blocks, made on first use.
     ProgramWindowHost& programWindows();
     StatusReport& statusReport() const { return *m_status; }
+    // Places a further run window as the others are placed; `key` names it
+    // in the settings store.
+    void placeRunWindow(QWidget* window, const QString& key);
     RunWindowPlaces& runWindowPlaces() const { return *m_places; }
     // The console shown and brought above the other windows, as the Screen
     // button and every Input want it.

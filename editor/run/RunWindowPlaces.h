@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -10,14 +11,17 @@
 class QWidget;
 
 // Where the run windows open. The first time each is shown it goes where
-// the user last left it (when places are remembered) or else beside the
-// editor: to its right where the screen has room, otherwise over the
-// editor's canvas, and never over its bars. Windows are cascaded in the
-// order they were handed over.
+// the user last left it (when places are remembered, and moved back onto the
+// screen when that place is now off it) or else beside the editor: to its
+// right where the screen has room, otherwise over the editor's canvas, and
+// not over its bars. A window the program places keeps clear of the other
+// run windows shown while the screen has room, and is never partly off the
+// screen it opens on.
 class RunWindowPlaces : public QObject {
     Q_OBJECT
 public:
-    // How far each further window is moved down from the one before.
+    // How far each further window is moved down from the one before when
+    // the screen has no room to keep them apart.
     static constexpr int kCascade = 32;
     // Room between the editor and a window beside it.
     static constexpr int kGap = 8;
@@ -32,11 +36,14 @@ public:
     // kept there when a window is hidden or the editor closes.
     void setRemembering(bool on) { m_remembering = on; }
 
-    // The top-left corner for a window of `size` in slot `slot`: `editor`
-    // is the editor's frame, `barsBottom` the global y under its bars,
-    // `screen` the screen's free area.
+    // The top-left corner for a window whose frame has `size`: `editor` is
+    // the editor's frame, `barsBottom` the global y under its bars, `screen`
+    // the screen's free area and `taken` the frames of the run windows
+    // already shown.
     static QPoint besideEditor(const QRect& editor, int barsBottom, QSize size, const QRect& screen,
-                               int slot);
+                               const QList<QRect>& taken);
+    // `frame` moved, and if need be shrunk, to lie wholly on `screen`.
+    static QRect onScreen(const QRect& frame, const QRect& screen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,12 +51,13 @@ protected:
 private:
     void place(QWidget* window);
     void store(QWidget* window) const;
+    // The frame around a window not yet shown, as large as the editor's.
+    QSize frameExtra() const;
 
     QWidget& m_editor;
     QWidget& m_barsBottom;
     struct Tracked {
         QString key;
-        int slot = 0;
         bool placed = false;
     };
     QHash<QWidget*, Tracked> m_tracked;

@@ -98,8 +98,8 @@ TEST_F(DebuggerHarness, CallChainListsEveryLevelWithItsBlockAndParam)
     QStringList frames;
     for (const CallChain::Frame& frame : debugger.calls().frames())
         frames << frame.flow + QLatin1Char(' ') + frame.block + QLatin1Char(' ') + frame.param;
-    EXPECT_EQ(frames, (QStringList{"main.ztp id2 PAR-OS", "wrap.ztp id2 3", "fact.ztp id6 3",
-                                   "fact.ztp id6 2", "fact.ztp id3 1"}));
+    EXPECT_EQ(frames, (QStringList{"main.ztp id2 ", "wrap.ztp id2 3", "fact.ztp id6 3", "fact.ztp id6 2",
+                                   "fact.ztp id3 1"}));
     command("continue");
     EXPECT_EQ(debugger.calls().frames().size(), 1);
 }

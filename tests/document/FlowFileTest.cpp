@@ -377,7 +377,7 @@ TEST(AskSaveChanges, AsksOnlyWhenModifiedAndCancelStops)
     doc.bModified = true;
     EXPECT_TRUE(doc.askSaveChanges(yes));
     EXPECT_EQ(yes.saves, 1);
-    EXPECT_EQ(yes.asked, QStringList{"Save changes?|Project  isn't saved!\r\n\r\nSave changes?"});
+    EXPECT_EQ(yes.asked, QStringList{"Save changes?|Project Untitled isn't saved!\r\n\r\nSave changes?"});
 
     doc.currentFile = "/flows/main.ztp";
     ScriptedPrompts no(IProjectPrompts::Answer::No);

@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QObject>
@@ -15,7 +16,10 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
+
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -67,6 +71,7 @@ private slots:
     void refusesWhatItCannotWrite();
     void menuExportsAtTheChosenSize();
     void printingFitsTheChartOnThePage();
+    void printedChartLooksLikeTheExportedPdf();
 
 private:
     MainWindow& w() { return *m_f->window; }
@@ -230,6 +235,8 @@ void TestChartPicture::menuExportsAtTheChosenSize()
     QCOMPARE(m_f->prompts.folders.last(), m_f->programFolder());
     QCOMPARE(QImage(path).size(), blocksArea().size() * 2);
     QVERIFY(m_f->messages().isEmpty());
+    QCOMPARE(w().statusBar()->currentMessage(),
+             QStringLiteral("Exported to ") + QDir::toNativeSeparators(path));
 
     // Cancelled: nothing written, nothing said.
     QFile::remove(path);
@@ -269,6 +276,84 @@ void TestChartPicture::printingFitsTheChartOnThePage()
     const int third = page.height() / 3;
     QVERIFY(inkIn(page, QRect(0, 0, page.width(), third)) > 0);
     QVERIFY(inkIn(page, QRect(0, 2 * third, page.width(), page.height() - 2 * third)) > 0);
+}
+
+void TestChartPicture::printedChartLooksLikeTheExportedPdf()
+{
+    // A small chart, which a page fits at twice its size.
+    const QString flow = FlowText()
+                             .block(QStringLiteral("id1"), QStringLiteral("START"), {}, {}, {}, 2, 100, 40)
+                             .block(QStringLiteral("id2"), QStringLiteral("OUTPUT"), QStringLiteral("Hello"),
+                                    QStringLiteral("name"), {}, 91, 100, 120, 120, 40)
+                             .block(QStringLiteral("id3"), QStringLiteral("STOP"), {}, {}, {}, 2, 100, 200)
+                             .line(QStringLiteral("id1"), QStringLiteral("id2"))
+                             .line(QStringLiteral("id2"), QStringLiteral("id3"))
+                             .writeTo(m_f->folder.path(), QStringLiteral("small.ztp"));
+    m_f->prompts.openPaths << flow;
+    w().mnuLoad->trigger();
+    canvas().hideSelector();
+    QCoreApplication::processEvents();
+
+    const QString exported = m_f->folder.filePath(QStringLiteral("exported.pdf"));
+    QString error;
+    QVERIFY2(ChartPicture(canvas()).save(exported, 1.0, &error), qPrintable(error));
+    const QString printed = m_f->folder.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ChartPicture(canvas()).print(printer);
+
+    // The export rendered at twice the printed page's resolution has the
+    // size the chart has on the page at 200%.
+    const auto render = [&](const QString& pdf, int dpi) {
+        const QString out = pdf + QStringLiteral("-page");
+        const QString failure = runTool(QStringLiteral("pdftoppm"),
+                                        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, out});
+        return failure.isEmpty() ? QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32)
+                                 : QImage();
+    };
+    const QImage page = render(printed, 72);
+    const QImage picture = render(exported, 144);
+    QVERIFY(!page.isNull() && !picture.isNull());
+    const auto inkBounds = [](const QImage& image) {
+        QRect bounds;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 200)
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    };
+    const QRect onPage = inkBounds(page);
+    const QRect inPicture = inkBounds(picture);
+    QVERIFY(!onPage.isEmpty() && !inPicture.isEmpty());
+    // Twice the size, within a pixel or two of rounding.
+    QVERIFY2(std::abs(onPage.width() - inPicture.width()) <= 3 &&
+                 std::abs(onPage.height() - inPicture.height()) <= 3,
+             qPrintable(QStringLiteral("printed %1x%2, exported at 200% %3x%4")
+                            .arg(onPage.width())
+                            .arg(onPage.height())
+                            .arg(inPicture.width())
+                            .arg(inPicture.height())));
+    // And the same drawing: the captions are no larger on paper than in the
+    // export. Huge caption glyphs would darken most of the blocks.
+    const QImage a = page.copy(onPage);
+    const QImage b =
+        picture.copy(inPicture).scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    int darkA = 0;
+    int darkB = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            difference += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+            darkA += qGray(a.pixel(x, y)) < 128;
+            darkB += qGray(b.pixel(x, y)) < 128;
+        }
+    const double pixels = double(a.width()) * a.height();
+    QVERIFY2(difference / pixels < 8.0, qPrintable(QString::number(difference / pixels)));
+    QVERIFY2(std::abs(darkA - darkB) < pixels / 100,
+             qPrintable(QStringLiteral("%1 %2").arg(darkA).arg(darkB)));
 }
 
 QTEST_MAIN(TestChartPicture)

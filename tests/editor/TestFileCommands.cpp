@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -214,7 +215,7 @@ void TestFileCommands::unsavedChangesPrompt()
     w().mnuNew->trigger();
 
     QCOMPARE(m_f->prompts.questions,
-             QStringList{QStringLiteral("Save changes?|Project  isn't saved!\r\n\r\nSave changes?")});
+             QStringList{QStringLiteral("Save changes?|Project Untitled isn't saved!\r\n\r\nSave changes?")});
     QCOMPARE(m_f->doc().theBlockCollection.Count(), goesOn ? 2 : 3);
 
     // Nothing changed since: no question at all.
@@ -330,20 +331,32 @@ void TestFileCommands::aReadOnlyProgramFolderSendsTheUserToTheirDocuments()
 void TestFileCommands::exportPython()
 {
     buildSmallFlow();
-    // The program is made from the saved file: an untitled flow is not offered.
+    // The program is made from the saved file: an untitled flow is offered
+    // a save first, and without one nothing is exported.
+    const QString saveFirst =
+        QStringLiteral("Export Python|The Python program is made from the saved flow. Save the flow now?");
+    m_f->prompts.answers << Answer::No;
     w().mnuExportPython->trigger();
-    QCOMPARE(m_f->messages().size(), 1);
-    QVERIFY(m_f->messages().back().startsWith(QStringLiteral("Save the flow first")));
+    QCOMPARE(m_f->prompts.questions, QStringList{saveFirst});
+    QVERIFY(m_f->messages().isEmpty());
+    QVERIFY(m_f->doc().currentFile.isEmpty());
 
+    // Yes saves it as the user names it, then exports it.
     const QString flow = m_f->folder.filePath(QStringLiteral("small.ztp"));
-    m_f->prompts.savePaths << flow;
-    w().mnuSaveAs->trigger();
     const QString program = m_f->folder.filePath(QStringLiteral("small.py"));
+    m_f->prompts.answers << Answer::Yes;
+    m_f->prompts.savePaths << flow;
     m_f->prompts.pythonPaths << program;
     m_f->prompts.folders.clear();
     w().mnuExportPython->trigger();
-    QCOMPARE(m_f->prompts.folders, QStringList{m_f->programFolder()});
-    QCOMPARE(m_f->messages().size(), 1);
+    QCOMPARE(m_f->prompts.questions, (QStringList{saveFirst, saveFirst}));
+    QCOMPARE(m_f->doc().currentFile, flow);
+    QVERIFY(!m_f->doc().bModified);
+    QCOMPARE(m_f->prompts.folders, (QStringList{m_f->programFolder(), m_f->programFolder()}));
+    QVERIFY(m_f->messages().isEmpty());
+    // The status bar says where the program went.
+    QCOMPARE(w().statusBar()->currentMessage(),
+             QStringLiteral("Exported to ") + QDir::toNativeSeparators(program));
     QFile written(program);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray source = written.readAll();
@@ -353,9 +366,9 @@ void TestFileCommands::exportPython()
     // A cancelled dialog writes nothing; a file that cannot be written is reported.
     m_f->prompts.pythonPaths << QString() << m_f->folder.filePath(QStringLiteral("missing/small.py"));
     w().mnuExportPython->trigger();
-    QCOMPARE(m_f->messages().size(), 1);
+    QCOMPARE(m_f->messages().size(), 0);
     w().mnuExportPython->trigger();
-    QCOMPARE(m_f->messages().size(), 2);
+    QCOMPARE(m_f->messages().size(), 1);
     QVERIFY(m_f->messages().back().contains(QStringLiteral("cannot be written")));
 }
 

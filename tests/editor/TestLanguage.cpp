@@ -1,6 +1,7 @@
 // The program in another language: the setting that chooses it, the Help
 // entry that writes it, translated menus and messages, and flows that run
 // the same whichever language drew them.
+#include "BlockPictures.h"
 #include "Canvas.h"
 #include "ConnectionView.h"
 #include "EditorFixture.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <memory>
@@ -35,6 +37,7 @@ private slots:
     void settingChoosesLanguage();
     void languageEntryWritesSecondLine();
     void germanMenusMessagesAndCaptions();
+    void accentedCaptionFitsItsLabel();
     void flowsRunAlikeInEveryLanguage_data();
     void flowsRunAlikeInEveryLanguage();
 
@@ -141,6 +144,23 @@ void TestLanguage::germanMenusMessagesAndCaptions()
     w.Connect();
     QCOMPARE(f.messages(), QStringList{german("MainWindow", "Two objects should be selected!")});
 
+    // The words in the palette's pictures are German too.
+    const struct {
+        QToolButton* button;
+        BlockPicture picture;
+        const char* word;
+    } palette[] = {{w.cmdInput, BlockPicture::Parallelogram, "In"},
+                   {w.cmdOutput, BlockPicture::Parallelogram, "Out"},
+                   {w.cmdJunction, BlockPicture::Diamond, "If"},
+                   {w.cmdWindow, BlockPicture::Rectangle, "Win"}};
+    for (const auto& tool : palette) {
+        const QString word = german("PaletteTool", tool.word);
+        QVERIFY2(!word.isEmpty(), tool.word);
+        const QSize size = tool.button->iconSize();
+        QCOMPARE(tool.button->icon().pixmap(size).toImage(),
+                 BlockPictures::icon(tool.picture, word).pixmap(size).toImage());
+    }
+
     // A junction's branches are stored in English and shown in German.
     const int junction = f.place(w.cmdJunction, QPoint(100, 100));
     const int yes = f.place(w.cmdEnd, QPoint(300, 100));
@@ -191,6 +211,56 @@ void TestLanguage::germanMenusMessagesAndCaptions()
     const auto stop = english.doc().theBlockCollection.Item(stopTag);
     QVERIFY(stop);
     QCOMPARE(stop->sCaption(), QStringLiteral("stop"));
+}
+
+void TestLanguage::accentedCaptionFitsItsLabel()
+{
+    // The accent of a capital, as in the Spanish "SÍ", reaches the top of
+    // the font's ascent: the dark label grows to hold it with room to spare.
+    EditorFixture f;
+    QVERIFY(f.exposed);
+    MainWindow& w = *f.window;
+    const int from = f.place(w.cmdStart, QPoint(100, 60));
+    const int to = f.place(w.cmdEnd, QPoint(100, 260));
+    f.click(from);
+    f.click(to);
+    w.Connect();
+    f.dialogs.captions << QStringLiteral("S\u00cd");
+    f.click(from);
+    f.click(to);
+    w.addCaptionToLine();
+    const ConnectionView* line = w.canvas->connection(1);
+    QVERIFY(line);
+    QCOMPARE(line->labelText(), QStringLiteral("S\u00cd"));
+    const QRect box = line->labelRect().toAlignedRect();
+    w.canvas->hideSelector();
+    w.canvas->repaint();
+    const QRect around = box.adjusted(-4, -8, 4, 4);
+    const QImage shot = w.canvas->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+    // The caption's yellow: all of it inside the box, some in its top rows.
+    int inside = 0;
+    int outside = 0;
+    int top = shot.height();
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = QColor::fromRgb(shot.pixel(x, y));
+            if (c.red() < 160 || c.green() < 160 || c.blue() > 100)
+                continue;
+            const bool in = box.contains(around.topLeft() + QPoint(x, y));
+            (in ? inside : outside) += 1;
+            top = std::min(top, y);
+        }
+    QVERIFY(inside > 0);
+    QCOMPARE(outside, 0);
+    // The accent keeps clear of the box's top edge instead of touching it:
+    // the box's first row, found at its left edge where no text is, has no
+    // yellow.
+    const int edge = box.left() + 1 - around.left();
+    int boxTop = 0;
+    while (boxTop < shot.height() && QColor::fromRgb(shot.pixel(edge, boxTop)).red() > 128)
+        ++boxTop;
+    QVERIFY2(top > boxTop,
+             qPrintable(QStringLiteral("caption ink at %1, box top at %2").arg(top).arg(boxTop)));
 }
 
 void TestLanguage::flowsRunAlikeInEveryLanguage_data()

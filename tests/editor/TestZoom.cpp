@@ -1,6 +1,7 @@
 // The zoom and the canvas around the chart: placing and dragging at other
 // zooms, what a zoom changes and what it leaves alone, and the canvas's
 // growth, wheel and panning.
+#include "BgrColor.h"
 #include "BlockPainter.h"
 #include "BlockWidget.h"
 #include "Canvas.h"
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <memory>
 
 class TestZoom : public QObject {
@@ -37,6 +39,8 @@ private slots:
     void zoomCommandsStepWithinRange();
     void zoomLeavesTheFlowAlone();
     void blocksAreDrawnAtTheZoom();
+    void outlineAndFrameFollowTheZoom_data();
+    void outlineAndFrameFollowTheZoom();
     void ctrlWheelZoomsAroundThePointer();
     void fitToWindowShowsTheWholeChart();
     void canvasGrowsWhenABlockIsDraggedBeyondIt();
@@ -212,6 +216,63 @@ void TestZoom::blocksAreDrawnAtTheZoom()
         return image;
     }();
     QVERIFY(shown != single.scaled(shown.size()));
+}
+
+void TestZoom::outlineAndFrameFollowTheZoom_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("50%") << 0.5;
+    QTest::newRow("100%") << 1.0;
+    QTest::newRow("200%") << 2.0;
+}
+
+void TestZoom::outlineAndFrameFollowTheZoom()
+{
+    QFETCH(double, zoom);
+    // An action rectangle, framed as the current block before the zoom.
+    const QString path = FlowText()
+                             .block(QStringLiteral("id1"), QStringLiteral("START"), {}, {}, {}, 2, 100, 40)
+                             .block(QStringLiteral("id2"), QStringLiteral("DEFINITION"), QStringLiteral("a"),
+                                    QStringLiteral("1"), {}, 0, 91, 141, 121, 41)
+                             .line(QStringLiteral("id1"), QStringLiteral("id2"))
+                             .writeTo(m_f->folder.path(), QStringLiteral("box.ztp"));
+    m_f->prompts.openPaths << path;
+    w().mnuLoad->trigger();
+    m_f->click(2);
+    const SelectionFrame* frame = canvas().selector();
+    QVERIFY(frame->isVisible());
+
+    navigator().setZoom(zoom);
+    QCoreApplication::processEvents();
+    const BlockWidget* block = m_f->block(2);
+    const QRect at = block->control()->geometry();
+    QCOMPARE(frame->geometry(), at.adjusted(-2, -2, 3, 3));
+
+    // All four edges of the outline are there, as wide as the zoom makes a
+    // unit but at least a pixel, the fill right inside them.
+    const QImage shown = block->control()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), at.size());
+    const QRgb outline = BgrColor::toColor(block->look().borderColor).rgb() & RGB_MASK;
+    const QRgb fill = BgrColor::toColor(block->look().bgColor).rgb() & RGB_MASK;
+    QVERIFY(outline != fill);
+    const int right = shown.width() - 1;
+    const int bottom = shown.height() - 1;
+    const auto pixel = [&](int x, int y) { return shown.pixel(x, y) & RGB_MASK; };
+    for (int y = 0; y <= bottom; ++y) {
+        QVERIFY2(pixel(0, y) == outline, qPrintable(QStringLiteral("left edge, row %1").arg(y)));
+        QVERIFY2(pixel(right, y) == outline, qPrintable(QStringLiteral("right edge, row %1").arg(y)));
+    }
+    for (int x = 0; x <= right; ++x) {
+        QVERIFY2(pixel(x, 0) == outline, qPrintable(QStringLiteral("top edge, column %1").arg(x)));
+        QVERIFY2(pixel(x, bottom) == outline, qPrintable(QStringLiteral("bottom edge, column %1").arg(x)));
+    }
+    const int border = std::max(1, qRound(zoom));
+    QCOMPARE(pixel(border - 1, bottom / 2), outline);
+    QCOMPARE(pixel(border, bottom / 2), fill);
+    QCOMPARE(pixel(right - border + 1, bottom / 2), outline);
+    QCOMPARE(pixel(right - border, bottom / 2), fill);
+    QCOMPARE(pixel(right / 2, bottom - border + 1), outline);
+    QCOMPARE(pixel(right / 2, bottom - border), fill);
 }
 
 void TestZoom::ctrlWheelZoomsAroundThePointer()

@@ -37,9 +37,10 @@ TEST_F(EngineCalls, RecursiveFactorialRestoresLocalsAndParam)
     EXPECT_EQ(var("n"), QStringLiteral("outer")) << "each level restores its local";
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
     EXPECT_TRUE(engine.lastRunCompleted());
-    // The outermost Stop leaves PARAM as the text PARAM and RET-OS from RETURN.
+    // The outermost Stop leaves PARAM as the text PARAM, and its frame's
+    // return marker makes no variable.
     EXPECT_EQ(var("PARAM"), QStringLiteral("PARAM"));
-    EXPECT_EQ(var("RET-OS"), QStringLiteral("720"));
+    EXPECT_EQ(ctx.vars.FindVar(QStringLiteral("RET-OS")), -1);
     EXPECT_EQ(ctx.stack.SP(), 249);
     EXPECT_EQ(GetFileName(ctx.doc.currentFile), QStringLiteral("main1.ztp")) << "the caller is loaded again";
 }
@@ -60,7 +61,7 @@ TEST_F(EngineCalls, ResultIsCopiedOnlyIntoANamedReturnVariable)
 
     ASSERT_TRUE(run({{S}, {"FUNCTION", "nine", "a", ""}, {E}}));
     EXPECT_EQ(var("res"), QStringLiteral("<undefined>"));
-    EXPECT_EQ(var("RET-OS"), QStringLiteral("9"));
+    EXPECT_EQ(ctx.vars.FindVar(QStringLiteral("RET-OS")), -1);
 }
 
 TEST_F(EngineCalls, LocalThatDidNotExistExistsAfterTheCallHoldingItsName)

@@ -132,8 +132,9 @@ TEST_F(RunControl, RunStartsFromClearedStores)
     ASSERT_TRUE(run({{S}, {E}}));
     EXPECT_EQ(ctx.console.linesUsed(), 0);
     EXPECT_EQ(var("stale"), QStringLiteral("<undefined>"));
-    // RETURN, PARAM (from the Start block), RET-OS; nothing else.
-    EXPECT_EQ(ctx.vars.columnCount(), 4);
+    // RETURN and PARAM (from the Start block); nothing else, and no marker
+    // of the outermost frame.
+    EXPECT_EQ(ctx.vars.columnCount(), 3);
 }
 
 TEST_F(RunControl, MadeExecutableEndsWithItsRunUnlessWindowsAreOpen)

@@ -8,6 +8,7 @@
 #include "FlowText.h"
 #include "GShape.h"
 #include "IShapeWidget.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "RunWindowPlaces.h"
 #include "ScreenWindow.h"
@@ -21,10 +22,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QObject>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -46,6 +50,9 @@ FlowText outputFlow()
                                {QStringLiteral("STOP")}});
 }
 
+// The width the editor opens with where the screen has room for it.
+constexpr int kEditorWidth = 1100;
+
 } // namespace
 
 class TestRunStatus : public QObject {
@@ -62,6 +69,10 @@ private slots:
     void runWindowsOpenBesideTheEditor();
     void placeBesideEditor_data();
     void placeBesideEditor();
+    void rememberedPlaceComesBackOnScreen_data();
+    void rememberedPlaceComesBackOnScreen();
+    void barsKeepToOneRowInEveryLanguage_data();
+    void barsKeepToOneRowInEveryLanguage();
 
 private:
     VisibleRunFixture& f() { return *m_f; }
@@ -222,6 +233,9 @@ void TestRunStatus::runWindowsOpenBesideTheEditor()
         // Not at the screen's corner, not over the editor's bars.
         QVERIFY2(shown->pos() != QPoint(0, 0), qPrintable(shown->windowTitle()));
         QVERIFY2(shown->y() >= barsBottom, qPrintable(shown->windowTitle()));
+        // And wholly on the screen.
+        QVERIFY2(window.screen()->availableGeometry().contains(shown->frameGeometry()),
+                 qPrintable(shown->windowTitle()));
     }
     // The Variables grid shows ten variables at their narrowest.
     QVERIFY(windows[1]->width() >=
@@ -232,25 +246,100 @@ void TestRunStatus::placeBesideEditor_data()
 {
     QTest::addColumn<QRect>("editor");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("slot");
+    QTest::addColumn<QList<QRect>>("taken");
     QTest::addColumn<QPoint>("expected");
-    QTest::newRow("room on the right") << QRect(0, 0, 1100, 760) << QSize(500, 300) << 0 << QPoint(1108, 100);
-    QTest::newRow("second window cascades") << QRect(0, 0, 1100, 760) << QSize(500, 300) << 2
-                                            << QPoint(1108, 100 + 2 * RunWindowPlaces::kCascade);
+    const QRect editor(0, 0, 1100, 760);
+    const QSize size(500, 300);
+    const QRect first(QPoint(1108, 100), size);
+    const QRect second(QPoint(1108, 408), size);
+    const QRect third(QPoint(1108, 716), size);
+    QTest::newRow("room on the right") << editor << size << QList<QRect>{} << QPoint(1108, 100);
+    QTest::newRow("second window below the first")
+        << editor << size << QList<QRect>{first} << QPoint(1108, 408);
+    QTest::newRow("third below the second")
+        << editor << size << QList<QRect>{first, second} << QPoint(1108, 716);
+    QTest::newRow("column full: beside it, over the editor")
+        << editor << size << QList<QRect>{first, second, third} << QPoint(600, 100);
+    QTest::newRow("a window the user moved is kept clear of")
+        << editor << size << QList<QRect>{QRect(1300, 50, 400, 200)} << QPoint(1108, 258);
     QTest::newRow("no room: over the canvas's right part")
-        << QRect(0, 0, 1900, 1000) << QSize(500, 300) << 0 << QPoint(1420, 100);
-    QTest::newRow("too low: up, still under the bars")
-        << QRect(0, 0, 1100, 760) << QSize(500, 1000) << 1 << QPoint(1108, 100);
+        << QRect(0, 0, 1900, 1000) << size << QList<QRect>{} << QPoint(1420, 100);
+    QTest::newRow("too low: up onto the screen")
+        << editor << QSize(500, 1000) << QList<QRect>{} << QPoint(1108, 80);
+    QTest::newRow("no room at all: cascaded, on the screen")
+        << editor << QSize(1900, 1000) << QList<QRect>{QRect(0, 0, 1920, 1080)} << QPoint(20, 80);
 }
 
 void TestRunStatus::placeBesideEditor()
 {
     QFETCH(QRect, editor);
     QFETCH(QSize, size);
-    QFETCH(int, slot);
+    QFETCH(QList<QRect>, taken);
     QFETCH(QPoint, expected);
     const QRect screen(0, 0, 1920, 1080);
-    QCOMPARE(RunWindowPlaces::besideEditor(editor, 100, size, screen, slot), expected);
+    const QPoint at = RunWindowPlaces::besideEditor(editor, 100, size, screen, taken);
+    QCOMPARE(at, expected);
+    QVERIFY(screen.contains(QRect(at, size)));
+}
+
+void TestRunStatus::rememberedPlaceComesBackOnScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("on the screen: kept") << QRect(100, 100, 400, 300) << QRect(100, 100, 400, 300);
+    QTest::newRow("on a monitor to the right") << QRect(2500, 100, 400, 300) << QRect(1520, 100, 400, 300);
+    QTest::newRow("partly below the bottom") << QRect(100, 900, 400, 300) << QRect(100, 780, 400, 300);
+    QTest::newRow("above and left") << QRect(-50, -20, 400, 300) << QRect(0, 0, 400, 300);
+    QTest::newRow("larger than the screen") << QRect(10, 10, 2500, 1200) << QRect(0, 0, 1920, 1080);
+}
+
+void TestRunStatus::rememberedPlaceComesBackOnScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, expected);
+    QCOMPARE(RunWindowPlaces::onScreen(frame, QRect(0, 0, 1920, 1080)), expected);
+}
+
+void TestRunStatus::barsKeepToOneRowInEveryLanguage_data()
+{
+    QTest::addColumn<Language::Choice>("language");
+    QTest::newRow("German") << Language::Choice::German;
+    QTest::newRow("Spanish") << Language::Choice::Spanish;
+}
+
+void TestRunStatus::barsKeepToOneRowInEveryLanguage()
+{
+    QFETCH(Language::Choice, language);
+    // The edit bar and the run bar share one row where the window is wide
+    // enough, and the window opens as wide as the English bars need where
+    // the screen has room. A language that needs more moves the run bar
+    // below the edit bar, and the canvas down, on a screen where English
+    // does not.
+    const auto barsOf = [](MainWindow& window) { return window.fraToolBar2->parentWidget()->parentWidget(); };
+    const int englishWidth = std::max(kEditorWidth, barsOf(*f().window)->sizeHint().width());
+    // The texts are set as the windows are made: a fresh editor in the
+    // language. The translations lie in the program's folder.
+    const QString programFolder = f().context.programFolder;
+    m_f.reset();
+    const auto english = qScopeGuard([] {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
+    QVERIFY(Language::install(language, programFolder));
+    m_f = std::make_unique<VisibleRunFixture>();
+    QVERIFY(m_f->exposed);
+    MainWindow& window = *f().window;
+    window.resize(englishWidth, 700);
+    QTRY_COMPARE(window.width(), englishWidth);
+    QCoreApplication::processEvents();
+    const int editRow = window.fraToolBar2->mapTo(&window, QPoint(0, 0)).y();
+    const int runRow = window.fraDebug->mapTo(&window, QPoint(0, 0)).y();
+    QVERIFY2(runRow <= editRow + window.fraToolBar2->height(),
+             qPrintable(QStringLiteral("the bars need %1 pixels, in English %2")
+                            .arg(barsOf(window)->sizeHint().width())
+                            .arg(englishWidth)));
 }
 
 QTEST_MAIN(TestRunStatus)

@@ -3,6 +3,7 @@
 // meets them.
 #include "VisibleRunFixture.h"
 
+#include "BgrColor.h"
 #include "BlockWidget.h"
 #include "CallsModel.h"
 #include "CallsWindow.h"
@@ -187,8 +188,7 @@ void TestVisibleDebugger::changedValuesAndCallsAtEachPause()
         rows << QStringList{calls.index(row, 0).data().toString(), calls.index(row, 1).data().toString(),
                             calls.index(row, 2).data().toString()}
                     .join(' ');
-    QCOMPARE(rows,
-             (QStringList{"main.ztp id2 PAR-OS", "wrap.ztp id2 3", "fact.ztp id6 3", "fact.ztp id7 2"}));
+    QCOMPARE(rows, (QStringList{"main.ztp id2 ", "wrap.ztp id2 3", "fact.ztp id6 3", "fact.ztp id7 2"}));
     QVERIFY(debug().callsWindow()->isVisible());
 
     // Back in fact of 3: n is restored, r and RETURN hold 2; k is as it was.
@@ -220,6 +220,17 @@ void TestVisibleDebugger::coverageTintsEveryFlowThatRan()
         return static_cast<BlockWidget*>(f().block(tag)->theObjectShape)->control()->toolTip();
     };
     QCOMPARE(tip("id2"), QStringLiteral("Ran once"));
+    // The tint fills the Start block's oval, not its rectangle: the corner
+    // stays the canvas's own colour.
+    {
+        const BlockWidget* start = static_cast<BlockWidget*>(f().block("id1")->theObjectShape);
+        const QRect area = start->control()->geometry();
+        const QImage shot = f().window->canvas->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb background = f().window->canvas->background().rgb() & RGB_MASK;
+        const QRgb fill = BgrColor::toColor(start->look().bgColor).rgb() & RGB_MASK;
+        QCOMPARE(shot.pixel(1, 1) & RGB_MASK, background);
+        QVERIFY((shot.pixel(area.width() / 2, 3) & RGB_MASK) != fill);
+    }
     // A called flow opened after the run shows its own counts.
     QVERIFY(open("fact.ztp"));
     QCOMPARE(tip("id1"), QStringLiteral("Ran 3 times"));

@@ -184,7 +184,7 @@ void TestVisibleRun::zeroDelayRunShowsResults()
     QVERIFY(engine().lastRunCompleted());
     QCOMPARE(f().shownVariable(QStringLiteral("i")), QString::number(count));
     QCOMPARE(f().shownVariable(QStringLiteral("PARAM")), QStringLiteral("PARAM"));
-    QCOMPARE(f().shownVariable(QStringLiteral("RET-OS")), QString());
+    QVERIFY(!f().shownVariable(QStringLiteral("RET-OS")));
     QCOMPARE(f().screenLines(), QStringList{QStringLiteral("i = %1").arg(count)});
     QVERIFY(f().runHost->screenWindow()->isVisible());
     // The last block executed stays framed and selected.
@@ -472,7 +472,8 @@ void TestVisibleRun::recursiveExampleReturnsToCaller()
     QCOMPARE(f().shownVariable(QStringLiteral("n")), QStringLiteral("6"));
     QCOMPARE(f().shownVariable(QStringLiteral("f")), QStringLiteral("720"));
     QCOMPARE(f().shownVariable(QStringLiteral("RETURN")), QStringLiteral("720"));
-    QCOMPARE(f().shownVariable(QStringLiteral("RET-OS")), QStringLiteral("720"));
+    // The outermost frame's return marker is no variable.
+    QVERIFY(!f().shownVariable(QStringLiteral("RET-OS")));
     QCOMPARE(f().shownVariable(QStringLiteral("PARAM")), QStringLiteral("PARAM"));
     // Every frame the calls pushed is gone again.
     QCOMPARE(f().context.stack.SP(), CallStack::kEmpty);
