@@ -155,6 +155,13 @@ private:
     void setTimerEnabled(bool enabled);
     void syncTimer();
     void markSelection(const cBlock* block);
+    // The end of every step, the full step's and the plan's alike: the
+    // selector moves to the block the run goes on with, and at the slider's
+    // last notch the run pauses there. False when it paused.
+    bool endStep();
+    // Called only inside a catch block: reports the fault the step threw and
+    // ends the run.
+    void endStepOnFault();
     void reportFault(const QString& where, const QString& source, const QString& description, int number);
     void onTimerTick();
     // Asks the step observer about the block; true when the run paused
