@@ -28,7 +28,7 @@ constexpr qint64 kShowPeriodMs = 17;
 } // namespace
 
 ExecutionEngine::ExecutionEngine(ZentrelContext& context, IRunHost& host, QObject* parent)
-    : QObject(parent), m_context(context), m_host(&host)
+    : QObject(parent), m_context(context), m_calledFlows(context.doc), m_host(&host)
 {
     m_context.stack.setRunControl(this);
     m_timerRunner.setInterval(m_interval);

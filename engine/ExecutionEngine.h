@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActionCode.h"
+#include "CalledFlowLoader.h"
 #include "IRunControl.h"
 #include "NullRunHost.h"
 #include "RunControls.h"
@@ -136,7 +137,7 @@ private:
     // Loads the flow a call or return goes into; looks for changed flow
     // files first when other code has run since the last look. In the
     // editor's zero-delay loop the flow is loaded unseen (see
-    // DocumentContext::loadCalledFlow) unless an observer is asked before
+    // CalledFlowLoader) unless an observer is asked before
     // each block.
     bool loadCalledFlow(const QString& path);
     // Lets the editor show the flow the run is in when it was loaded
@@ -169,6 +170,8 @@ private:
     bool observerHolds(const BlockPtr& block);
 
     ZentrelContext& m_context;
+    // The flows the run goes into by calls and returns.
+    CalledFlowLoader m_calledFlows;
     NullRunHost m_nullHost;
     IRunHost* m_host;
     BlockPtr m_currentBlock;

@@ -115,11 +115,11 @@ bool ExecutionEngine::loadCalledFlow(const QString& path)
 {
     DocumentContext& doc = m_context.doc;
     if (m_otherCodeRan) {
-        doc.flowShelf.sync();
+        m_calledFlows.sync();
         m_otherCodeRan = false;
     }
     const bool unseen = doc.bLoadGUI && m_loopActive && m_interval == 0 && !m_blockObserver;
-    return doc.loadCalledFlow(path, unseen);
+    return m_calledFlows.load(path, unseen);
 }
 
 void ExecutionEngine::showUnseenFlow()

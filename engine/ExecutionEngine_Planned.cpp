@@ -44,7 +44,7 @@ void ExecutionEngine::dropPlans()
     m_plans.clear();
     m_plan.reset();
     // The flows kept built for calls belong to one run as well.
-    m_context.doc.flowShelf.clear();
+    m_calledFlows.clear();
 }
 
 FlowPlan* ExecutionEngine::currentPlan()
