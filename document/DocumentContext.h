@@ -64,6 +64,10 @@ public:
     // exist (nothing changes, nothing is reported) or could not be read
     // completely (reported as "Error loading: " + path + CR LF + why).
     bool load_FILE(const QString& sFILE);
+    // Replaces the open flow with `data` as load_FILE would with a file of
+    // that content at `path`, without reading the file. The flow has no
+    // file identity, so a run never takes it for the file's.
+    bool loadFlow(const QString& path, const FlowFileData& data);
     // The identity of the open flow's file when it was read; invalid for an
     // untitled or edited flow.
     const FileIdentity& loadedIdentity() const { return m_loadedIdentity; }
@@ -81,10 +85,6 @@ public:
     // True while the open flow was loaded unseen and the canvas shows
     // another or an older one.
     bool unseen() const { return m_unseen; }
-    // Loads the unseen open flow again with its widgets, so that the canvas
-    // shows it; its blocks are new objects with the same identifiers. False
-    // when the flow was not unseen or could not be shown.
-    bool showUnseenFlow();
     // Writes the open flow; the old file survives a failed write, which is
     // reported and leaves bModified true.
     bool save_FILE(const QString& path);
@@ -96,6 +96,7 @@ private:
     bool m_unseen = false;
 
     void emptyDocument();
+    bool build(const QString& path, const FlowFileData& data, const FileIdentity& identity);
     void setTitle(const QString& text);
     void reportLoadError(const QString& path, const QString& why);
 };

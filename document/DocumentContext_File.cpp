@@ -30,8 +30,20 @@ bool DocumentContext::load_FILE(const QString& sFILE)
         reportLoadError(path, readError);
         return false;
     }
+    return build(path, *data, identity);
+}
 
-    for (const FlowBlockRecord& r : data->blocks) {
+bool DocumentContext::loadFlow(const QString& path, const FlowFileData& data)
+{
+    currentFile.clear();
+    setTitle(QString());
+    emptyDocument();
+    return build(path, data, FileIdentity());
+}
+
+bool DocumentContext::build(const QString& path, const FlowFileData& data, const FileIdentity& identity)
+{
+    for (const FlowBlockRecord& r : data.blocks) {
         if (!theBlockCollection.addRecord(r)) {
             reportLoadError(
                 path, QCoreApplication::translate("DocumentContext",
@@ -41,13 +53,13 @@ bool DocumentContext::load_FILE(const QString& sFILE)
             return false;
         }
     }
-    if (!data->error.isEmpty() && data->failedInBlocks) {
-        reportLoadError(path, data->error);
+    if (!data.error.isEmpty() && data.failedInBlocks) {
+        reportLoadError(path, data.error);
         return false;
     }
 
     int number = 0;
-    for (const FlowLineRecord& r : data->lines) {
+    for (const FlowLineRecord& r : data.lines) {
         ++number;
         bool routingFailed = false;
         theLineCollection.AddLine(r.from, r.to, r.caption, &routingFailed);
@@ -62,8 +74,8 @@ bool DocumentContext::load_FILE(const QString& sFILE)
             return false;
         }
     }
-    if (!data->error.isEmpty()) {
-        reportLoadError(path, data->error);
+    if (!data.error.isEmpty()) {
+        reportLoadError(path, data.error);
         return false;
     }
 
@@ -131,15 +143,6 @@ bool DocumentContext::loadUnseen(const QString& sFILE, const std::function<bool(
     // A flow that does not load is shown as a load with the editor leaves
     // it, and its message comes once, from that load.
     return load_FILE(sFILE);
-}
-
-bool DocumentContext::showUnseenFlow()
-{
-    if (!m_unseen || !host)
-        return false;
-    // load_FILE empties the document, currentFile included.
-    const QString path = currentFile;
-    return load_FILE(path);
 }
 
 bool DocumentContext::save_FILE(const QString& path)

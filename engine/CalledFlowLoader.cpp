@@ -1,6 +1,8 @@
 #include "CalledFlowLoader.h"
 
 #include "DocumentContext.h"
+#include "cBlock.h"
+#include "cLine.h"
 
 CalledFlowLoader::CalledFlowLoader(DocumentContext& doc) : m_doc(doc) {}
 
@@ -10,8 +12,10 @@ bool CalledFlowLoader::load(const QString& path, bool unseen)
     if (doc.bLoadGUI) {
         if (unseen && doc.host)
             return doc.loadUnseen(path, [this, &path] { return load(path); });
-        return doc.load_FILE(path);
+        return loadShown(path);
     }
+    if (isEdited(path))
+        return doc.loadFlow(m_editedPath, m_edited);
     // A name spelled otherwise than the file, or no file at all, goes the
     // long way: load_FILE finds it, or leaves the document as it is.
     const FileIdentity identity = m_shelf.identityOf(path);
@@ -29,4 +33,45 @@ bool CalledFlowLoader::load(const QString& path, bool unseen)
         return doc.load_FILE(path);
     doc.adoptBuilt(path, identity);
     return true;
+}
+
+void CalledFlowLoader::keepEdited()
+{
+    m_editedPath.clear();
+    m_edited = FlowFileData();
+    if (!m_doc.bModified || m_doc.currentFile.isEmpty())
+        return;
+    m_editedPath = m_doc.currentFile;
+    for (const auto& block : m_doc.theBlockCollection)
+        m_edited.blocks.append(block->record());
+    for (const auto& line : m_doc.theLineCollection)
+        m_edited.lines.append({line->sFrom(), line->sTo(), line->sCaption(), 0});
+}
+
+bool CalledFlowLoader::showUnseen()
+{
+    if (!m_doc.unseen() || !m_doc.host)
+        return false;
+    // A load empties the document, currentFile included.
+    const QString path = m_doc.currentFile;
+    return loadShown(path);
+}
+
+bool CalledFlowLoader::showEdited()
+{
+    if (m_editedPath.isEmpty() || !m_doc.loadFlow(m_editedPath, m_edited))
+        return false;
+    m_doc.bModified = true;
+    return true;
+}
+
+bool CalledFlowLoader::isEdited(const QString& path) const
+{
+    // Flow names compare without regard to case, as a call finds its file.
+    return !m_editedPath.isEmpty() && path.compare(m_editedPath, Qt::CaseInsensitive) == 0;
+}
+
+bool CalledFlowLoader::loadShown(const QString& path)
+{
+    return isEdited(path) ? m_doc.loadFlow(m_editedPath, m_edited) : m_doc.load_FILE(path);
 }

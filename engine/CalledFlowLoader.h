@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "FlowFileData.h"
 #include "FlowShelf.h"
 
 class DocumentContext;
@@ -26,7 +27,27 @@ public:
     // Forgets the shelved flows; a run starts and ends with none.
     void clear() { m_shelf.clear(); }
 
+    // Keeps the open flow as it is when it has unsaved edits, for the run
+    // about to start: a return into it and a call of it then take these
+    // blocks instead of its file's, so that a run never puts the file in
+    // place of the user's edits. A flow without unsaved edits (every flow
+    // of `zentrel --run`) is read from its file as any other.
+    void keepEdited();
+    // Loads the open flow, which was loaded unseen, again with its widgets
+    // so that the canvas shows it; its blocks are new objects with the same
+    // identifiers. False when the flow was not unseen or could not be shown.
+    bool showUnseen();
+    // Loads the kept flow again, with its widgets and its unsaved mark.
+    // False when no flow was kept.
+    bool showEdited();
+
 private:
+    bool isEdited(const QString& path) const;
+    // The kept flow when the path is its file's, otherwise the file.
+    bool loadShown(const QString& path);
+
     DocumentContext& m_doc;
     FlowShelf m_shelf;
+    QString m_editedPath;
+    FlowFileData m_edited;
 };

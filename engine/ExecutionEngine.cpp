@@ -71,6 +71,7 @@ void ExecutionEngine::cmdRun_ClickP()
     // The flow may have been edited since the last run.
     m_startKnown = false;
     dropPlans();
+    m_calledFlows.keepEdited();
     m_currentBlock = startBlock();
     m_host->setSelector(m_currentBlock.get());
     m_controls.runEnabled = false;

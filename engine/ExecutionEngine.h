@@ -96,6 +96,12 @@ public:
     // whatever the slider says; the slider and its label stay as they are.
     // A debugger steps over a call with it.
     void setFullSpeed(bool on);
+    // After a run, loads the flow that had unsaved edits when the run
+    // started, as it was then, with its widgets and its unsaved mark: the
+    // way back for an editor whose run ended in another flow (the run's own
+    // returns into that flow already use it). False, changing nothing, while
+    // a run goes on or when the flow had no unsaved edits.
+    bool showEditedFlow();
     bool fullSpeed() const { return m_fullSpeed; }
     // Calls between flows the run is inside: 0 in the flow it started with.
     int callDepth() const { return m_callDepth; }

@@ -128,7 +128,7 @@ void ExecutionEngine::showUnseenFlow()
     if (!doc.unseen())
         return;
     const BlockPtr current = m_currentBlock;
-    if (!doc.showUnseenFlow())
+    if (!m_calledFlows.showUnseen())
         return;
     m_sinceShown.start();
     // The plans are keyed by blocks that are gone now.
@@ -189,4 +189,11 @@ void ExecutionEngine::load_function(const QString& name, const QString& argument
                     QString::fromLocal8Bit(e.what()), 51);
         TerminateExecution();
     }
+}
+
+bool ExecutionEngine::showEditedFlow()
+{
+    if (runInProgress())
+        return false;
+    return m_calledFlows.showEdited();
 }
