@@ -15,7 +15,7 @@ bool CalledFlowLoader::load(const QString& path, bool unseen)
         return loadShown(path);
     }
     if (isEdited(path))
-        return doc.loadFlow(m_editedPath, m_edited);
+        return loadEdited();
     // A name spelled otherwise than the file, or no file at all, goes the
     // long way: load_FILE finds it, or leaves the document as it is.
     const FileIdentity identity = m_shelf.identityOf(path);
@@ -59,8 +59,14 @@ bool CalledFlowLoader::showUnseen()
 
 bool CalledFlowLoader::showEdited()
 {
-    if (m_editedPath.isEmpty() || !m_doc.loadFlow(m_editedPath, m_edited))
+    return !m_editedPath.isEmpty() && loadEdited();
+}
+
+bool CalledFlowLoader::loadEdited()
+{
+    if (!m_doc.loadFlow(m_editedPath, m_edited))
         return false;
+    // It still differs from its file; this also keeps it off the shelf.
     m_doc.bModified = true;
     return true;
 }
@@ -73,5 +79,5 @@ bool CalledFlowLoader::isEdited(const QString& path) const
 
 bool CalledFlowLoader::loadShown(const QString& path)
 {
-    return isEdited(path) ? m_doc.loadFlow(m_editedPath, m_edited) : m_doc.load_FILE(path);
+    return isEdited(path) ? loadEdited() : m_doc.load_FILE(path);
 }

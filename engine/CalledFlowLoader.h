@@ -37,14 +37,16 @@ public:
     // so that the canvas shows it; its blocks are new objects with the same
     // identifiers. False when the flow was not unseen or could not be shown.
     bool showUnseen();
-    // Loads the kept flow again, with its widgets and its unsaved mark.
-    // False when no flow was kept.
+    // Loads the kept flow again, with its unsaved mark (and with widgets in
+    // the editor). False when no flow was kept.
     bool showEdited();
 
 private:
     bool isEdited(const QString& path) const;
     // The kept flow when the path is its file's, otherwise the file.
     bool loadShown(const QString& path);
+    // Loads the kept flow, marked as unsaved.
+    bool loadEdited();
 
     DocumentContext& m_doc;
     FlowShelf m_shelf;

@@ -75,6 +75,9 @@ TEST_F(EngineCalls, ReturnsAndRecursiveCallsUseTheUnsavedEditsOfTheFlow)
         engine.cmdRun_ClickP();
         EXPECT_EQ(output, c.output) << c.edited;
         EXPECT_TRUE(engine.lastRunCompleted());
+        // The run ended in the flow it started with, edits and mark and all.
+        EXPECT_EQ(ctx.doc.theBlockCollection.Item("id2")->zParam1, c.edited ? "edited" : "file");
+        EXPECT_EQ(ctx.doc.bModified, c.edited);
         // The file itself is left as it was.
         ASSERT_TRUE(ctx.doc.load_FILE(path("self.ztp")));
         EXPECT_EQ(ctx.doc.theBlockCollection.Item("id2")->zParam1, "file");
