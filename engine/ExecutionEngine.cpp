@@ -205,18 +205,6 @@ ExecutionEngine::StepResult ExecutionEngine::timerRunner_Timer()
     return m_timerEnabled ? StepResult::Continued : StepResult::Suspended;
 }
 
-bool ExecutionEngine::endStep()
-{
-    m_host->setSelector(m_currentBlock.get());
-    // The slider's last notch runs one block at each Next Step; running at
-    // full speed overrides it.
-    if (m_currentBlock && m_controls.sliderValue == kDelayMaximum && !m_fullSpeed) {
-        chkPause_Click(true);
-        return false;
-    }
-    return true;
-}
-
 void ExecutionEngine::endStepOnFault()
 {
     // Anything thrown that is none of these is no fault of the flow's and

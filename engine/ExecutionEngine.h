@@ -214,3 +214,17 @@ private:
     std::shared_ptr<FlowPlan> m_plan;
     quint64 m_planGeneration = 0;
 };
+
+// In the header so that the fast path's loop, which ends every plain step
+// with it, pays no call for it.
+inline bool ExecutionEngine::endStep()
+{
+    m_host->setSelector(m_currentBlock.get());
+    // The slider's last notch runs one block at each Next Step; running at
+    // full speed overrides it.
+    if (m_currentBlock && m_controls.sliderValue == kDelayMaximum && !m_fullSpeed) {
+        chkPause_Click(true);
+        return false;
+    }
+    return true;
+}
