@@ -197,3 +197,34 @@ void MainWindow::buildViewMenu()
     connect(mnuZoomReset, &QAction::triggered, navigator, &CanvasNavigator::resetZoom);
     connect(mnuFitToWindow, &QAction::triggered, navigator, &CanvasNavigator::fitToWindow);
 }
+
+void MainWindow::fillBlockMenu(QMenu& menu)
+{
+    if (!m_editingEnabled)
+        return;
+    menu.addAction(mnuEditBlock);
+    menu.addSeparator();
+    menu.addAction(mnuCut);
+    menu.addAction(mnuCopy);
+    menu.addAction(mnuDuplicate);
+    menu.addAction(mnuDeleteSelection);
+    menu.addSeparator();
+    menu.addAction(mnuChangeBackColor);
+    menu.addAction(mnuChangeTextColor);
+    menu.addAction(mnuChangeBorderColor);
+    menu.addAction(mnuChangeSize);
+}
+
+void MainWindow::showCanvasMenu(QPointF at, const QPoint& globalPos)
+{
+    if (!m_editingEnabled)
+        return;
+    QMenu menu;
+    QAction* pasteHere = menu.addAction(mnuPaste->text());
+    pasteHere->setObjectName(QStringLiteral("mnuPasteHere"));
+    pasteHere->setShortcut(mnuPaste->shortcut());
+    // The key works in the window, not in the menu.
+    pasteHere->setShortcutContext(Qt::WidgetShortcut);
+    connect(pasteHere, &QAction::triggered, this, [this, at] { paste(at); });
+    menu.exec(globalPos);
+}
