@@ -21,11 +21,6 @@ namespace {
 // blocks they were copied from, so both stay visible.
 constexpr double kPasteOffset = 20;
 
-QString trMain(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 } // namespace
 
 FlowClipboard::FlowClipboard(ICanvasEditor& editor) : m_editor(editor) {}
@@ -53,8 +48,8 @@ void FlowClipboard::cut()
         return;
     copy();
     DocumentContext& doc = m_editor.document();
-    m_editor.record(
-        new DeleteBlocksCommand(doc, trMain("Cut"), FlowPieces::of(doc, m_editor.selection().tags())));
+    m_editor.record(new DeleteBlocksCommand(doc, QCoreApplication::translate("MainWindow", "Cut"),
+                                            FlowPieces::of(doc, m_editor.selection().tags())));
 }
 
 void FlowClipboard::deleteSelection()
@@ -63,8 +58,11 @@ void FlowClipboard::deleteSelection()
         return;
     DocumentContext& doc = m_editor.document();
     const FlowPieces pieces = FlowPieces::of(doc, m_editor.selection().tags());
-    m_editor.record(new DeleteBlocksCommand(
-        doc, pieces.blocks.size() == 1 ? trMain("Delete Block") : trMain("Delete Blocks"), pieces));
+    m_editor.record(new DeleteBlocksCommand(doc,
+                                            pieces.blocks.size() == 1
+                                                ? QCoreApplication::translate("MainWindow", "Delete Block")
+                                                : QCoreApplication::translate("MainWindow", "Delete Blocks"),
+                                            pieces));
 }
 
 void FlowClipboard::paste(std::optional<QPointF> at)
@@ -75,13 +73,13 @@ void FlowClipboard::paste(std::optional<QPointF> at)
     // Text copied from a saved flow pastes as well as our own blocks.
     const QByteArray text = mime->hasFormat(QLatin1String(kMimeType)) ? mime->data(QLatin1String(kMimeType))
                                                                       : mime->text().toUtf8();
-    insertFlowText(text, at, trMain("Paste"));
+    insertFlowText(text, at, QCoreApplication::translate("MainWindow", "Paste"));
 }
 
 void FlowClipboard::duplicate()
 {
     if (!m_editor.selection().isEmpty())
-        insertFlowText(selectionText(), std::nullopt, trMain("Duplicate"));
+        insertFlowText(selectionText(), std::nullopt, QCoreApplication::translate("MainWindow", "Duplicate"));
 }
 
 bool FlowClipboard::insertFlowText(const QByteArray& text, std::optional<QPointF> at, const QString& name)

@@ -5,6 +5,7 @@
 #include "IBlockDialogs.h"
 #include "ICanvasEditor.h"
 #include "IProjectPrompts.h"
+#include "MainMenus.h"
 #include "ShapeCommands.h"
 
 #include <QByteArray>
@@ -69,6 +70,7 @@ public:
     void setEditorPrompts(IEditorPrompts* prompts);
     // The settings file that Help > Language writes; "" disables it.
     void setSettingsPath(const QString& path);
+    const QString& settingsPath() const { return m_settingsPath; }
 
     ZentrelContext& context() const { return m_context; }
     // The folder holding the template, the examples and the help, with a
@@ -145,8 +147,16 @@ public:
     // The block's context menu: Edit, the clipboard, Delete, the colour and
     // size commands (the run's side adds its own below them). On the empty
     // canvas, Paste at the pointer (`at` in document coordinates).
-    void fillBlockMenu(QMenu& menu);
-    void showCanvasMenu(QPointF at, const QPoint& globalPos);
+    void fillBlockMenu(QMenu& menu)
+    {
+        if (m_editingEnabled)
+            MainMenus::fillBlockMenu(*this, menu);
+    }
+    void showCanvasMenu(QPointF at, const QPoint& globalPos)
+    {
+        if (m_editingEnabled)
+            MainMenus::showCanvasMenu(*this, at, globalPos);
+    }
     // The clipboard's type for blocks: the flow file's text of the copied
     // blocks and the connections among them.
     static constexpr const char* kFlowMimeType = FlowClipboard::kMimeType;
@@ -281,14 +291,7 @@ private:
     // The previous and the current block of the selection pair; reports
     // "Two objects should be selected!" and returns false when one is missing.
     bool selectedPair(cBlock*& previous, cBlock*& current) override;
-    void buildLayout();
     void buildPalette();
-    void buildEditBar();
-    void buildMenus();
-    void buildFileMenu();
-    void buildLanguageMenu();
-    void chooseLanguage(int choice);
-    void buildViewMenu();
 
     void showMessage(const QString& text) const override;
     void setDocumentTitle(const QString& title);
