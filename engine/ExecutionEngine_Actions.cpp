@@ -82,6 +82,9 @@ bool ExecutionEngine::executeAction(ActionCode code, const BlockPtr& block)
         return actionWindow(*block);
     case ActionCode::Stop:
         return actionStop();
+    case ActionCode::Let:
+    case ActionCode::IfExpression:
+    case ActionCode::Array:
     case ActionCode::Unknown:
         break;
     }
