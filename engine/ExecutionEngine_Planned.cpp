@@ -31,10 +31,13 @@ int columnOf(FlowPlan::Operand& op, const VariableStore& vars)
     return op.column;
 }
 
+// NaN for an array, which the full step reports as used as a number.
 double numberOf(FlowPlan::Operand& op, const VariableStore& vars)
 {
     const int column = columnOf(op, vars);
-    return column < 0 ? op.literal : vars.numberAt(column);
+    if (column < 0)
+        return op.literal;
+    return vars.isArrayAt(column) ? std::nan("") : vars.numberAt(column);
 }
 
 } // namespace
@@ -138,6 +141,8 @@ unsigned ExecutionEngine::runPlannedSteps(unsigned budget)
             default: {
                 const double a = numberOf(step.a, vars);
                 const double b = numberOf(step.b, vars);
+                if (std::isnan(a) || std::isnan(b))
+                    return ran;
                 next = conditionHolds(step.code, a, b) ? step.yes : step.no;
                 break;
             }

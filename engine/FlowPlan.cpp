@@ -17,8 +17,19 @@ FlowPlan::Operand operand(const QString& text)
     return op;
 }
 
+// An operand or target written with brackets may be an element of an
+// array, which only the full step reads.
+bool namesElement(const cBlock& block)
+{
+    const QLatin1Char bracket('[');
+    return block.zParam1.contains(bracket) || block.zParam2.contains(bracket) ||
+           block.zParam3.contains(bracket);
+}
+
 bool plainAction(ActionCode code, const cBlock& block)
 {
+    if (namesElement(block))
+        return false;
     switch (code) {
     case ActionCode::IfEqual:
     case ActionCode::IfLess:
