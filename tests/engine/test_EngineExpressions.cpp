@@ -141,4 +141,50 @@ TEST_F(EngineExpressions, ArithmeticFaultsAreTheOlderActionsFaults)
     EXPECT_TRUE(division.contains(QStringLiteral("Error number: 11"))) << division.toStdString();
 }
 
+TEST_F(EngineExpressions, ArraysPassThroughCallsAsCopies)
+{
+    // The callee changes its PARAM, a copy, and returns it whole.
+    write(QStringLiteral("change.ztp"),
+          FlowText::straight({{S}, {"LET", "PARAM[0]", "99"}, {"LET", "RETURN", "PARAM"}, {E}}));
+    write(QStringLiteral("shout.ztp"), FlowText::straight({{S}, {"LET", "RETURN", "PARAM & \"!\""}, {E}}));
+    EXPECT_TRUE(runSteps({
+        {"ARRAY", "a", "3"},
+        {"LET", "a[1]", "5"},
+        {"FUNCTION", "change", "a", "b"},
+        {"FUNCTION", "shout", "a[1]", "s"}, // an element as the argument
+        {"FUNCTION", "shout", "x", "a[2]"}, // an element as the result
+        {"LET", "n", "LEN(b)"},
+    }));
+    EXPECT_EQ(var(QStringLiteral("a")), QStringLiteral("[0, 5, x!]"));
+    EXPECT_EQ(var(QStringLiteral("b")), QStringLiteral("[99, 5, 0]"));
+    EXPECT_EQ(var(QStringLiteral("s")), QStringLiteral("5!"));
+    EXPECT_EQ(var(QStringLiteral("n")), QStringLiteral("3"));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+}
+
+TEST_F(EngineExpressions, RecursionKeepsEachCallersArray)
+{
+    // sum(PARAM) = PARAM[0] + sum(the rest); each level's PARAM is its own
+    // array again when the call below it returns.
+    FlowText sum;
+    sum.block("id1", S, "first").block("id2", "IF_EXPRESSION", "LEN(PARAM) = 0");
+    sum.block("id3", "LET", "RETURN", "0").block("id4", "LET", "first", "PARAM[0]");
+    sum.block("id5", "ARRAY", "rest", "LEN(PARAM) - 1").block("id6", "LET", "i", "0");
+    sum.block("id7", "IF_EXPRESSION", "i < LEN(rest)").block("id8", "LET", "rest[i]", "PARAM[i + 1]");
+    sum.block("id9", "LET", "i", "i + 1").block("id10", "FUNCTION", "sum", "rest", "s");
+    sum.block("id11", "LET", "RETURN", "first + s + 0 * LEN(PARAM)").block("id12", E);
+    sum.line("id1", "id2").line("id2", "id3", "YES").line("id2", "id4", "NO").line("id3", "id12");
+    sum.line("id4", "id5").line("id5", "id6").line("id6", "id7").line("id7", "id8", "YES");
+    sum.line("id7", "id10", "NO").line("id8", "id9").line("id9", "id7").line("id10", "id11");
+    sum.line("id11", "id12");
+    write(QStringLiteral("sum.ztp"), sum);
+    EXPECT_TRUE(runSteps({{"ARRAY", "a", "6"},
+                          {"LET", "a[0]", "3"},
+                          {"LET", "a[5]", "4.5"},
+                          {"FUNCTION", "sum", "a", "total"}}));
+    EXPECT_EQ(var(QStringLiteral("total")), QStringLiteral("7.5"));
+    EXPECT_EQ(var(QStringLiteral("a")), QStringLiteral("[3, 0, 0, 0, 0, 4.5]"));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+}
+
 } // namespace
