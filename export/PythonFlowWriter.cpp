@@ -801,6 +801,10 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
                        m_returnTable + QLatin1Char(')');
         out << at + QStringLiteral("return");
         break;
+    // Not exported yet: halted as the engine still halts on them.
+    case ActionCode::Let:
+    case ActionCode::IfExpression:
+    case ActionCode::Array:
     case ActionCode::Unknown:
         out << at + QStringLiteral("halt(") +
                    quoted(QStringLiteral("timerRunner_Timer(). UNKNOWN ACTION!: ") + node.action) +
