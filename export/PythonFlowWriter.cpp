@@ -1,6 +1,9 @@
 #include "PythonFlowWriter.h"
 
+#include "PythonExpressionWriter.h"
 #include "PythonNames.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -107,6 +110,27 @@ QString headTest(const QStringList& body, int indent)
     if (condition.startsWith(QStringLiteral("not ")))
         return condition.mid(4);
     return QStringLiteral("not ") + condition;
+}
+
+// What a block says when its expression cannot be read, as the run says it
+// when the block is reached.
+QString unreadable(const Expression& expression)
+{
+    if (expression.hasError())
+        return expression.error().message();
+    return ExpressionError{1, 0, QCoreApplication::translate("Expression", "the expression is empty")}.message();
+}
+
+QString failure(const QString& tag, const Expression& expression)
+{
+    return QStringLiteral("halt(") +
+           PythonNames::literal(QStringLiteral("Block: ") + tag + QStringLiteral(" - ") + unreadable(expression)) +
+           QLatin1Char(')');
+}
+
+QString at(const QString& tag)
+{
+    return QStringLiteral("_where[0] = ") + PythonNames::literal(tag);
 }
 
 QStringList sorted(const QSet<QString>& set)
@@ -285,6 +309,14 @@ QString PythonFlowWriter::operand(const QString& text) const
 
 QString PythonFlowWriter::condition(const FlowGraph::Node& node) const
 {
+    if (node.code == ActionCode::IfExpression) {
+        const Expression expression = Expression::parse(node.p1);
+        // A condition that cannot be read ends the run before its test.
+        if (!expression.isValid())
+            return QStringLiteral("True");
+        return QStringLiteral("(at(") + PythonNames::literal(node.tag) + QStringLiteral(") and ") +
+               PythonExpressionWriter(expression).truth() + QLatin1Char(')');
+    }
     QString function;
     switch (node.code) {
     case ActionCode::IfEqual:
@@ -303,8 +335,94 @@ QString PythonFlowWriter::condition(const FlowGraph::Node& node) const
         function = QStringLiteral("less_equal");
         break;
     }
+    if (m_arrays)
+        return QStringLiteral("(at(") + PythonNames::literal(node.tag) + QStringLiteral(") and ") + function +
+               QLatin1Char('(') + numeric(node.p1) + QStringLiteral(", ") + numeric(node.p2) +
+               QStringLiteral("))");
     return function + QLatin1Char('(') + operand(node.p1) + QStringLiteral(", ") + operand(node.p2) +
            QLatin1Char(')');
+}
+
+QString PythonFlowWriter::element(const QString& text, const QString& otherwise) const
+{
+    const Expression read = Expression::parseElementOperand(text);
+    if (!read.isValid())
+        return otherwise;
+    const QString name = PythonNames::literal(read.root().text);
+    return QStringLiteral("(elem_text(_a, ") + PythonExpressionWriter(read).valueOf(read.root().operands[0]) +
+           QStringLiteral(", ") + name + QStringLiteral(") if (_a := array_of(") + name +
+           QStringLiteral(")) is not None else ") + otherwise + QLatin1Char(')');
+}
+
+QString PythonFlowWriter::numeric(const QString& text) const
+{
+    if (!m_arrays)
+        return operand(text);
+    const QString plain = m_variables.contains(text.toCaseFolded())
+                              ? QStringLiteral("scalar(") + variable(text) + QStringLiteral(", ") +
+                                    PythonNames::literal(text) + QLatin1Char(')')
+                              : operand(text);
+    return element(text, plain);
+}
+
+QString PythonFlowWriter::textual(const QString& text) const
+{
+    if (!m_arrays)
+        return operand(text);
+    const QString plain = m_variables.contains(text.toCaseFolded())
+                              ? QStringLiteral("text(") + variable(text) + QLatin1Char(')')
+                              : operand(text);
+    return element(text, plain);
+}
+
+QString PythonFlowWriter::passed(const QString& text) const
+{
+    if (!m_arrays)
+        return operand(text);
+    const QString plain = m_variables.contains(text.toCaseFolded())
+                              ? QStringLiteral("copied(") + variable(text) + QLatin1Char(')')
+                              : operand(text);
+    return element(text, plain);
+}
+
+void PythonFlowWriter::store(const QString& target, const QString& value, const QString& at,
+                             QStringList& out) const
+{
+    const Expression read = m_arrays ? Expression::parseElementOperand(target) : Expression();
+    if (!read.isValid()) {
+        out << at + variable(target) + QStringLiteral(" = ") + value;
+        return;
+    }
+    // The value first, then the element's index, as the run has it.
+    const QString name = PythonNames::literal(read.root().text);
+    out << at + QStringLiteral("_v = ") + value;
+    out << at + QStringLiteral("_a = array_of(") + name + QLatin1Char(')');
+    out << at + QStringLiteral("if _a is not None:");
+    out << at + QStringLiteral("    put(_a, ") + PythonExpressionWriter(read).valueOf(read.root().operands[0]) +
+               QStringLiteral(", ") + name + QStringLiteral(", _v)");
+    out << at + QStringLiteral("else:");
+    out << at + QStringLiteral("    ") + variable(target) + QStringLiteral(" = _v");
+}
+
+bool PythonFlowWriter::watched(const FlowGraph::Node& node) const
+{
+    if (!m_arrays)
+        return false;
+    switch (node.code) {
+    case ActionCode::Input:
+    case ActionCode::Output:
+    case ActionCode::Definition:
+    case ActionCode::Add:
+    case ActionCode::Subtract:
+    case ActionCode::Multiply:
+    case ActionCode::Divide:
+    case ActionCode::Join:
+    case ActionCode::Comp:
+    case ActionCode::Function:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void PythonFlowWriter::chain(const Shape* shape, const Context& context, int indent, QStringList& out)
@@ -711,30 +829,76 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
     out << at + QStringLiteral("# ") + PythonNames::comment(caption);
 
     const QString target = node.p3;
+    if (watched(node))
+        out << at + ::at(node.tag);
     switch (node.code) {
     case ActionCode::Start:
         out << at + QStringLiteral("start(") + (node.p1.isEmpty() ? QString() : quoted(node.p1)) +
                    QLatin1Char(')');
         break;
     case ActionCode::Input:
-        out << at + variable(node.p2) + QStringLiteral(" = read_line(") + quoted(node.p1) +
-                   QStringLiteral(", ") + quoted(node.tag) + QLatin1Char(')');
+        store(node.p2,
+              QStringLiteral("read_line(") + quoted(node.p1) + QStringLiteral(", ") + quoted(node.tag) +
+                  QLatin1Char(')'),
+              at, out);
         break;
-    case ActionCode::Output:
+    case ActionCode::Output: {
+        const QString shown = m_arrays ? element(node.p2, QStringLiteral("text(shown(") + quoted(node.p2) +
+                                                              QStringLiteral("))"))
+                                       : QStringLiteral("shown(") + quoted(node.p2) + QLatin1Char(')');
         if (node.p2.isEmpty())
             out << at + QStringLiteral("output(") + quoted(node.p1) + QLatin1Char(')');
         else if (node.p1.isEmpty())
-            out << at + QStringLiteral("output(shown(") + quoted(node.p2) + QStringLiteral("))");
+            out << at + QStringLiteral("output(") + shown + QLatin1Char(')');
         else
-            out << at + QStringLiteral("output(") + quoted(node.p1) + QStringLiteral(", shown(") +
-                       quoted(node.p2) + QStringLiteral("))");
+            out << at + QStringLiteral("output(") + quoted(node.p1) + QStringLiteral(", ") + shown +
+                       QLatin1Char(')');
         break;
+    }
     case ActionCode::Definition:
         if (FlowGraph::isWindowStatement(node.p1, node.p2))
             out << at + QStringLiteral("window_statement()");
         else
-            out << at + variable(node.p1) + QStringLiteral(" = ") + operand(node.p2);
+            store(node.p1, passed(node.p2), at, out);
         break;
+    case ActionCode::Let: {
+        const Expression value = Expression::parse(node.p2);
+        const Expression into = Expression::parseTarget(node.p1);
+        out << at + ::at(node.tag);
+        if (!value.isValid()) {
+            out << at + failure(node.tag, value);
+        } else if (!into.isValid()) {
+            // The value is evaluated, and may fail, before the target is read.
+            out << at + QStringLiteral("_v = ") + PythonExpressionWriter(value).value();
+            out << at + failure(node.tag, into);
+        } else if (into.root().kind == ExpressionNode::Kind::Name) {
+            out << at + QStringLiteral("let(") + quoted(into.root().text) + QStringLiteral(", ") +
+                       PythonExpressionWriter(value).value() + QLatin1Char(')');
+        } else {
+            const QString name = quoted(into.root().text);
+            out << at + QStringLiteral("_v = ") + PythonExpressionWriter(value).value();
+            out << at + QStringLiteral("put(arr(") + name + QStringLiteral("), ") +
+                       PythonExpressionWriter(into).valueOf(into.root().operands[0]) + QStringLiteral(", ") +
+                       name + QStringLiteral(", _v)");
+        }
+        break;
+    }
+    case ActionCode::IfExpression: {
+        const Expression condition = Expression::parse(node.p1);
+        if (!condition.isValid())
+            out << at + failure(node.tag, condition);
+        break;
+    }
+    case ActionCode::Array: {
+        const Expression size = Expression::parse(node.p2);
+        out << at + ::at(node.tag);
+        if (!size.isValid())
+            out << at + failure(node.tag, size);
+        else
+            out << at + QStringLiteral("make_array(") + quoted(node.p1) + QStringLiteral(", ") +
+                       PythonExpressionWriter(size).value() + QLatin1Char(')');
+        break;
+    }
     case ActionCode::Add:
     case ActionCode::Subtract:
     case ActionCode::Multiply:
@@ -747,8 +911,11 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
                                                           {ActionCode::Divide, QStringLiteral("divide")},
                                                           {ActionCode::Join, QStringLiteral("join")},
                                                           {ActionCode::Comp, QStringLiteral("comp")}};
-        out << at + variable(target) + QStringLiteral(" = ") + functions.value(node.code) + QLatin1Char('(') +
-                   operand(node.p1) + QStringLiteral(", ") + operand(node.p2) + QLatin1Char(')');
+        const bool texts = node.code == ActionCode::Join || node.code == ActionCode::Comp;
+        const QString a = texts ? textual(node.p1) : numeric(node.p1);
+        const QString b = texts ? textual(node.p2) : numeric(node.p2);
+        store(target, functions.value(node.code) + QLatin1Char('(') + a + QStringLiteral(", ") + b + QLatin1Char(')'),
+              at, out);
         break;
     }
     case ActionCode::Sql:
@@ -757,29 +924,34 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
         break;
     case ActionCode::Function: {
         const QString upper = node.p1.toUpper();
-        const QString store = target.isEmpty() ? QString() : variable(target) + QStringLiteral(" = ");
+        auto result = [&](const QString& value) {
+            if (target.isEmpty())
+                out << at + value;
+            else
+                store(target, value, at, out);
+        };
         if (upper == QLatin1String("CLEAR")) {
             out << at + QStringLiteral("clear_screen()");
-            if (!store.isEmpty())
-                out << at + store + QStringLiteral("\"\"");
+            if (!target.isEmpty())
+                store(target, QStringLiteral("\"\""), at, out);
         } else if (upper == QLatin1String("FIX")) {
-            out << at + store + QStringLiteral("fix(") + operand(node.p2) + QLatin1Char(')');
+            result(QStringLiteral("fix(") + numeric(node.p2) + QLatin1Char(')'));
         } else if (upper == QLatin1String("FILEDIALOG")) {
-            out << at + store + QStringLiteral("file_dialog(") + operand(node.p2) + QLatin1Char(')');
+            result(QStringLiteral("file_dialog(") + textual(node.p2) + QLatin1Char(')'));
         } else if (upper == QLatin1String("EXTRACTFILENAME")) {
-            out << at + store + QStringLiteral("extract_file_name(") + operand(node.p2) + QLatin1Char(')');
+            result(QStringLiteral("extract_file_name(") + textual(node.p2) + QLatin1Char(')'));
         } else if (upper.isEmpty()) {
-            if (!store.isEmpty())
-                out << at + store + QStringLiteral("\"\"");
+            if (!target.isEmpty())
+                store(target, QStringLiteral("\"\""), at, out);
         } else if (node.next.isEmpty()) {
-            QStringList arguments{operand(node.p2), quoted(target), quoted(m_graph.fileName())};
+            QStringList arguments{passed(node.p2), quoted(target), quoted(m_graph.fileName())};
             for (const QString& message : node.messages)
                 arguments << quoted(message);
             out << at + QStringLiteral("unconnected_call(") + arguments.join(QStringLiteral(", ")) +
                        QLatin1Char(')');
         } else {
             const Callee callee = m_callees(node.p1);
-            out << at + QStringLiteral("call(") + callee.function + QStringLiteral(", ") + operand(node.p2) +
+            out << at + QStringLiteral("call(") + callee.function + QStringLiteral(", ") + passed(node.p2) +
                        QStringLiteral(", ") + quoted(target) + QStringLiteral(", ") +
                        quoted(m_graph.fileName()) + QStringLiteral(", ") + tagOf(node.next.front()) +
                        (callee.returns ? QString() : QStringLiteral(", returns=False")) + QLatin1Char(')');
