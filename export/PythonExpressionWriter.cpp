@@ -86,7 +86,8 @@ QString PythonExpressionWriter::value(int index) const
         return QStringLiteral("var(") + PythonNames::literal(node.text) + QLatin1Char(')');
     case Kind::Element:
         return QStringLiteral("elem(arr(") + PythonNames::literal(node.text) + QStringLiteral("), ") +
-               value(node.operands[0]) + QStringLiteral(", ") + PythonNames::literal(node.text) + QLatin1Char(')');
+               value(node.operands[0]) + QStringLiteral(", ") + PythonNames::literal(node.text) +
+               QLatin1Char(')');
     case Kind::Call:
         return call(node);
     case Kind::Unary:
@@ -118,7 +119,8 @@ QString PythonExpressionWriter::number(int index) const
                PythonNames::literal(node.text) + QLatin1Char(')');
     case Kind::Element:
         return QStringLiteral("elem_number(arr(") + PythonNames::literal(node.text) + QStringLiteral("), ") +
-               value(node.operands[0]) + QStringLiteral(", ") + PythonNames::literal(node.text) + QLatin1Char(')');
+               value(node.operands[0]) + QStringLiteral(", ") + PythonNames::literal(node.text) +
+               QLatin1Char(')');
     case Kind::Unary:
         if (node.op == Op::Negate)
             return QStringLiteral("(-") + number(node.operands[0]) + QLatin1Char(')');
@@ -160,8 +162,8 @@ QString PythonExpressionWriter::truth(int index) const
         return QStringLiteral("(not ") + truth(node.operands[0]) + QLatin1Char(')');
     if (node.kind == Kind::Binary && (node.op == Op::And || node.op == Op::Or))
         return QLatin1Char('(') + truth(node.operands[0]) +
-               (node.op == Op::And ? QStringLiteral(" and ") : QStringLiteral(" or ")) + truth(node.operands[1]) +
-               QLatin1Char(')');
+               (node.op == Op::And ? QStringLiteral(" and ") : QStringLiteral(" or ")) +
+               truth(node.operands[1]) + QLatin1Char(')');
     if (node.kind == Kind::Binary && isComparison(node.op))
         return comparison(node.op) + QLatin1Char('(') + value(node.operands[0]) + QStringLiteral(", ") +
                value(node.operands[1]) + QLatin1Char(')');
@@ -177,7 +179,9 @@ QString PythonExpressionWriter::call(const ExpressionNode& node) const
         return QLatin1String(function) + QLatin1Char('(') +
                (numeric ? number(node.operands[0]) : value(node.operands[0])) + QLatin1Char(')');
     };
-    auto text = [&](int which) { return QStringLiteral("text(") + value(node.operands[which]) + QLatin1Char(')'); };
+    auto text = [&](int which) {
+        return QStringLiteral("text(") + value(node.operands[which]) + QLatin1Char(')');
+    };
     switch (node.function) {
     case ExpressionFunction::Len:
         return one("length", false);

@@ -118,13 +118,15 @@ QString unreadable(const Expression& expression)
 {
     if (expression.hasError())
         return expression.error().message();
-    return ExpressionError{1, 0, QCoreApplication::translate("Expression", "the expression is empty")}.message();
+    return ExpressionError{1, 0, QCoreApplication::translate("Expression", "the expression is empty")}
+        .message();
 }
 
 QString failure(const QString& tag, const Expression& expression)
 {
     return QStringLiteral("halt(") +
-           PythonNames::literal(QStringLiteral("Block: ") + tag + QStringLiteral(" - ") + unreadable(expression)) +
+           PythonNames::literal(QStringLiteral("Block: ") + tag + QStringLiteral(" - ") +
+                                unreadable(expression)) +
            QLatin1Char(')');
 }
 
@@ -398,8 +400,9 @@ void PythonFlowWriter::store(const QString& target, const QString& value, const 
     out << at + QStringLiteral("_v = ") + value;
     out << at + QStringLiteral("_a = array_of(") + name + QLatin1Char(')');
     out << at + QStringLiteral("if _a is not None:");
-    out << at + QStringLiteral("    put(_a, ") + PythonExpressionWriter(read).valueOf(read.root().operands[0]) +
-               QStringLiteral(", ") + name + QStringLiteral(", _v)");
+    out << at + QStringLiteral("    put(_a, ") +
+               PythonExpressionWriter(read).valueOf(read.root().operands[0]) + QStringLiteral(", ") + name +
+               QStringLiteral(", _v)");
     out << at + QStringLiteral("else:");
     out << at + QStringLiteral("    ") + variable(target) + QStringLiteral(" = _v");
 }
@@ -843,9 +846,10 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
               at, out);
         break;
     case ActionCode::Output: {
-        const QString shown = m_arrays ? element(node.p2, QStringLiteral("text(shown(") + quoted(node.p2) +
-                                                              QStringLiteral("))"))
-                                       : QStringLiteral("shown(") + quoted(node.p2) + QLatin1Char(')');
+        const QString shown =
+            m_arrays
+                ? element(node.p2, QStringLiteral("text(shown(") + quoted(node.p2) + QStringLiteral("))"))
+                : QStringLiteral("shown(") + quoted(node.p2) + QLatin1Char(')');
         if (node.p2.isEmpty())
             out << at + QStringLiteral("output(") + quoted(node.p1) + QLatin1Char(')');
         else if (node.p1.isEmpty())
@@ -914,7 +918,8 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
         const bool texts = node.code == ActionCode::Join || node.code == ActionCode::Comp;
         const QString a = texts ? textual(node.p1) : numeric(node.p1);
         const QString b = texts ? textual(node.p2) : numeric(node.p2);
-        store(target, functions.value(node.code) + QLatin1Char('(') + a + QStringLiteral(", ") + b + QLatin1Char(')'),
+        store(target,
+              functions.value(node.code) + QLatin1Char('(') + a + QStringLiteral(", ") + b + QLatin1Char(')'),
               at, out);
         break;
     }

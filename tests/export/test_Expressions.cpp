@@ -40,8 +40,8 @@ FlowText flowOf(const QList<Step>& steps)
         const QStringList& f = steps[i].fields;
         const QString action = f.value(0);
         const bool condition = action.startsWith(QLatin1String("IF_"));
-        flow.block(id(i), action, f.value(1), f.value(2), f.value(3), condition ? 92 : 0, 200, 40 + 80 * i, 110,
-                   40);
+        flow.block(id(i), action, f.value(1), f.value(2), f.value(3), condition ? 92 : 0, 200, 40 + 80 * i,
+                   110, 40);
         if (action == QLatin1String("STOP"))
             continue;
         const int next = steps[i].next >= 0 ? steps[i].next : i + 1;
@@ -64,132 +64,136 @@ struct FlowCase {
 const QString S = QStringLiteral("START");
 const QString E = QStringLiteral("STOP");
 
-const QList<FlowCase>& cases()
-{
-    static const QList<FlowCase> table{
-        {"let writes numbers as ADD writes them",
-         {{{S}},
-          {{"LET", "x", "2 / 3"}},
-          {{"OUTPUT", "", "x"}},
-          {{"LET", "x", "1E10 * 1E10 & \" \" & 1 / 3 * 3 & \" \" & (0.1 + 0.2 = 0.3) & \" \" & 2.50"}},
-          {{"OUTPUT", "", "x"}},
-          {{"LET", "x", "-7 MOD 3 & \" \" & 7.5 MOD 2 & \" \" & 2 ^ 3 ^ 2 & \" \" & -2 ^ 2 & \" \" & 2 ^ -1"}},
-          {{"OUTPUT", "", "x"}},
-          {{"LET", "y", "1E15 + 1"}},
-          {{"ADD", "y", "0.5", "z"}},
-          {{"OUTPUT", "y and z", "y"}},
-          {{"OUTPUT", "", "z"}},
-          {{"LET", "Z", "z * 3"}},
-          {{"OUTPUT", "", "z"}},
-          {{E}}}},
-        {"texts, comparisons and functions",
-         {{S},
-          {{"DEFINITION", "q", "\"5\""}},
-          {{"LET", "x", "q & \"|\" & (\"10\" < \"9\") & (\" 10 \" = 10) & (\"abc\" = \"ABC\") & (\"\" = 0)"}},
-          {{"OUTPUT", "", "x"}},
-          {{"LET", "x", "UPPER(\"straße\") & LOWER(\"ÄBΣ\") & PART(\"Hello\", 1, 3) & FIND(\"banana\", \"na\")"}},
-          {{"OUTPUT", "", "x"}},
-          {{"LET", "x", "\"[\" & TRIM(\"  a b \t\") & \"]\" & LEN(\"héllo😀\") & ROUND(-2.5) & INT(-2.5)"}},
-          {{"OUTPUT", "", "x"}},
-          {{"LET", "x", "ABS(-3) & \" \" & SQRT(2) & \" \" & (NOT \"abc\") & (0 AND nowhere) & (1 OR nowhere)"}},
-          {{"OUTPUT", "", "x"}},
-          {{"LET", "x", "\"say \"\"hi\"\"\" & PART(\"😀ab\", 1, 1) & (\"\uFFFF\" < \"😀\")"}},
-          {{"OUTPUT", "", "x"}},
-          {{E}}}},
-        {"a loop of LET and IF_EXPRESSION",
-         {{{S}},
-          {{"LET", "i", "1"}},
-          {{"IF_EXPRESSION", "i <= 15"}, 8},
-          {{"IF_EXPRESSION", "i MOD 15 = 0 OR i MOD 5 = 0 AND i MOD 3 <> 0"}, 5},
-          {{"OUTPUT", "buzzing", "i"}, -1, 6},
-          {{"OUTPUT", "", "i"}},
-          {{"LET", "i", "i + 1"}},
-          {{"INTERSECTION"}, -1, 2},
-          {{"OUTPUT", "done"}},
-          {{E}}}},
-        {"arrays and the older actions",
-         {{{S}},
-          {{"ARRAY", "a", "5"}},
-          {{"LET", "a[0]", "3"}},
-          {{"LET", "a[1]", "\"1.5\""}},
-          {{"LET", "A[4]", "1 / 3"}},
-          {{"OUTPUT", "a is", "a"}},
-          {{"LET", "b", "a"}},
-          {{"LET", "b[0]", "9"}},
-          {{"ADD", "a[0]", "a[1]", "s"}},
-          {{"ADD", "1", "2", "a[2]"}},
-          {{"DEFINITION", "a[3]", "\"seven\""}},
-          {{"DEFINITION", "c", "a"}},
-          {{"DEFINITION", "c[0]", "0"}},
-          {{"JOIN", "a", "b", "t"}},
-          {{"COMP", "a[3]", "\"SEVEN\"", "r"}},
-          {{"OUTPUT", "", "t"}},
-          {{"OUTPUT", "s, r, c:", "s"}},
-          {{"OUTPUT", "", "r"}},
-          {{"OUTPUT", "", "c"}},
-          {{"OUTPUT", "element", "a[1 + 1]"}},
-          {{"INPUT", "which", "a[1]"}},
-          {{"LET", "n", "LEN(a) & \" \" & a[1] * 2 & \" \" & LEN(b) + b[0]"}},
-          {{"OUTPUT", "", "n"}},
-          // Not an array: the text stays what it is.
-          {{"DEFINITION", "t[0]", "4"}},
-          {{"OUTPUT", "t[0] is", "t[0]"}},
-          {{"OUTPUT", "u[0] is", "u[0]"}},
-          {{"ADD", "v[0]", "1", "w"}},
-          {{"OUTPUT", "", "w"}},
-          {{"ARRAY", "a", "0"}},
-          {{"OUTPUT", "", "a"}},
-          {{"DEFINITION", "a", "2"}},
-          {{"OUTPUT", "", "a"}},
-          {{E}}},
-         "12\n"},
-        {"an array passed to a called flow is a copy",
-         {{{S}},
-          {{"ARRAY", "a", "3"}},
-          {{"LET", "a[0]", "5"}},
-          {{"FUNCTION", "twice", "a", "r"}},
-          {{"OUTPUT", "a", "a"}},
-          {{"OUTPUT", "r", "r"}},
-          {{"LET", "r[1]", "1"}},
-          {{"OUTPUT", "RETURN", "RETURN"}},
-          {{"FUNCTION", "twice", "a[0]", "e"}},
-          {{E}}},
-         "",
-         {{"twice",
-           {{{S}},
-            {{"LET", "PARAM[0]", "PARAM[0] * 2"}},
-            {{"LET", "RETURN", "PARAM"}},
-            {{"OUTPUT", "inside", "PARAM"}},
-            {{E}}}}}},
-        {"a recursive sum of an array, with local arrays",
-         {{{S}},
-          {{"ARRAY", "data", "4"}},
-          {{"LET", "data[0]", "1.5"}},
-          {{"LET", "data[1]", "2"}},
-          {{"LET", "data[3]", "-10"}},
-          {{"FUNCTION", "total", "data", "sum"}},
-          {{"OUTPUT", "sum", "sum"}},
-          {{"OUTPUT", "data", "data"}},
-          {{E}}},
-         "",
-         {{"total",
-           {{{S, "arr, rest, k, s"}},
-            {{"LET", "arr", "PARAM"}},
-            {{"IF_EXPRESSION", "LEN(arr) = 0"}, 5},
-            {{"LET", "RETURN", "0"}},
-            {{E}}},
-            {{"ARRAY", "rest", "LEN(arr) - 1"}},
-            {{"LET", "k", "0"}},
-            {{"IF_EXPRESSION", "k < LEN(rest)"}, 11},
-            {{"LET", "rest[k]", "arr[k + 1]"}},
-            {{"LET", "k", "k + 1"}},
-            {{"INTERSECTION"}, -1, 7},
-            {{"FUNCTION", "total", "rest", "s"}},
-            {{"LET", "RETURN", "arr[0] + s"}},
-            {{"OUTPUT", "level", "arr"}},
-            {{E}}}}}},
-    };
-    return table;
+const QList<FlowCase>& cases(){
+    static const QList<FlowCase>
+        table{{"let writes numbers as ADD writes them",
+               {{{S}},
+                {{"LET", "x", "2 / 3"}},
+                {{"OUTPUT", "", "x"}},
+                {{"LET", "x", "1E10 * 1E10 & \" \" & 1 / 3 * 3 & \" \" & (0.1 + 0.2 = 0.3) & \" \" & 2.50"}},
+                {{"OUTPUT", "", "x"}},
+                {{"LET", "x",
+                  "-7 MOD 3 & \" \" & 7.5 MOD 2 & \" \" & 2 ^ 3 ^ 2 & \" \" & -2 ^ 2 & \" \" & 2 ^ -1"}},
+                {{"OUTPUT", "", "x"}},
+                {{"LET", "y", "1E15 + 1"}},
+                {{"ADD", "y", "0.5", "z"}},
+                {{"OUTPUT", "y and z", "y"}},
+                {{"OUTPUT", "", "z"}},
+                {{"LET", "Z", "z * 3"}},
+                {{"OUTPUT", "", "z"}},
+                {{E}}}},
+              {"texts, comparisons and functions",
+               {{S},
+                {{"DEFINITION", "q", "\"5\""}},
+                {{"LET", "x",
+                  "q & \"|\" & (\"10\" < \"9\") & (\" 10 \" = 10) & (\"abc\" = \"ABC\") & (\"\" = 0)"}},
+                {{"OUTPUT", "", "x"}},
+                {{"LET", "x",
+                  "UPPER(\"straße\") & LOWER(\"ÄBΣ\") & PART(\"Hello\", 1, 3) & FIND(\"banana\", \"na\")"}},
+                {{"OUTPUT", "", "x"}},
+                {{"LET", "x",
+                  "\"[\" & TRIM(\"  a b \t\") & \"]\" & LEN(\"héllo😀\") & ROUND(-2.5) & INT(-2.5)"}},
+                {{"OUTPUT", "", "x"}},
+                {{"LET", "x",
+                  "ABS(-3) & \" \" & SQRT(2) & \" \" & (NOT \"abc\") & (0 AND nowhere) & (1 OR nowhere)"}},
+                {{"OUTPUT", "", "x"}},
+                {{"LET", "x", "\"say \"\"hi\"\"\" & PART(\"😀ab\", 1, 1) & (\"\uFFFF\" < \"😀\")"}},
+                {{"OUTPUT", "", "x"}},
+                {{E}}}},
+              {"a loop of LET and IF_EXPRESSION",
+               {{{S}},
+                {{"LET", "i", "1"}},
+                {{"IF_EXPRESSION", "i <= 15"}, 8},
+                {{"IF_EXPRESSION", "i MOD 15 = 0 OR i MOD 5 = 0 AND i MOD 3 <> 0"}, 5},
+                {{"OUTPUT", "buzzing", "i"}, -1, 6},
+                {{"OUTPUT", "", "i"}},
+                {{"LET", "i", "i + 1"}},
+                {{"INTERSECTION"}, -1, 2},
+                {{"OUTPUT", "done"}},
+                {{E}}}},
+              {"arrays and the older actions",
+               {{{S}},
+                {{"ARRAY", "a", "5"}},
+                {{"LET", "a[0]", "3"}},
+                {{"LET", "a[1]", "\"1.5\""}},
+                {{"LET", "A[4]", "1 / 3"}},
+                {{"OUTPUT", "a is", "a"}},
+                {{"LET", "b", "a"}},
+                {{"LET", "b[0]", "9"}},
+                {{"ADD", "a[0]", "a[1]", "s"}},
+                {{"ADD", "1", "2", "a[2]"}},
+                {{"DEFINITION", "a[3]", "\"seven\""}},
+                {{"DEFINITION", "c", "a"}},
+                {{"DEFINITION", "c[0]", "0"}},
+                {{"JOIN", "a", "b", "t"}},
+                {{"COMP", "a[3]", "\"SEVEN\"", "r"}},
+                {{"OUTPUT", "", "t"}},
+                {{"OUTPUT", "s, r, c:", "s"}},
+                {{"OUTPUT", "", "r"}},
+                {{"OUTPUT", "", "c"}},
+                {{"OUTPUT", "element", "a[1 + 1]"}},
+                {{"INPUT", "which", "a[1]"}},
+                {{"LET", "n", "LEN(a) & \" \" & a[1] * 2 & \" \" & LEN(b) + b[0]"}},
+                {{"OUTPUT", "", "n"}},
+                // Not an array: the text stays what it is.
+                {{"DEFINITION", "t[0]", "4"}},
+                {{"OUTPUT", "t[0] is", "t[0]"}},
+                {{"OUTPUT", "u[0] is", "u[0]"}},
+                {{"ADD", "v[0]", "1", "w"}},
+                {{"OUTPUT", "", "w"}},
+                {{"ARRAY", "a", "0"}},
+                {{"OUTPUT", "", "a"}},
+                {{"DEFINITION", "a", "2"}},
+                {{"OUTPUT", "", "a"}},
+                {{E}}},
+               "12\n"},
+              {"an array passed to a called flow is a copy",
+               {{{S}},
+                {{"ARRAY", "a", "3"}},
+                {{"LET", "a[0]", "5"}},
+                {{"FUNCTION", "twice", "a", "r"}},
+                {{"OUTPUT", "a", "a"}},
+                {{"OUTPUT", "r", "r"}},
+                {{"LET", "r[1]", "1"}},
+                {{"OUTPUT", "RETURN", "RETURN"}},
+                {{"FUNCTION", "twice", "a[0]", "e"}},
+                {{E}}},
+               "",
+               {{"twice",
+                 {{{S}},
+                  {{"LET", "PARAM[0]", "PARAM[0] * 2"}},
+                  {{"LET", "RETURN", "PARAM"}},
+                  {{"OUTPUT", "inside", "PARAM"}},
+                  {{E}}}}}},
+              {"a recursive sum of an array, with local arrays",
+               {{{S}},
+                {{"ARRAY", "data", "4"}},
+                {{"LET", "data[0]", "1.5"}},
+                {{"LET", "data[1]", "2"}},
+                {{"LET", "data[3]", "-10"}},
+                {{"FUNCTION", "total", "data", "sum"}},
+                {{"OUTPUT", "sum", "sum"}},
+                {{"OUTPUT", "data", "data"}},
+                {{E}}},
+               "",
+               {{"total",
+                 {{{S, "arr, rest, k, s"}},
+                  {{"LET", "arr", "PARAM"}},
+                  {{"IF_EXPRESSION", "LEN(arr) = 0"}, 5},
+                  {{"LET", "RETURN", "0"}},
+                  {{E}}},
+                 {{"ARRAY", "rest", "LEN(arr) - 1"}},
+                 {{"LET", "k", "0"}},
+                 {{"IF_EXPRESSION", "k < LEN(rest)"}, 11},
+                 {{"LET", "rest[k]", "arr[k + 1]"}},
+                 {{"LET", "k", "k + 1"}},
+                 {{"INTERSECTION"}, -1, 7},
+                 {{"FUNCTION", "total", "rest", "s"}},
+                 {{"LET", "RETURN", "arr[0] + s"}},
+                 {{"OUTPUT", "level", "arr"}},
+                 {{E}}}}}},
+};
+return table;
 }
 
 // Each failure ends the run where it stands, with the block named.
@@ -201,8 +205,7 @@ const QList<FlowCase>& failures()
         {"undefined variable", {{{S}}, {{"OUTPUT", "before"}}, {{"LET", "x", "nowhere + 1"}}, {{E}}}},
         {"array used as a number", {{{S}}, {{"ARRAY", "a", "2"}}, {{"LET", "x", "a + 1"}}, {{E}}}},
         {"array in an older action", {{{S}}, {{"ARRAY", "a", "2"}}, {{"ADD", "a", "1", "x"}}, {{E}}}},
-        {"array in an older condition",
-         {{{S}}, {{"ARRAY", "a", "2"}}, {{"IF_LESS", "a", "1"}, 3}, {{E}}}},
+        {"array in an older condition", {{{S}}, {{"ARRAY", "a", "2"}}, {{"IF_LESS", "a", "1"}, 3}, {{E}}}},
         {"element outside in an older action",
          {{{S}}, {{"ARRAY", "a", "2"}}, {{"OUTPUT", "", "a[5]"}}, {{E}}}},
         {"unreadable expression", {{{S}}, {{"OUTPUT", "before"}}, {{"LET", "x", "(1 + 2"}}, {{E}}}},
@@ -265,8 +268,8 @@ TEST(Arrays, OnlyAProgramThatMakesArraysLooksForThem)
     QString error;
     const QString first =
         ExportedRun::exportBeside(flowOf(plain).writeTo(folder.path(), QStringLiteral("plain.ztp")), &error);
-    const QString second =
-        ExportedRun::exportBeside(flowOf(withArray).writeTo(folder.path(), QStringLiteral("arrays.ztp")), &error);
+    const QString second = ExportedRun::exportBeside(
+        flowOf(withArray).writeTo(folder.path(), QStringLiteral("arrays.ztp")), &error);
     ASSERT_FALSE(first.isEmpty() || second.isEmpty()) << error.toStdString();
     QFile a(first);
     QFile b(second);
@@ -321,9 +324,9 @@ public:
         }
         case 1:
         case 2: {
-            static const char* const binary[] = {" ^ ",  " * ",  " / ", " MOD ", " + ",   " - ", " & ",
-                                                 " = ",  " <> ", " < ", " <= ",  " > ",   " >= ",
-                                                 " AND ", " OR "};
+            static const char* const binary[] = {" ^ ",  " * ", " / ",  " MOD ", " + ",
+                                                 " - ",  " & ", " = ",  " <> ",  " < ",
+                                                 " <= ", " > ", " >= ", " AND ", " OR "};
             return QLatin1Char('(') + make(depth - 1) + QLatin1String(binary[pick(15)]) + make(depth - 1) +
                    QLatin1Char(')');
         }
@@ -348,11 +351,12 @@ private:
     QString leaf()
     {
         static const char* const leaves[] = {
-            "0",     "1",       "2",     "3",     "7",      "0.1",   "2.5",      "1E3",     "1E300",
-            "1E-7",  "0.2",     "10",    "1E15",  "123456789.123456789", "\"\"", "\"10\"", "\"9x\"",
-            "\" 3 \"", "\"ab\"", "\"AB\"", "\"ß\"", "\"😀\"", "\"1e\"", "\"-0\"", "\"1.5.5\"",
-            "n",     "t",       "s",     "e",     "a",      "LEN(a)", "a[0]",    "a[1]",    "a[2]",
-            "x",     "nowhere"};
+            "0",      "1",      "2",      "3",         "7",      "0.1",    "2.5",
+            "1E3",    "1E300",  "1E-7",   "0.2",       "10",     "1E15",   "123456789.123456789",
+            "\"\"",   "\"10\"", "\"9x\"", "\" 3 \"",   "\"ab\"", "\"AB\"", "\"ß\"",
+            "\"😀\"",  "\"1e\"", "\"-0\"", "\"1.5.5\"", "n",      "t",      "s",
+            "e",      "a",      "LEN(a)", "a[0]",      "a[1]",   "a[2]",   "x",
+            "nowhere"};
         return QLatin1String(leaves[pick(int(std::size(leaves)))]);
     }
 
@@ -360,9 +364,9 @@ private:
 };
 
 const QList<QStringList> kSetup{
-    {"LET", "n", "\"7\""},   {"LET", "t", "\"abc\""},     {"LET", "s", "\" 2.5 \""},
-    {"LET", "e", "\"\""},    {"LET", "x", "1 / 3"},       {"ARRAY", "a", "4"},
-    {"LET", "a[0]", "3"},    {"LET", "a[1]", "\"1.5\""},  {"LET", "a[2]", "\"x\""},
+    {"LET", "n", "\"7\""}, {"LET", "t", "\"abc\""},    {"LET", "s", "\" 2.5 \""},
+    {"LET", "e", "\"\""},  {"LET", "x", "1 / 3"},      {"ARRAY", "a", "4"},
+    {"LET", "a[0]", "3"},  {"LET", "a[1]", "\"1.5\""}, {"LET", "a[2]", "\"x\""},
 };
 
 // What the evaluator makes of the expression after the setup: the lines a
@@ -372,9 +376,10 @@ QByteArray evaluated(const QString& source, QString* failure)
     MapVariables vars;
     ExpressionEvaluator evaluator(vars);
     for (const QStringList& step : kSetup) {
-        const bool done = step[0] == QLatin1String("ARRAY")
-                              ? evaluator.createArray(step[1], Expression::parse(step[2]))
-                              : evaluator.assign(Expression::parseTarget(step[1]), Expression::parse(step[2]));
+        const bool done =
+            step[0] == QLatin1String("ARRAY")
+                ? evaluator.createArray(step[1], Expression::parse(step[2]))
+                : evaluator.assign(Expression::parseTarget(step[1]), Expression::parse(step[2]));
         if (!done)
             return QByteArray("setup failed");
     }
@@ -423,8 +428,9 @@ TEST(RandomExpressions, TheProgramTheInterpreterAndTheEvaluatorAgree)
         for (const QStringList& step : kSetup)
             steps << Step{step};
         const int test = int(steps.size()) + 2;
-        steps << Step{{"LET", "r", source}} << Step{{"OUTPUT", "", "r"}} << Step{{"IF_EXPRESSION", source}, test + 2}
-              << Step{{"OUTPUT", "yes"}, -1, test + 3} << Step{{"OUTPUT", "no"}} << Step{{E}};
+        steps << Step{{"LET", "r", source}} << Step{{"OUTPUT", "", "r"}}
+              << Step{{"IF_EXPRESSION", source}, test + 2} << Step{{"OUTPUT", "yes"}, -1, test + 3}
+              << Step{{"OUTPUT", "no"}} << Step{{E}};
         const QString flow = flowOf(steps).writeTo(folder.path(), QStringLiteral("e%1.ztp").arg(k));
         QString error;
         const QString program = ExportedRun::exportBeside(flow, &error);
