@@ -202,8 +202,9 @@ QString PythonExpressionWriter::call(const ExpressionNode& node) const
     case ExpressionFunction::Trim:
         return one("trimmed", false);
     case ExpressionFunction::Part:
-        return QStringLiteral("part(") + text(0) + QStringLiteral(", ") + number(node.operands[1]) +
-               QStringLiteral(", ") + number(node.operands[2]) + QLatin1Char(')');
+        return QStringLiteral("part(") + text(0) + QStringLiteral(", whole_argument(") +
+               number(node.operands[1]) + QStringLiteral("), whole_argument(") + number(node.operands[2]) +
+               QStringLiteral("))");
     case ExpressionFunction::Find:
         return QStringLiteral("find(") + text(0) + QStringLiteral(", ") + text(1) + QLatin1Char(')');
     }

@@ -645,7 +645,7 @@ def square_root(x):
     return math.sqrt(x)
 
 
-def _whole_argument(x):
+def whole_argument(x):
     if x != math.trunc(x):
         invalid()
     return x
@@ -653,7 +653,7 @@ def _whole_argument(x):
 
 def random_below(n):
     import random
-    _whole_argument(n)
+    whole_argument(n)
     if n < 1 or n > 9007199254740992.0:
         invalid()
     return float(random.randrange(int(n)))
@@ -675,9 +675,7 @@ def lower(value):
 
 
 def part(value, start, count):
-    value = text(value)
-    _whole_argument(start)
-    _whole_argument(count)
+    """`start` and `count` are whole, each checked as it was evaluated."""
     if start < 0 or count < 0:
         invalid()
     begin = int(min(start, len(value)))
