@@ -3,6 +3,7 @@
 #include "DocumentContext.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
+#include "WindowStatement.h"
 #include "cBlock.h"
 #include "cLine.h"
 
@@ -16,15 +17,19 @@ FlowPlan::Operand operand(const QString& text)
     return op;
 }
 
-// A window statement names an object property on one side; it needs the
-// program window and never runs from the plan.
-bool namesProperty(const QString& text)
+// An operand or target written with brackets may be an element of an
+// array, which only the full step reads.
+bool namesElement(const cBlock& block)
 {
-    return text.contains(QLatin1Char('.')) && !text.startsWith(QLatin1Char('"'));
+    const QLatin1Char bracket('[');
+    return block.zParam1.contains(bracket) || block.zParam2.contains(bracket) ||
+           block.zParam3.contains(bracket);
 }
 
 bool plainAction(ActionCode code, const cBlock& block)
 {
+    if (namesElement(block))
+        return false;
     switch (code) {
     case ActionCode::IfEqual:
     case ActionCode::IfLess:
@@ -38,7 +43,8 @@ bool plainAction(ActionCode code, const cBlock& block)
     case ActionCode::Intersection:
         return true;
     case ActionCode::Definition:
-        return !namesProperty(block.zParam1) && !namesProperty(block.zParam2);
+        // A window statement needs the program window.
+        return !isWindowStatement(block.zParam1, block.zParam2);
     default:
         return false;
     }
@@ -70,16 +76,12 @@ void FlowPlan::prepare(Step& step, const DocumentContext& doc) const
     step.a = operand(block.zParam1);
     step.b = operand(block.zParam2);
     step.result = operand(block.zParam3);
-    // Leaving a block takes its first connection in collection order (with
-    // a caption: the first one so captioned, in any case), as NextBlock does.
     const auto successor = [&](const QString& caption) {
-        for (const cLine* line : doc.theLineCollection.linesFrom(block.TagID())) {
-            if (CaptionSelects(line->sCaption(), caption)) {
-                const BlockPtr target = doc.theBlockCollection.Item(line->sTo());
-                return target ? indexOf(target.get()) : kAsk;
-            }
-        }
-        return kAsk;
+        const cLine* line = doc.theLineCollection.followed(block.TagID(), caption);
+        if (!line)
+            return kAsk;
+        const BlockPtr target = doc.theBlockCollection.Item(line->sTo());
+        return target ? indexOf(target.get()) : kAsk;
     };
     if (isCondition(step.code)) {
         step.yes = successor(m_yes);

@@ -1,7 +1,9 @@
 #include "PythonFlowWriter.h"
 
+#include "BuiltinFunction.h"
 #include "PythonExpressionWriter.h"
 #include "PythonNames.h"
+#include "WindowStatement.h"
 
 #include <QCoreApplication>
 
@@ -860,7 +862,7 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
         break;
     }
     case ActionCode::Definition:
-        if (FlowGraph::isWindowStatement(node.p1, node.p2))
+        if (isWindowStatement(node.p1, node.p2))
             out << at + QStringLiteral("window_statement()");
         else
             store(node.p1, passed(node.p2), at, out);
@@ -928,24 +930,24 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
                    quoted(node.p2) + QLatin1Char(')');
         break;
     case ActionCode::Function: {
-        const QString upper = node.p1.toUpper();
+        const BuiltinFunction builtin = builtinFunctionOf(node.p1);
         auto result = [&](const QString& value) {
             if (target.isEmpty())
                 out << at + value;
             else
                 store(target, value, at, out);
         };
-        if (upper == QLatin1String("CLEAR")) {
+        if (builtin == BuiltinFunction::Clear) {
             out << at + QStringLiteral("clear_screen()");
             if (!target.isEmpty())
                 store(target, QStringLiteral("\"\""), at, out);
-        } else if (upper == QLatin1String("FIX")) {
+        } else if (builtin == BuiltinFunction::Fix) {
             result(QStringLiteral("fix(") + numeric(node.p2) + QLatin1Char(')'));
-        } else if (upper == QLatin1String("FILEDIALOG")) {
+        } else if (builtin == BuiltinFunction::FileDialog) {
             result(QStringLiteral("file_dialog(") + textual(node.p2) + QLatin1Char(')'));
-        } else if (upper == QLatin1String("EXTRACTFILENAME")) {
+        } else if (builtin == BuiltinFunction::ExtractFileName) {
             result(QStringLiteral("extract_file_name(") + textual(node.p2) + QLatin1Char(')'));
-        } else if (upper.isEmpty()) {
+        } else if (builtin == BuiltinFunction::Empty) {
             if (!target.isEmpty())
                 store(target, QStringLiteral("\"\""), at, out);
         } else if (node.next.isEmpty()) {
