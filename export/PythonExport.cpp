@@ -137,7 +137,7 @@ Result makeProgram(const QString& flowPath)
                 break;
             }
             case ActionCode::Array:
-                variables.insert(node.p1.toCaseFolded());
+                variables.insert(node.p1.trimmed().toCaseFolded());
                 arrays = true;
                 break;
             case ActionCode::Start:

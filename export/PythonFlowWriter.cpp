@@ -901,7 +901,7 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
         if (!size.isValid())
             out << at + failure(node.tag, size);
         else
-            out << at + QStringLiteral("make_array(") + quoted(node.p1) + QStringLiteral(", ") +
+            out << at + QStringLiteral("make_array(") + quoted(node.p1.trimmed()) + QStringLiteral(", ") +
                        PythonExpressionWriter(size).value() + QLatin1Char(')');
         break;
     }
