@@ -409,6 +409,11 @@ void PythonFlowWriter::store(const QString& target, const QString& value, const 
     out << at + QStringLiteral("    ") + variable(target) + QStringLiteral(" = _v");
 }
 
+bool PythonFlowWriter::conditionMayFail(const FlowGraph::Node& node) const
+{
+    return node.code == ActionCode::IfExpression || m_arrays;
+}
+
 bool PythonFlowWriter::watched(const FlowGraph::Node& node) const
 {
     if (!m_arrays)
@@ -563,6 +568,10 @@ const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Contex
             addBlock(out, indent + 1, no);
         }
     } else if (!targets.isEmpty()) {
+        // Both branches of a test lead to one block: the test still runs
+        // when it may fail.
+        if (targets.size() == 2 && conditionMayFail(node))
+            out << pad(indent) + condition(node);
         out << branch(targets[0], indent);
     }
     return after;

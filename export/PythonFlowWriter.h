@@ -106,6 +106,8 @@ private:
     QString element(const QString& text, const QString& otherwise) const;
     // Stores `value` into an older action's target.
     void store(const QString& target, const QString& value, const QString& at, QStringList& out) const;
+    // Whether evaluating a test's condition may end the run.
+    bool conditionMayFail(const FlowGraph::Node& node) const;
     // Whether failures of the block's operands need its tag.
     bool watched(const FlowGraph::Node& node) const;
     QString variable(const QString& name) const;
