@@ -22,7 +22,7 @@ namespace {
 // then leaves the run when c passes the limit or goes to a random step;
 // a test goes to one of two random steps by comparing c with a random
 // bound. Every cycle passes a counting step, so every run ends.
-FlowText randomFlow(std::mt19937& random, int steps)
+FlowText randomFlow(std::mt19937& random, int steps, bool tally)
 {
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
     auto step = [](int i) { return QStringLiteral("n%1").arg(i); };
@@ -37,10 +37,9 @@ FlowText randomFlow(std::mt19937& random, int steps)
     FlowText flow;
     flow.block(QStringLiteral("s"), QStringLiteral("START"));
     flow.block(QStringLiteral("c0"), QStringLiteral("DEFINITION"), QStringLiteral("c"), QStringLiteral("0"));
-    // Every other graph keeps a tally in an array, and every other step
-    // counts and tests with expressions; the draws stay those of the
+    // With `tally` the graph keeps a tally in an array; every other step
+    // counts and tests with expressions. The draws stay those of the
     // graph's shape.
-    const bool tally = random() % 2u == 0;
     if (tally) {
         flow.block(QStringLiteral("h0"), QStringLiteral("ARRAY"), QStringLiteral("h"),
                    QStringLiteral("c + 45"));
@@ -76,7 +75,7 @@ FlowText randomFlow(std::mt19937& random, int steps)
                 flow.block(n + QStringLiteral("g"), QStringLiteral("IF_GREATER"), QStringLiteral("c"),
                            QStringLiteral("40"));
             flow.line(n, n + QStringLiteral("a"));
-            flow.line(n + QStringLiteral(expressions && tally ? "b" : "a"), n + QStringLiteral("g"));
+            flow.line(n + QLatin1String(expressions && tally ? "b" : "a"), n + QStringLiteral("g"));
             flow.line(n + QStringLiteral("g"), QStringLiteral("done"), QStringLiteral("YES"));
             // Now and then through a crossing, as joins are often drawn.
             const QString to = step(pick(steps));
@@ -373,7 +372,7 @@ TEST(RandomGraphs, EveryProgramPrintsTheInterpretersPath)
     for (int g = 0; g < kGraphs; ++g) {
         const int steps = 3 + int(random() % 10u);
         const QString flow =
-            randomFlow(random, steps).writeTo(folder.path(), QStringLiteral("g%1.ztp").arg(g));
+            randomFlow(random, steps, g % 2 == 0).writeTo(folder.path(), QStringLiteral("g%1.ztp").arg(g));
         QString error;
         const QString program = ExportedRun::exportBeside(flow, &error);
         ASSERT_FALSE(program.isEmpty()) << error.toStdString();
