@@ -36,6 +36,15 @@ public:
     // Forgets every block (a new run).
     void clear() { m_blocks.clear(); }
 
+    // The call stack holds texts; an array pushed onto it (an argument, the
+    // caller's PARAM) is kept here by its row, beside the abridged text the
+    // Stack window shows, and shares its elements with the variable it came
+    // from until one of them changes.
+    void keepStacked(int row, const VariableValue& array, const QString& shown);
+    // The array kept for the row when the row still shows it, else nullptr.
+    const VariableValue* stacked(int row, const QString& shown) const;
+    void forgetStacked(int row) { m_stacked.erase(row); }
+
 private:
     struct Entry {
         CachedExpression target{CachedExpression::Form::Target};
@@ -49,4 +58,9 @@ private:
     StoreExpressionVariables m_variables;
     ExpressionEvaluator m_evaluator;
     std::unordered_map<const cBlock*, std::unique_ptr<Entry>> m_blocks;
+    struct Stacked {
+        VariableValue array;
+        QString shown;
+    };
+    std::unordered_map<int, Stacked> m_stacked;
 };

@@ -166,6 +166,18 @@ private:
     // Stores into an older action's target: an element of an array, or
     // the variable as before (replacing an array by the value).
     bool storeInto(const cBlock& block, int field, const QString& target, const VariableValue& value);
+    // A variable's value as a call passes it: an array whole, else the
+    // operand's text as before.
+    VariableValue passedValue(const QString& name) const;
+    // The call stack's typed values (an array passed to or through a call).
+    void pushValue(const VariableValue& value);
+    VariableValue stackedValue(int row);
+    VariableValue popValue();
+    // Stores a whole value under a name: a text as setVar stores it.
+    void setVariable(const QString& name, const VariableValue& value);
+    // Stores the callee's RETURN into the caller's result (a variable or an
+    // element); false when that failed and ended the run.
+    bool storeReturn(const QString& target);
     // Loads the flow a call or return goes into; looks for changed flow
     // files first when other code has run since the last look. In the
     // editor's zero-delay loop the flow is loaded unseen (see

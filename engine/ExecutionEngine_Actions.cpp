@@ -88,7 +88,7 @@ bool ExecutionEngine::actionStart(const cBlock& block)
     const CallStack& stack = m_context.stack;
     const int argumentRow = stack.SP() + 3;
     if (argumentRow < CallStack::kRows)
-        m_context.vars.setVar(kParam, stack.value(argumentRow));
+        setVariable(kParam, stackedValue(argumentRow));
     else
         m_context.messages.ShowMessage(QCoreApplication::translate(
             "ExecutionEngine", "Wrong function call - cannot read parameters from stack."));

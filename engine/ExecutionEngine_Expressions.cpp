@@ -139,9 +139,62 @@ bool ExecutionEngine::storeInto(const cBlock& block, int field, const QString& t
             return true;
         }
     }
-    if (value.isArray())
-        m_context.vars.setValue(target, value);
-    else
-        m_context.vars.setVar(target, value.text());
+    setVariable(target, value);
     return true;
+}
+
+void ExecutionEngine::setVariable(const QString& name, const VariableValue& value)
+{
+    // A text is stored exactly as it always was.
+    if (value.isArray())
+        m_context.vars.setValue(name, value);
+    else
+        m_context.vars.setVar(name, value.text());
+}
+
+VariableValue ExecutionEngine::passedValue(const QString& name) const
+{
+    const int column = m_context.vars.FindVar(name);
+    if (column > 0 && m_context.vars.isArrayAt(column))
+        return m_context.vars.valueOf(column);
+    return VariableValue::fromText(m_context.vars.ifVarGetValue(name));
+}
+
+void ExecutionEngine::pushValue(const VariableValue& value)
+{
+    CallStack& stack = m_context.stack;
+    if (!value.isArray()) {
+        stack.PUSH(value.text());
+        if (stack.SP() >= 0 && m_expressions)
+            m_expressions->forgetStacked(stack.SP());
+        return;
+    }
+    // The grid shows the array abridged; the row keeps the array itself.
+    const QString shown = value.array().abridgedText();
+    stack.PUSH(shown);
+    if (stack.SP() >= 0)
+        expressions().keepStacked(stack.SP(), value, shown);
+}
+
+VariableValue ExecutionEngine::stackedValue(int row)
+{
+    const QString shown = m_context.stack.value(row);
+    if (m_expressions) {
+        if (const VariableValue* array = m_expressions->stacked(row, shown))
+            return *array;
+    }
+    return VariableValue::fromText(shown);
+}
+
+VariableValue ExecutionEngine::popValue()
+{
+    CallStack& stack = m_context.stack;
+    if (stack.SP() == CallStack::kEmpty || stack.SP() < 0)
+        return VariableValue::fromText(stack.POP());
+    const int row = stack.SP();
+    VariableValue value = stackedValue(row);
+    stack.POP();
+    if (m_expressions)
+        m_expressions->forgetStacked(row);
+    return value;
 }

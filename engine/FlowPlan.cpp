@@ -28,6 +28,9 @@ bool namesElement(const cBlock& block)
 
 bool plainAction(ActionCode code, const cBlock& block)
 {
+    // The expression actions read their own brackets.
+    if (code == ActionCode::Let || code == ActionCode::IfExpression)
+        return true;
     if (namesElement(block))
         return false;
     switch (code) {
@@ -76,6 +79,15 @@ void FlowPlan::prepare(Step& step, const DocumentContext& doc) const
     step.a = operand(block.zParam1);
     step.b = operand(block.zParam2);
     step.result = operand(block.zParam3);
+    if (step.code == ActionCode::Let) {
+        step.target = Expression::parseTarget(block.zParam1);
+        step.expression = Expression::parse(block.zParam2);
+    } else if (step.code == ActionCode::IfExpression) {
+        step.expression = Expression::parse(block.zParam1);
+    }
+    // An expression that cannot be read is reported by the full step.
+    if (step.target.hasError() || step.expression.hasError())
+        step.plain = false;
     const auto successor = [&](const QString& caption) {
         const cLine* line = doc.theLineCollection.followed(block.TagID(), caption);
         if (!line)
