@@ -43,7 +43,12 @@ public:
     void keepStacked(int row, const VariableValue& array, const QString& shown);
     // The array kept for the row when the row still shows it, else nullptr.
     const VariableValue* stacked(int row, const QString& shown) const;
-    void forgetStacked(int row) { m_stacked.erase(row); }
+    void forgetStacked(int row)
+    {
+        if (!m_stacked.empty())
+            m_stacked.erase(row);
+    }
+    bool anyStacked() const { return !m_stacked.empty(); }
 
 private:
     struct Entry {

@@ -133,10 +133,12 @@ bool ExecutionEngine::storeReturn(const QString& target)
     static const QString kReturn = QStringLiteral("RETURN");
     VariableValue value;
     const int column = c.vars.FindVar(kReturn);
-    if (column > 0 && c.vars.isArrayAt(column))
+    if (column < 0)
+        value = VariableValue::fromText(c.vars.getVar(kReturn)); // reports it
+    else if (c.vars.isArrayAt(column))
         value = c.vars.valueOf(column);
     else
-        value = VariableValue::fromText(c.vars.getVar(kReturn));
+        value = VariableValue::fromText(c.vars.valueAt(column));
     // The result's index is evaluated at the return, in the callee's
     // variables as they are then.
     if (target.contains(QLatin1Char(']'))) {

@@ -154,10 +154,14 @@ void ExecutionEngine::setVariable(const QString& name, const VariableValue& valu
 
 VariableValue ExecutionEngine::passedValue(const QString& name) const
 {
-    const int column = m_context.vars.FindVar(name);
-    if (column > 0 && m_context.vars.isArrayAt(column))
-        return m_context.vars.valueOf(column);
-    return VariableValue::fromText(m_context.vars.ifVarGetValue(name));
+    // One look-up: the same value ifVarGetValue gives for a text.
+    const VariableStore& vars = m_context.vars;
+    const int column = vars.FindVar(name);
+    if (column < 0)
+        return VariableValue::fromText(name);
+    if (vars.isArrayAt(column))
+        return vars.valueOf(column);
+    return VariableValue::fromText(vars.valueAt(column));
 }
 
 void ExecutionEngine::pushValue(const VariableValue& value)
@@ -179,7 +183,7 @@ void ExecutionEngine::pushValue(const VariableValue& value)
 VariableValue ExecutionEngine::stackedValue(int row)
 {
     const QString shown = m_context.stack.value(row);
-    if (m_expressions) {
+    if (m_expressions && m_expressions->anyStacked()) {
         if (const VariableValue* array = m_expressions->stacked(row, shown))
             return *array;
     }
@@ -189,7 +193,8 @@ VariableValue ExecutionEngine::stackedValue(int row)
 VariableValue ExecutionEngine::popValue()
 {
     CallStack& stack = m_context.stack;
-    if (stack.SP() == CallStack::kEmpty || stack.SP() < 0)
+    // Without an array on the stack a row is its text, as it always was.
+    if (!m_expressions || !m_expressions->anyStacked() || stack.SP() == CallStack::kEmpty || stack.SP() < 0)
         return VariableValue::fromText(stack.POP());
     const int row = stack.SP();
     VariableValue value = stackedValue(row);
