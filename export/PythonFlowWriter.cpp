@@ -966,6 +966,13 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
             out << at + QStringLiteral("unconnected_call(") + arguments.join(QStringLiteral(", ")) +
                        QLatin1Char(')');
         } else {
+            const Expression element = m_arrays ? Expression::parseElementOperand(target) : Expression();
+            if (element.isValid())
+                out << at + QStringLiteral("element_result(") + quoted(target) +
+                           QStringLiteral(", lambda value: store_element(") + quoted(element.root().text) +
+                           QStringLiteral(", lambda: ") +
+                           PythonExpressionWriter(element).valueOf(element.root().operands[0]) +
+                           QStringLiteral(", value))");
             const Callee callee = m_callees(node.p1);
             out << at + QStringLiteral("call(") + callee.function + QStringLiteral(", ") + passed(node.p2) +
                        QStringLiteral(", ") + quoted(target) + QStringLiteral(", ") +
@@ -978,6 +985,9 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
         out << at + QStringLiteral("window_needed(") + quoted(node.tag) + QLatin1Char(')');
         break;
     case ActionCode::Stop:
+        // A result written `name[index]` may fail at the return.
+        if (m_arrays)
+            out << at + ::at(node.tag);
         if (m_returnTable.isEmpty())
             out << at + QStringLiteral("stop(") +
                        (m_graph.startLocals().isEmpty() ? QString() : quoted(m_graph.startLocals())) +

@@ -703,6 +703,25 @@ def scalar(value, name):
     return value
 
 
+# A call's result written `name[index]`, by its text: stores the value
+# returned into the element when `name` is an array then, the index
+# evaluated at the return.
+_results = {}
+
+
+def element_result(text, store):
+    _results[text] = store
+
+
+def store_element(name, index, value):
+    """Stores into an element of `name` when it is an array; False when it is none."""
+    array = array_of(name)
+    if array is None:
+        return False
+    put(array, index(), name, value)
+    return True
+
+
 def copied(value):
     return Array(value) if value.__class__ is Array else value
 
@@ -974,7 +993,10 @@ def stop(local_names="", returns_to=None):
     result = pop()
     pop()
     if result != "":
-        set_var(result, copied(shown("RETURN")))
+        value = copied(shown("RETURN"))
+        store = _results.get(result)
+        if store is None or not store(value):
+            set_var(result, value)
     if cs == "CS-OS":
         _state["completed"] = _state["running"]
         terminate()
