@@ -1,6 +1,9 @@
 // LET, IF_EXPRESSION and ARRAY in a run, and the elements `name[index]` that
 // the older actions read and write.
 #include "EngineHarness.h"
+#include "IStepObserver.h"
+
+#include <random>
 
 namespace {
 
@@ -185,6 +188,78 @@ TEST_F(EngineExpressions, RecursionKeepsEachCallersArray)
     EXPECT_EQ(var(QStringLiteral("total")), QStringLiteral("7.5"));
     EXPECT_EQ(var(QStringLiteral("a")), QStringLiteral("[3, 0, 0, 0, 0, 4.5]"));
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+}
+
+// Asked before every block, which makes every block a full step.
+class EveryBlock : public IStepObserver {
+public:
+    Answer beforeBlock(const cBlock&, int) override { return Answer::Continue; }
+    void flowCalled(const QString&, const cBlock&, int) override {}
+    void flowReturned(const QString&, const cBlock&, int) override {}
+};
+
+// A random expression over numbers, texts, variables, an array and every
+// operator, some of which fail (a zero divisor, an index outside).
+QString randomExpression(std::mt19937& random, int depth)
+{
+    const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+    if (depth == 0 || pick(4) == 0) {
+        static const char* leaves[] = {"x",  "y",   "t",      "0",      "1",    "2.5",
+                                       "-3", "1E3", "\"ab\"", "\"10\"", "a[1]", "LEN(a)"};
+        return QString::fromLatin1(leaves[pick(12)]);
+    }
+    static const char* binary[] = {"+", "-", "*", "/", "MOD", "^", "&", "=", "<>", "<", ">=", "AND", "OR"};
+    switch (pick(6)) {
+    case 0:
+        return QStringLiteral("NOT ") + randomExpression(random, depth - 1);
+    case 1:
+        return QStringLiteral("-(") + randomExpression(random, depth - 1) + QLatin1Char(')');
+    case 2: {
+        static const char* functions[] = {"ABS", "INT", "ROUND", "LEN", "UPPER", "SQRT"};
+        return QString::fromLatin1(functions[pick(6)]) + QLatin1Char('(') +
+               randomExpression(random, depth - 1) + QLatin1Char(')');
+    }
+    case 3:
+        return QStringLiteral("a[") + randomExpression(random, depth - 1) + QLatin1Char(']');
+    default:
+        return QLatin1Char('(') + randomExpression(random, depth - 1) + QLatin1Char(' ') +
+               QString::fromLatin1(binary[pick(13)]) + QLatin1Char(' ') +
+               randomExpression(random, depth - 1) + QLatin1Char(')');
+    }
+}
+
+TEST_F(EngineExpressions, TheFastPathAndTheFullStepAgreeOnRandomExpressions)
+{
+    std::mt19937 random(25);
+    EveryBlock observer;
+    int failures = 0;
+    for (int i = 0; i < 300; ++i) {
+        const QString expression = randomExpression(random, 3);
+        FlowText flow;
+        flow.block("id1", S).block("id2", "LET", "x", "3").block("id3", "LET", "y", "-2.5");
+        flow.block("id4", "LET", "t", "\"ab\"")
+            .block("id5", "ARRAY", "a", "4")
+            .block("id6", "LET", "a[1]", "7");
+        flow.block("id7", "LET", "r", expression).block("id8", "IF_EXPRESSION", expression);
+        flow.block("id9", "DEFINITION", "b", "yes").block("id10", "DEFINITION", "b", "no").block("id11", E);
+        flow.line("id1", "id2").line("id2", "id3").line("id3", "id4").line("id4", "id5").line("id5", "id6");
+        flow.line("id6", "id7").line("id7", "id8").line("id8", "id9", "YES").line("id8", "id10", "NO");
+        flow.line("id9", "id11").line("id10", "id11");
+        QStringList outcomes[2];
+        for (int full = 0; full < 2; ++full) {
+            engine.setStepObserver(full ? &observer : nullptr);
+            ctx.messages.clear();
+            EXPECT_TRUE(run(flow));
+            outcomes[full] = QStringList{var(QStringLiteral("r")), var(QStringLiteral("b"))} + messages();
+        }
+        engine.setStepObserver(nullptr);
+        failures += !messages().isEmpty();
+        EXPECT_EQ(outcomes[0].join('|').toStdString(), outcomes[1].join('|').toStdString())
+            << expression.toStdString();
+    }
+    // Both kinds of outcome were compared, not only failures or successes.
+    EXPECT_GT(failures, 10);
+    EXPECT_LT(failures, 290);
 }
 
 } // namespace

@@ -58,6 +58,35 @@ TEST_F(Check, ReportsEveryKindOfProblemOncePerLine)
                                     "Block: id3 - UNKNOWN ACTION!: add", "Block: id4 - UNKNOWN ACTION!: "}));
 }
 
+TEST_F(Check, ExpressionsThatCannotBeReadAreReportedWithTheirPlace)
+{
+    // Each expression field of the three actions; IF_EXPRESSION is a junction
+    // like any IF_ and needs both branches.
+    const auto r = check(write(FlowText()
+                                   .block("id1", "START")
+                                   .block("id2", "LET", "a[", "1")
+                                   .block("id3", "LET", "r", "(1 + 2")
+                                   .block("id4", "IF_EXPRESSION", "x <> ")
+                                   .block("id5", "ARRAY", "a", "")
+                                   .block("id6", "LET", "r", "x MOD 2 = 0 AND LEN(a) > 1")
+                                   .block("id7", "STOP")
+                                   .line("id1", "id2")
+                                   .line("id2", "id3")
+                                   .line("id3", "id4")
+                                   .line("id4", "id5", "YES")
+                                   .line("id5", "id6")
+                                   .line("id6", "id7")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.lines.join("|").toStdString(),
+              QStringList({"Block: id2 - cannot read the expression at character 3: an operand expected",
+                           "Block: id3 - cannot read the expression at character 7: \")\" expected",
+                           "Block: id4 - cannot read the expression at character 6: an operand expected",
+                           "Block: id4 - no connection with: NO",
+                           "Block: id5 - cannot read the expression at character 1: the expression is empty"})
+                  .join("|")
+                  .toStdString());
+}
+
 TEST_F(Check, ABlockLeadingNowhereIsAProblem)
 {
     // The Stop that nothing leads to is never reached either.

@@ -189,7 +189,7 @@ TEST_F(TerminalRun, ExpressionFailuresEndTheRunWithOne)
         {{{"ARRAY", "a", "2"}, {"MULTIPLY", "a", "2", "r"}}, "Block: id4 - the array a is used as a number"},
         {{{"LET", "t", "\"abc\""}, {"LET", "t[0]", "1"}}, "Block: id4 - t is not an array"},
         {{{"LET", "r", "1"}, {"LET", "r", "r +* 2"}},
-         "Block: id4 - cannot read the expression at character 4: an operand expected"},
+         "Block: id4 - cannot read the expression at character 4: \"*\" not expected"},
     };
     for (const Case& c : cases) {
         QList<QStringList> steps{{S}, {"OUTPUT", "before"}};
