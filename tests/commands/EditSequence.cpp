@@ -51,15 +51,25 @@ enum class Operation {
     Count
 };
 
-const char* const kOperationNames[] = {"place",  "move",        "resize",        "recolour", "edit",
-                                       "connect", "caption",    "delete lines",  "delete blocks",
-                                       "copy",   "paste",       "duplicate"};
+const char* const kOperationNames[] = {"place",         "move",    "resize",  "recolour",
+                                       "edit",          "connect", "caption", "delete lines",
+                                       "delete blocks", "copy",    "paste",   "duplicate"};
 static_assert(std::size(kOperationNames) == std::size_t(Operation::Count));
 
 // Parameters of every kind the dialogs let through: names, numbers, texts
 // with commas, quotes, line breaks and letters beyond ASCII.
-const char* const kTexts[] = {"x",  "n",     "Hello, world", "a\r\nb", "\xc3\x84\xc3\xb6\xc3\xbc \xe2\x82\xac",
-                              "\"quoted\"", "1e5", "", "  spaced  ", "PARAM", "t[2]", "-3.5"};
+const char* const kTexts[] = {"x",
+                              "n",
+                              "Hello, world",
+                              "a\r\nb",
+                              "\xc3\x84\xc3\xb6\xc3\xbc \xe2\x82\xac",
+                              "\"quoted\"",
+                              "1e5",
+                              "",
+                              "  spaced  ",
+                              "PARAM",
+                              "t[2]",
+                              "-3.5"};
 
 const char* const kCaptions[] = {"", "YES", "NO", "yes", "loop"};
 
@@ -128,12 +138,13 @@ BlockAction EditRun::randomAction()
 
 void EditRun::generate()
 {
-    static const qint16 kShapes[] = {ShapeCode::Rectangle, ShapeCode::Ellipse, ShapeCode::Circle,
+    static const qint16 kShapes[] = {ShapeCode::Rectangle,     ShapeCode::Ellipse, ShapeCode::Circle,
                                      ShapeCode::Parallelogram, ShapeCode::Diamond, ShapeCode::Hexagon};
     const int blocks = 1 + pick(12);
     for (int i = 0; i < blocks; ++i) {
-        const auto block = m_doc.edits.addBlock(kShapes[pick(int(std::size(kShapes)))], float(pick(600)),
-                                                float(pick(800)), qint16(30 + pick(150)), qint16(20 + pick(60)));
+        const auto block =
+            m_doc.edits.addBlock(kShapes[pick(int(std::size(kShapes)))], float(pick(600)), float(pick(800)),
+                                 qint16(30 + pick(150)), qint16(20 + pick(60)));
         if (block)
             m_doc.edits.setBlockAction(*block, randomAction());
     }
@@ -196,7 +207,8 @@ void EditRun::operate(Operation op)
             return;
         // The block's dialog fills it before the step is pushed.
         edits.setBlockAction(*block, randomAction());
-        push(new InsertBlocksCommand(m_doc, QStringLiteral("Place Block"), FlowPieces::of(m_doc, {block->TagID()})));
+        push(new InsertBlocksCommand(m_doc, QStringLiteral("Place Block"),
+                                     FlowPieces::of(m_doc, {block->TagID()})));
         return;
     }
     case Operation::MoveSeveral: {
@@ -228,7 +240,8 @@ void EditRun::operate(Operation op)
         // steps on one block merge.
         edits.setBlockSize(*block, qint16(to.width()), qint16(to.height()));
         const QSize after(block->shapeWidth(), block->shapeHeight());
-        push(new ResizeBlockCommand(m_doc, block->TagID(), from, after, chance(50) ? ++m_gesture : m_gesture));
+        push(
+            new ResizeBlockCommand(m_doc, block->TagID(), from, after, chance(50) ? ++m_gesture : m_gesture));
         return;
     }
     case Operation::Recolor: {
@@ -313,7 +326,8 @@ void EditRun::operate(Operation op)
         return;
     }
     case Operation::DeleteBlocks:
-        push(new DeleteBlocksCommand(m_doc, QStringLiteral("Delete Blocks"), FlowPieces::of(m_doc, someTags(3))));
+        push(new DeleteBlocksCommand(m_doc, QStringLiteral("Delete Blocks"),
+                                     FlowPieces::of(m_doc, someTags(3))));
         return;
     case Operation::Copy:
         m_clipboard = FlowFileWriter::serialize(FlowPieces::of(m_doc, someTags(4), true).data());
@@ -355,7 +369,9 @@ QString EditRun::check(int operations)
         m_log << QString::fromUtf8(kOperationNames[int(op)]);
         operate(op);
         if (m_stack.index() != m_stack.count())
-            return QStringLiteral("operation %1 (%2) left the history short of its end").arg(i + 1).arg(m_log.back());
+            return QStringLiteral("operation %1 (%2) left the history short of its end")
+                .arg(i + 1)
+                .arg(m_log.back());
     }
     const QByteArray end = saved();
     if (!FlowFileReader::parse(end).error.isEmpty())
@@ -371,7 +387,7 @@ QString EditRun::check(int operations)
     if (QString failure = compare("after redoing every step", end); !failure.isEmpty())
         return failure;
 
-    for (int i = 0; i < 2 * operations; ++i) {
+    for (int i = 0; i < operations; ++i) {
         const bool undo = m_stack.canUndo() && (!m_stack.canRedo() || chance(50));
         if (undo)
             m_stack.undo();

@@ -38,8 +38,10 @@ TEST(EditSequences, UndoAndRedoGiveBackExactlyTheTextsTheFlowHad)
         const QString failure = sequence.run(50);
         steps += sequence.steps();
         if (!failure.isEmpty() && ++failures <= 5)
-            ADD_FAILURE() << "seed " << seed << " from " << (start.isEmpty() ? "a generated flow" : qPrintable(start))
-                          << ": " << qPrintable(failure) << "\n  operations: " << qPrintable(sequence.log().join(", "));
+            ADD_FAILURE() << "seed " << seed << " from "
+                          << (start.isEmpty() ? "a generated flow" : qPrintable(start)) << ": "
+                          << qPrintable(failure)
+                          << "\n  operations: " << qPrintable(sequence.log().join(", "));
     }
     EXPECT_EQ(failures, 0);
     // The sequences did make history: most operations are steps.
