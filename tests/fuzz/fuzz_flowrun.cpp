@@ -18,11 +18,12 @@
 //                       the variables the run left
 //   A name|size         after the run, an array created there
 //
-// Every run is capped at kStepCap blocks and kTimeCapMs milliseconds; the cap
-// presses Stop. Besides crashes, sanitizer reports, hangs (libFuzzer's
-// -timeout) and memory (-rss_limit_mb, -malloc_limit_mb) it checks that the
-// run has ended when the engine returns, that a stopped run executes no
-// further block, and that the call depth never goes below 0.
+// Every run is capped at kTimeCapMs milliseconds, and one the observer sees
+// at kStepCap blocks; the cap presses Stop. Besides crashes, sanitizer
+// reports, hangs (libFuzzer's -timeout) and memory (-rss_limit_mb,
+// -malloc_limit_mb) it checks that the run has ended when the engine
+// returns, that an observed run executes no block after Stop, and that the
+// call depth never goes below 0.
 #include "ActionCode.h"
 #include "ExecutionEngine.h"
 #include "Expression.h"
