@@ -1,5 +1,6 @@
 #include "VariablesWindow.h"
 
+#include "ArrayElementsWindow.h"
 #include "VariableStore.h"
 
 #include <QHeaderView>
@@ -27,6 +28,26 @@ VariablesWindow::VariablesWindow(VariableStore& store, QWidget* owner)
     connect(&store, &QAbstractItemModel::modelReset, this,
             [this] { markColumns(0, m_store.columnTotal() - 1); });
     markColumns(0, store.columnTotal() - 1);
+
+    // The grid's proxies keep the store's columns.
+    connect(table(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.row() == VariableStore::ValueRow)
+            showElements(index.column());
+    });
+}
+
+ArrayElementsWindow* VariablesWindow::showElements(int column)
+{
+    if (column <= 0 || column >= m_store.columnTotal() || !m_store.isArrayAt(column))
+        return nullptr;
+    const QString name = m_store.nameAt(column);
+    QPointer<ArrayElementsWindow>& window = m_elementWindows[name.toCaseFolded()];
+    if (!window) {
+        window = new ArrayElementsWindow(m_store, name, this);
+        emit elementsWindowMade(window);
+    }
+    window->present();
+    return window;
 }
 
 void VariablesWindow::markColumns(int first, int last)
