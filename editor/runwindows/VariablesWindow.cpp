@@ -4,6 +4,7 @@
 #include "VariableStore.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -29,11 +30,21 @@ VariablesWindow::VariablesWindow(VariableStore& store, QWidget* owner)
             [this] { markColumns(0, m_store.columnTotal() - 1); });
     markColumns(0, store.columnTotal() - 1);
 
-    // The grid's proxies keep the store's columns.
-    connect(table(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.row() == VariableStore::ValueRow)
+    // The double-click itself is watched, not the view's doubleClicked: a
+    // value cell is opened whichever cell the first click chose.
+    table()->viewport()->installEventFilter(this);
+}
+
+bool VariablesWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table()->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // The grid's proxies keep the store's columns.
+        const QModelIndex index = table()->indexAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && index.row() == VariableStore::ValueRow)
             showElements(index.column());
-    });
+    }
+    return GridWindow::eventFilter(watched, event);
 }
 
 ArrayElementsWindow* VariablesWindow::showElements(int column)

@@ -33,6 +33,7 @@ signals:
 
 protected:
     void refresh() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void markColumns(int first, int last);

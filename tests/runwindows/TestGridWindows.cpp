@@ -149,12 +149,9 @@ void TestGridWindows::doubleClickOnAnArrayListsItsElements()
     const auto doubleClick = [&](int column) {
         QTableView* table = window.table();
         const QRect rect = table->visualRect(table->model()->index(VariableStore::ValueRow, column));
+        QVERIFY(table->viewport()->rect().contains(rect.center()));
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
     };
-    // A plain variable has no elements.
-    doubleClick(2);
-    QCOMPARE(made.count(), 0);
-
     doubleClick(3);
     QCOMPARE(made.count(), 1);
     auto* elements = made.at(0).at(0).value<ArrayElementsWindow*>();
@@ -171,6 +168,9 @@ void TestGridWindows::doubleClickOnAnArrayListsItsElements()
     QCOMPARE(cell(*elements, 1'000'000, 1), QStringLiteral("0"));
     // The index column is a heading column.
     QVERIFY(model->data(model->index(3, 0), Qt::BackgroundRole).isValid());
+    // A plain variable has no elements.
+    QVERIFY(!window.showElements(2));
+    QCOMPARE(made.count(), 1);
 
     // It follows the run: a written element, then a smaller array.
     context.vars.setElementAt(3, 0, VariableValue::fromNumber(42));
