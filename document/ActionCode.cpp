@@ -12,7 +12,7 @@ using G = ActionGroup;
 using C = CaptionPattern;
 using D = BlockDialogKind;
 
-constexpr std::array<ActionInfo, 21> kRows{{
+constexpr std::array<ActionInfo, 24> kRows{{
     // code, text, group, symbol, caption, word, upper caption, dialog, shape
     {ActionCode::Unknown, L(), G::None, L(), C::Unchanged, L(), L(), D::None, ShapeCode::Rectangle},
     {ActionCode::Start, L("START"), G::None, L(), C::TranslatedWord, L("start"), L(), D::GeneralOptions,
@@ -55,6 +55,13 @@ constexpr std::array<ActionInfo, 21> kRows{{
      ShapeCode::Rectangle},
     {ActionCode::Stop, L("STOP"), G::None, L(), C::TranslatedWord, L("stop"), L(), D::None,
      ShapeCode::Ellipse},
+    // The expression actions: a formula and an array from the Action dialog,
+    // an expression condition from the Equation dialog.
+    {ActionCode::Let, L("LET"), G::None, L(), C::Formula, L(), L(), D::Action, ShapeCode::Rectangle},
+    {ActionCode::IfExpression, L("IF_EXPRESSION"), G::None, L(), C::Expression, L(), L(), D::Equation,
+     ShapeCode::Diamond},
+    {ActionCode::Array, L("ARRAY"), G::None, L(), C::ArrayOf, L("array of"), L(), D::Action,
+     ShapeCode::Rectangle},
 }};
 
 constexpr bool rowsFollowTheEnum()
@@ -151,6 +158,12 @@ QString ActionInfo::captionFor(const QString& p1, const QString& p2, const QStri
         const QString call = p1 + QLatin1Char('(') + p2 + QLatin1Char(')');
         return p3.isEmpty() ? call : p3 + QStringLiteral(" = ") + call;
     }
+    case CaptionPattern::Formula:
+        return p1 + QStringLiteral(" = ") + p2;
+    case CaptionPattern::Expression:
+        return p1;
+    case CaptionPattern::ArrayOf:
+        return p1 + QStringLiteral(" = ") + Translate(QString(word)) + QLatin1Char(' ') + p2;
     }
     return QString();
 }
@@ -183,7 +196,7 @@ QString actionText(ActionCode code)
 
 bool isCondition(ActionCode code)
 {
-    return ActionInfo::of(code).group == ActionGroup::Condition;
+    return ActionInfo::of(code).group == ActionGroup::Condition || code == ActionCode::IfExpression;
 }
 
 bool hasConditionPrefix(const QString& zAction)

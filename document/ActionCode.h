@@ -30,7 +30,10 @@ enum class ActionCode {
     Intersection,
     Function,
     Window,
-    Stop
+    Stop,
+    Let,
+    IfExpression,
+    Array
 };
 
 // Actions that one drop-down of a dialog chooses between.
@@ -51,6 +54,9 @@ enum class CaptionPattern {
     Relation,       // p1 <symbol> p2
     Assignment,     // p3 = p1 <symbol> p2
     Call,           // p1(p2), or p3 = p1(p2)
+    Formula,        // p1 = p2
+    Expression,     // p1 as typed
+    ArrayOf,        // p1 = <the row's word in the user's language> p2
 };
 
 // One action: everything the program knows about it besides how it runs.
@@ -92,6 +98,8 @@ struct ActionInfo {
 ActionCode actionCodeOf(const QString& zAction);
 // The stored text of a code; "" for Unknown.
 QString actionText(ActionCode code);
+// Whether the block branches YES/NO: the Equation dialog's comparisons and
+// the expression condition.
 bool isCondition(ActionCode code);
 // Whether a text is written as a condition, by the prefix the condition
 // codes share. Unlike isCondition it also holds for a hand-written code

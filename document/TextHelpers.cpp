@@ -19,7 +19,7 @@ constexpr char kTranslateContext[] = "Zentrel";
     QT_TRANSLATE_NOOP("Zentrel", "start"),  QT_TRANSLATE_NOOP("Zentrel", "stop"),
     QT_TRANSLATE_NOOP("Zentrel", "window"), QT_TRANSLATE_NOOP("Zentrel", "input"),
     QT_TRANSLATE_NOOP("Zentrel", "output"), QT_TRANSLATE_NOOP("Zentrel", "delay"),
-    QT_TRANSLATE_NOOP("Zentrel", "button"),
+    QT_TRANSLATE_NOOP("Zentrel", "button"), QT_TRANSLATE_NOOP("Zentrel", "array of"),
 };
 
 } // namespace

@@ -1866,5 +1866,9 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
         <source>button</source>
         <translation>Schaltfläche</translation>
     </message>
+    <message>
+        <source>array of</source>
+        <translation>Array mit</translation>
+    </message>
 </context>
 </TS>

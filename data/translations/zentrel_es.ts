@@ -1866,5 +1866,9 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
         <source>button</source>
         <translation>botón</translation>
     </message>
+    <message>
+        <source>array of</source>
+        <translation>arreglo de</translation>
+    </message>
 </context>
 </TS>

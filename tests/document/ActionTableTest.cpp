@@ -21,7 +21,7 @@ struct Row {
 
 // Every code, with the dialog the editor opened for it before the table
 // existed and the figure the palette gives it.
-constexpr std::array<Row, 20> kRows{{
+constexpr std::array<Row, 23> kRows{{
     {"START", ActionCode::Start, G::None, D::GeneralOptions, ShapeCode::Ellipse},
     {"STOP", ActionCode::Stop, G::None, D::None, ShapeCode::Ellipse},
     {"INPUT", ActionCode::Input, G::None, D::Input, ShapeCode::Parallelogram},
@@ -42,6 +42,9 @@ constexpr std::array<Row, 20> kRows{{
     {"FUNCTION", ActionCode::Function, G::None, D::Function, ShapeCode::Hexagon},
     {"WINDOW", ActionCode::Window, G::None, D::Window, ShapeCode::Rectangle},
     {"INTERSECTION", ActionCode::Intersection, G::None, D::None, ShapeCode::Circle},
+    {"LET", ActionCode::Let, G::None, D::Action, ShapeCode::Rectangle},
+    {"IF_EXPRESSION", ActionCode::IfExpression, G::None, D::Equation, ShapeCode::Diamond},
+    {"ARRAY", ActionCode::Array, G::None, D::Action, ShapeCode::Rectangle},
 }};
 
 class EveryCode : public testing::TestWithParam<Row> {};
@@ -60,9 +63,11 @@ TEST_P(EveryCode, RoundTripsAndCarriesItsMeaning)
     EXPECT_EQ(info.dialog, row.dialog);
     EXPECT_EQ(info.shape, row.shape);
 
-    // The condition codes, and only they, branch and share the IF_ prefix.
-    EXPECT_EQ(isCondition(row.code), row.group == G::Condition);
-    EXPECT_EQ(hasConditionPrefix(text), row.group == G::Condition);
+    // The comparisons and the expression condition, and only they, branch
+    // and share the IF_ prefix.
+    const bool branches = row.group == G::Condition || row.code == ActionCode::IfExpression;
+    EXPECT_EQ(isCondition(row.code), branches);
+    EXPECT_EQ(hasConditionPrefix(text), branches);
 }
 
 INSTANTIATE_TEST_SUITE_P(ActionTable, EveryCode, testing::ValuesIn(kRows),
@@ -136,6 +141,21 @@ TEST(ActionTable, UngroupedActionsHaveNoDropDown)
     EXPECT_TRUE(ActionInfo::symbols(G::None).isEmpty());
     // DEFINITION shows "=" in its caption but is chosen by its page, not a list.
     EXPECT_EQ(ActionInfo::codeForSymbol(G::None, QStringLiteral("=")), ActionCode::Unknown);
+}
+
+TEST(ActionTable, ExpressionActionsShowWhatWasTyped)
+{
+    const QString none;
+    EXPECT_EQ(
+        ActionInfo::of(ActionCode::Let).captionFor(QStringLiteral("a[i]"), QStringLiteral("x MOD 3"), none),
+        QStringLiteral("a[i] = x MOD 3"));
+    EXPECT_EQ(ActionInfo::of(ActionCode::IfExpression)
+                  .captionFor(QStringLiteral("i < LEN(a) AND a[i] > 0"), none, none),
+              QStringLiteral("i < LEN(a) AND a[i] > 0"));
+    // No translations are loaded in this test, so the words stay English.
+    EXPECT_EQ(
+        ActionInfo::of(ActionCode::Array).captionFor(QStringLiteral("a"), QStringLiteral("n + 1"), none),
+        QStringLiteral("a = array of n + 1"));
 }
 
 } // namespace
