@@ -28,8 +28,8 @@ const QString kDefinition = actionText(ActionCode::Definition);
 const QString kArithmetic = QStringLiteral("ARITHMETIC");
 const QString kStrings = QStringLiteral("STRINGS");
 const QString kSql = actionText(ActionCode::Sql);
-const QString kLet = QStringLiteral("LET");
-const QString kArray = QStringLiteral("ARRAY");
+const QString kLet = actionText(ActionCode::Let);
+const QString kArray = actionText(ActionCode::Array);
 
 QLabel* centredLabel(const QString& text, QWidget* buddy)
 {

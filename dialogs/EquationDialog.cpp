@@ -1,5 +1,6 @@
 #include "EquationDialog.h"
 
+#include "ActionCode.h"
 #include "ExpressionCheck.h"
 #include "GShape.h"
 #include "OperatorTable.h"
@@ -15,7 +16,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kIfExpression = QStringLiteral("IF_EXPRESSION");
+const QString kIfExpression = actionText(ActionCode::IfExpression);
 } // namespace
 
 EquationDialog::EquationDialog(RecentValues& recent, QWidget* parent) : BlockDialog(recent, parent)

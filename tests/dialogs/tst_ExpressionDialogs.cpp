@@ -79,7 +79,7 @@ void TestExpressionDialogs::aMistakeIsShownWithItsPlace_data()
     QTest::newRow("operand") << Kind::Action << "Formula"
                              << "cboxLetExpression"
                              << "2 * * 3"
-                             << "cannot read the expression at character 5: an operand expected" << 4;
+                             << "cannot read the expression at character 5: \"*\" not expected" << 4;
     // Characters are counted as the user counts them; the cursor in UTF-16.
     QTest::newRow("emoji") << Kind::Action << "Formula"
                            << "cboxLetExpression" << QString::fromUtf8("\"\xF0\x9F\x98\x80\" 1")
@@ -126,7 +126,11 @@ void TestExpressionDialogs::aMistakeIsShownWithItsPlace()
     cBlock& block = h->addBlock(0, 70, 30);
     ModalDriver::whenShown([&](QDialog& dialog) {
         QComboBox& field = boxOn(dialog, tab, box);
-        UserInput::type(field, text);
+        // Keys are typed in ASCII; other characters are put in as pasted.
+        if (QString::fromLatin1(text.toLatin1()) == text)
+            UserInput::type(field, text);
+        else
+            field.setEditText(text);
         QLabel& line = errorLineOf(dialog, field);
         QVERIFY(line.isVisible());
         if (message.isEmpty()) {
