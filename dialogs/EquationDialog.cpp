@@ -35,6 +35,9 @@ EquationDialog::EquationDialog(RecentValues& recent, QWidget* parent) : BlockDia
     cboxOperand2 = createEditableCombo(this, QStringLiteral("cboxOperand2"));
     optExpression = new QRadioButton(tr("Condition as an expression:"), this);
     optExpression->setObjectName(QStringLiteral("optExpression"));
+    // Tab goes from box to box; typing into a box chooses its kind.
+    optComparison->setFocusPolicy(Qt::ClickFocus);
+    optExpression->setFocusPolicy(Qt::ClickFocus);
     cboxCondition = createEditableCombo(this, QStringLiteral("cboxCondition"));
     m_conditionCheck = new ExpressionCheck(*cboxCondition, ExpressionCheck::Form::Expression, this);
     cmdOK = createOkButton(true);
@@ -91,6 +94,12 @@ std::optional<BlockAction> EquationDialog::actionValue(const cBlock& current) co
     action.zParam1 = cboxOperand1->currentText();
     action.zParam2 = cboxOperand2->currentText();
     return action;
+}
+
+void EquationDialog::showEvent(QShowEvent* event)
+{
+    BlockDialog::showEvent(event);
+    (expressionChosen() ? cboxCondition : cboxOperand1)->setFocus(Qt::OtherFocusReason);
 }
 
 void EquationDialog::fillRecentLists()

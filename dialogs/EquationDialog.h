@@ -23,6 +23,8 @@ public:
 protected:
     void fillRecentLists() override;
     void saveRecentValues() override;
+    // Puts the caret into the first box of the condition chosen.
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool expressionChosen() const;
