@@ -107,7 +107,7 @@ void TestExpressionDialogs::aMistakeIsShownWithItsPlace_data()
     QTest::newRow("condition") << Kind::Equation << ""
                                << "cboxCondition"
                                << "a < > b"
-                               << "cannot read the expression at character 5: an operand expected" << 4;
+                               << "cannot read the expression at character 5: \">\" not expected" << 4;
     QTest::newRow("condition fine") << Kind::Equation << ""
                                     << "cboxCondition"
                                     << "i < LEN(a) AND a[i] > 0"
@@ -159,23 +159,28 @@ void TestExpressionDialogs::okGivesTheAction_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("params");
+    QTest::addColumn<QString>("caption");
 
     using Kind = BlockDialogs::Kind;
     // The block starts with old1, old2, old3: fields a page does not use keep them.
     QTest::newRow("LET") << Kind::Action << "Formula" << QStringList{"cboxLetTarget", "cboxLetExpression"}
                          << QStringList{"a[i]", "(x + 1) * 2"} << "LET"
-                         << QStringList{"a[i]", "(x + 1) * 2", "old3"};
+                         << QStringList{"a[i]", "(x + 1) * 2", "old3"} << "a[i] = (x + 1) * 2";
     // A mistake does not keep OK from storing the text as typed.
     QTest::newRow("LET unreadable") << Kind::Action << "Formula"
                                     << QStringList{"cboxLetTarget", "cboxLetExpression"}
-                                    << QStringList{"t", "1 +"} << "LET" << QStringList{"t", "1 +", "old3"};
+                                    << QStringList{"t", "1 +"} << "LET" << QStringList{"t", "1 +", "old3"}
+                                    << "t = 1 +";
     QTest::newRow("ARRAY") << Kind::Action << "Array" << QStringList{"cboxArraySize", "cboxArrayName"}
-                           << QStringList{"n * 2", "list"} << "ARRAY" << QStringList{"list", "n * 2", "old3"};
+                           << QStringList{"n * 2", "list"} << "ARRAY" << QStringList{"list", "n * 2", "old3"}
+                           << "list = array of n * 2";
     QTest::newRow("IF_EXPRESSION") << Kind::Equation << "" << QStringList{"cboxCondition"}
                                    << QStringList{"n MOD 2 = 0 OR n < 0"} << "IF_EXPRESSION"
-                                   << QStringList{"n MOD 2 = 0 OR n < 0", "old2", "old3"};
+                                   << QStringList{"n MOD 2 = 0 OR n < 0", "old2", "old3"}
+                                   << "n MOD 2 = 0 OR n < 0";
     QTest::newRow("comparison") << Kind::Equation << "" << QStringList{"cboxOperand1", "cboxOperand2"}
-                                << QStringList{"a", "b"} << "IF_EQUAL" << QStringList{"a", "b", "old3"};
+                                << QStringList{"a", "b"} << "IF_EQUAL" << QStringList{"a", "b", "old3"}
+                                << "a = b";
 }
 
 void TestExpressionDialogs::okGivesTheAction()
@@ -186,6 +191,7 @@ void TestExpressionDialogs::okGivesTheAction()
     QFETCH(QStringList, texts);
     QFETCH(QString, action);
     QFETCH(QStringList, params);
+    QFETCH(QString, caption);
 
     cBlock& block = h->addBlock(0, 70, 30);
     block.zParam1 = "old1";
@@ -199,6 +205,8 @@ void TestExpressionDialogs::okGivesTheAction()
     QVERIFY(h->dialogs.place(kind, block));
     QCOMPARE(block.zAction, action);
     QCOMPARE(QStringList({block.zParam1, block.zParam2, block.zParam3}), params);
+    // The caption shows the expression as typed.
+    QCOMPARE(block.sCaption(), caption);
     // The expressions join the recent list, offered in every box.
     for (const QString& text : texts)
         QVERIFY2(h->recent.varsVals().contains(text) || action == "IF_EQUAL", qPrintable(text));
