@@ -94,7 +94,10 @@ void ExpressionCheck::check()
         }
     }
     if (m_hasError) {
-        m_label->setText(QStringLiteral("<a href=\"place\">%1</a>").arg(m_error.message().toHtmlEscaped()));
+        // Styles draw links in their own colour; a mistake is shown in red.
+        m_label->setText(
+            QStringLiteral("<a href=\"place\" style=\"color:%1\">%2</a>")
+                .arg(m_label->palette().color(QPalette::Link).name(), m_error.message().toHtmlEscaped()));
         m_label->setToolTip(tr("Click to put the cursor at the mistake"));
     } else {
         m_label->clear();
