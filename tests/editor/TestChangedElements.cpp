@@ -43,7 +43,8 @@ void TestChangedElements::changedAndNewElementsAreMarked()
     VariableStore vars(log);
     VariableChanges changes;
     vars.setValue(QStringLiteral("a"), VariableValue::fromArray(ArrayValue(3)));
-    vars.setElementAt(1, 1, VariableValue::fromText(QStringLiteral("old")));
+    const int column = vars.FindVar(QStringLiteral("a"));
+    vars.setElementAt(column, 1, VariableValue::fromText(QStringLiteral("old")));
     ArrayElementsModel elements(vars, QStringLiteral("a"));
     ChangedElementsProxy proxy(elements, changes);
     proxy.setSourceModel(&elements);
@@ -51,7 +52,6 @@ void TestChangedElements::changedAndNewElementsAreMarked()
     QVERIFY(!marksAt(proxy, 1).background.isValid());
 
     // Element 1 changed; element 2 written with the value it had.
-    const int column = vars.FindVar(QStringLiteral("a"));
     vars.setElementAt(column, 1, VariableValue::fromText(QStringLiteral("new")));
     vars.setElementAt(column, 2, VariableValue::fromText(QStringLiteral("0")));
     QSignalSpy asked(&proxy, &QAbstractItemModel::dataChanged);
