@@ -35,8 +35,8 @@ BenchOptions BenchOptions::parse(const QStringList& arguments)
         if (a == QLatin1String("--record")) {
             options.record = value;
         } else if (a == QLatin1String("--only")) {
-            if (value.size() != 1 || !QStringLiteral("abcdf").contains(value)) {
-                options.error = QStringLiteral("--only takes a, b, c, d or f");
+            if (value.size() != 1 || !QStringLiteral("abcdefg").contains(value)) {
+                options.error = QStringLiteral("--only takes a, b, c, d, e, f or g");
                 return options;
             }
             options.only = value;
@@ -62,7 +62,7 @@ BenchOptions BenchOptions::parse(const QStringList& arguments)
 QString BenchOptions::usage(const QString& program)
 {
     return program + QStringLiteral(" [--iterations N] [--depth D] [--calls-repeat R] [--repeat K]"
-                                    " [--record FILE] [--only a|b|c|d|f] [FOLDER]\n");
+                                    " [--record FILE] [--only a|b|c|d|e|f|g] [FOLDER]\n");
 }
 
 int BenchOptions::prepareFlows(const QString& program, const QString& scratch, QString& flowFolder) const

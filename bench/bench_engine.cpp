@@ -2,9 +2,11 @@
 // as `zentrel --run`, with the transcript kept in memory instead of printed.
 // Only the run is timed; loading the flow is timed on its own in (d).
 #include "BenchBaseline.h"
+#include "BenchFlowText.h"
 #include "BenchFlows.h"
 #include "BenchOptions.h"
 #include "BenchReport.h"
+#include "BenchStopwatch.h"
 #include "ExecutionEngine.h"
 #include "TerminalRunHost.h"
 #include "TextHelpers.h"
@@ -13,10 +15,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -191,6 +195,162 @@ bool loadAndSave(const QString& folder, const BenchOptions& options, BenchReport
     return true;
 }
 
+// A flow of blocks one below the other; `links` are (from, to, caption)
+// by index into `blocks`, each block otherwise followed by the next.
+struct FlowBlock {
+    BenchFlowText::Figure figure;
+    const char* action;
+    const char* p1;
+    const char* p2;
+};
+
+QString writeFlow(const QString& path, const QList<FlowBlock>& blocks,
+                  const QList<std::tuple<int, int, const char*>>& links)
+{
+    BenchFlowText flow;
+    QStringList ids;
+    int top = 40;
+    for (const FlowBlock& b : blocks) {
+        ids << flow.block(b.figure, QString::fromLatin1(b.action), QString::fromLatin1(b.p1),
+                          QString::fromLatin1(b.p2), QString(), 200, top);
+        top += 80;
+    }
+    for (const auto& [from, to, caption] : links)
+        flow.line(ids[from], ids[to], QString::fromLatin1(caption));
+    return flow.writeTo(path);
+}
+
+// (e) the counting loop of (a) written with LET and IF_EXPRESSION.
+bool expressionLoop(const QDir& dir, const BenchOptions& options, BenchReport& report)
+{
+    using F = BenchFlowText;
+    const qint64 n = options.sizes.iterations;
+    const QString path = dir.filePath(QStringLiteral("let_loop.ztp"));
+    const QString n_text = QString::number(n);
+    const QByteArray condition = ("i < " + n_text).toLatin1();
+    const QString written = writeFlow(path,
+                                      {{F::Oval, "START", "", ""},
+                                       {F::Rectangle, "LET", "s", "0"},
+                                       {F::Rectangle, "LET", "i", "0"},
+                                       {F::Diamond, "IF_EXPRESSION", condition.constData(), ""},
+                                       {F::Rectangle, "LET", "s", "s + i"},
+                                       {F::Rectangle, "LET", "i", "i + 1"},
+                                       {F::Parallelogram, "OUTPUT", "s =", "s"},
+                                       {F::Oval, "STOP", "", ""}},
+                                      {{0, 1, ""},
+                                       {1, 2, ""},
+                                       {2, 3, ""},
+                                       {3, 4, "YES"},
+                                       {3, 6, "NO"},
+                                       {4, 5, ""},
+                                       {5, 3, ""},
+                                       {6, 7, ""}});
+    if (!written.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(written));
+        return false;
+    }
+    const QStringList expected{QStringLiteral("s = ") + QString::number(n * (n - 1) / 2)};
+    QList<BenchSample> samples;
+    if (!timeRuns(path, expected, options.repeat, &samples))
+        return false;
+    report.rate(QStringLiteral("engine_let_loop_steps_per_s"),
+                QStringLiteral("(e) engine, the counting loop with LET and IF_EXPRESSION, %1 iterations")
+                    .arg(BenchReport::thousands(n)),
+                samples, double(3 * n), QStringLiteral("steps"));
+    return true;
+}
+
+// (g) a bubble sort of 1,500 numbers with an array, and the same sort in
+// plain CPython (a list and while loops), timed in turn.
+bool bubbleSort(const QDir& dir, const BenchOptions& options, BenchReport& report)
+{
+    using F = BenchFlowText;
+    const QString path = dir.filePath(QStringLiteral("bubble_sort.ztp"));
+    const QString written = writeFlow(
+        path,
+        {{F::Oval, "START", "", ""},                           // 0
+         {F::Rectangle, "LET", "n", "1500"},                   // 1
+         {F::Rectangle, "ARRAY", "a", "n"},                    // 2
+         {F::Rectangle, "LET", "i", "0"},                      // 3
+         {F::Diamond, "IF_EXPRESSION", "i < n", ""},           // 4
+         {F::Rectangle, "LET", "a[i]", "(i * 7919) MOD n"},    // 5
+         {F::Rectangle, "LET", "i", "i + 1"},                  // 6
+         {F::Rectangle, "LET", "last", "n - 1"},               // 7
+         {F::Diamond, "IF_EXPRESSION", "last > 0", ""},        // 8
+         {F::Rectangle, "LET", "j", "0"},                      // 9
+         {F::Diamond, "IF_EXPRESSION", "j < last", ""},        // 10
+         {F::Diamond, "IF_EXPRESSION", "a[j] > a[j + 1]", ""}, // 11
+         {F::Rectangle, "LET", "t", "a[j]"},                   // 12
+         {F::Rectangle, "LET", "a[j]", "a[j + 1]"},            // 13
+         {F::Rectangle, "LET", "a[j + 1]", "t"},               // 14
+         {F::Rectangle, "LET", "j", "j + 1"},                  // 15
+         {F::Rectangle, "LET", "last", "last - 1"},            // 16
+         {F::Parallelogram, "OUTPUT", "first", "a[0]"},        // 17
+         {F::Parallelogram, "OUTPUT", "last", "a[n - 1]"},     // 18
+         {F::Oval, "STOP", "", ""}},                           // 19
+        {{0, 1, ""},      {1, 2, ""},     {2, 3, ""},      {3, 4, ""},     {4, 5, "YES"}, {4, 7, "NO"},
+         {5, 6, ""},      {6, 4, ""},     {7, 8, ""},      {8, 9, "YES"},  {8, 17, "NO"}, {9, 10, ""},
+         {10, 11, "YES"}, {10, 16, "NO"}, {11, 12, "YES"}, {11, 15, "NO"}, {12, 13, ""},  {13, 14, ""},
+         {14, 15, ""},    {15, 10, ""},   {16, 8, ""},     {17, 18, ""},   {18, 19, ""}});
+    if (!written.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(written));
+        return false;
+    }
+    const QString script = dir.filePath(QStringLiteral("bubble_sort.py"));
+    {
+        QFile file(script);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write("n = 1500\n"
+                   "a = [0] * n\n"
+                   "i = 0\n"
+                   "while i < n:\n"
+                   "    a[i] = (i * 7919) % n\n"
+                   "    i = i + 1\n"
+                   "last = n - 1\n"
+                   "while last > 0:\n"
+                   "    j = 0\n"
+                   "    while j < last:\n"
+                   "        if a[j] > a[j + 1]:\n"
+                   "            t = a[j]\n"
+                   "            a[j] = a[j + 1]\n"
+                   "            a[j + 1] = t\n"
+                   "        j = j + 1\n"
+                   "    last = last - 1\n"
+                   "print('first', a[0])\n"
+                   "print('last', a[n - 1])\n");
+    }
+    const QStringList expected{QStringLiteral("first 0"), QStringLiteral("last 1499")};
+    QList<BenchSample> sort;
+    QList<BenchSample> python;
+    for (int run = 0; run < options.repeat; ++run) {
+        if (!timeRuns(path, expected, 1, &sort))
+            return false;
+        QProcess process;
+        BenchStopwatch stopwatch;
+        stopwatch.start();
+        process.start(QStringLiteral("python3"), {script});
+        if (!process.waitForFinished(600000)) {
+            std::fprintf(stderr, "python3 did not run the sort\n");
+            return false;
+        }
+        python << stopwatch.elapsed();
+        const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+        if (printed != expected.join(QLatin1Char('\n')) + QLatin1Char('\n')) {
+            std::fprintf(stderr, "python3 printed %s\n", qPrintable(printed));
+            return false;
+        }
+    }
+    report.time(QStringLiteral("engine_bubble_sort_s"),
+                QStringLiteral("(g) engine, bubble sort of 1,500 numbers with LET and IF_EXPRESSION"), sort);
+    report.time(QStringLiteral("python_bubble_sort_s"),
+                QStringLiteral("(g) CPython, the same sort (whole process), in turn"), python);
+    report.ratio(QStringLiteral("bubble_sort_over_python"),
+                 QStringLiteral("time of the engine's sort / CPython's (target ≤ 1, goal ≤ 0.5)"), sort,
+                 python);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -225,6 +385,10 @@ int main(int argc, char* argv[])
                     samples, 2.0 * double(calls), QStringLiteral("calls+returns"));
     }
     if (wanted("d") && !loadAndSave(folder, options, report))
+        return 1;
+    if (wanted("e") && !expressionLoop(dir, options, report))
+        return 1;
+    if (wanted("g") && !bubbleSort(dir, options, report))
         return 1;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "ActionCode.h"
 #include "BuiltinFunction.h"
 #include "DocumentContext.h"
+#include "Expression.h"
 #include "TextHelpers.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,32 @@ QSet<QString> reachedFrom(const cBlock& start, const Block_Collection& blocks, c
         }
     }
     return reached;
+}
+
+// The first reading error among the block's expressions, or nullptr.
+const ExpressionError* expressionError(const cBlock& block, ActionCode code)
+{
+    static thread_local Expression read[2];
+    switch (code) {
+    case ActionCode::Let:
+        read[0] = Expression::parseTarget(block.zParam1);
+        read[1] = Expression::parse(block.zParam2);
+        break;
+    case ActionCode::IfExpression:
+        read[0] = Expression::parse(block.zParam1);
+        read[1] = Expression();
+        break;
+    case ActionCode::Array:
+        read[0] = Expression::parse(block.zParam2);
+        read[1] = Expression();
+        break;
+    default:
+        return nullptr;
+    }
+    for (const Expression& expression : read)
+        if (expression.hasError())
+            return &expression.error();
+    return nullptr;
 }
 
 } // namespace
@@ -92,6 +119,10 @@ QList<FlowChecker::Problem> FlowChecker::problems(const DocumentContext& context
                        .arg(tag, action));
             continue;
         }
+        // An expression that cannot be read fails when the run reaches it;
+        // the checker says so before any run, in the same words.
+        if (const ExpressionError* error = expressionError(*block, code))
+            report(QCoreApplication::translate("FlowChecker", "Block: %1 - %2").arg(tag, error->message()));
         if (code == ActionCode::Start) {
             for (const auto& line : lines)
                 if (line->sTo() == tag && blocks.findByTag(line->sFrom()))

@@ -1,6 +1,8 @@
 // Starting, stepping and ending a run; the delay, pause and step controls.
 #include "ExecutionEngine.h"
 
+#include "BlockExpressions.h"
+
 #include "EngineFault.h"
 #include "IRunHost.h"
 #include "IShapeWidget.h"

@@ -14,7 +14,9 @@
 
 #include <memory>
 
+class BlockExpressions;
 class cBlock;
+class VariableValue;
 class EngineFault;
 class FlowPlan;
 class IRunHost;
@@ -140,6 +142,42 @@ private:
     bool actionFunction(const BlockPtr& block);
     bool actionWindow(cBlock& block);
     bool actionStop();
+    bool actionLet(const cBlock& block);
+    bool actionIfExpression(const cBlock& block);
+    bool actionArray(const cBlock& block);
+
+    // Expressions and elements (ExecutionEngine_Expressions.cpp). Each
+    // returns false when the block failed: the run has ended with the
+    // block's message, or a fault was thrown for the catch-all.
+    BlockExpressions& expressions();
+    // Reports the evaluator's failure for the block.
+    bool expressionFailed(const cBlock& block);
+    enum class ElementRead { Plain, Element, Failed };
+    // An older action's field 1 to 3 written `name[index]` where `name` is
+    // an array: that element's value. Plain for every other text.
+    ElementRead readElement(const cBlock& block, int field, const QString& text, VariableValue* value);
+    bool isArrayName(const QString& text) const;
+    // An operand of ADD to DIVIDE, of an IF_ comparison: an element, or
+    // the operand as before; a whole array fails as used as a number.
+    bool numericOperand(const cBlock& block, int field, const QString& text, double* number);
+    // A text operand: an element, or the operand as before (an array's
+    // text for an array's name).
+    bool textOperand(const cBlock& block, int field, const QString& text, QString* result);
+    // Stores into an older action's target: an element of an array, or
+    // the variable as before (replacing an array by the value).
+    bool storeInto(const cBlock& block, int field, const QString& target, const VariableValue& value);
+    // A variable's value as a call passes it: an array whole, else the
+    // operand's text as before.
+    VariableValue passedValue(const QString& name) const;
+    // The call stack's typed values (an array passed to or through a call).
+    void pushValue(const VariableValue& value);
+    VariableValue stackedValue(int row);
+    VariableValue popValue();
+    // Stores a whole value under a name: a text as setVar stores it.
+    void setVariable(const QString& name, const VariableValue& value);
+    // Stores the callee's RETURN into the caller's result (a variable or an
+    // element); false when that failed and ended the run.
+    bool storeReturn(const QString& target);
     // Loads the flow a call or return goes into; looks for changed flow
     // files first when other code has run since the last look. In the
     // editor's zero-delay loop the flow is loaded unseen (see
@@ -213,6 +251,7 @@ private:
     QHash<const cBlock*, std::shared_ptr<FlowPlan>> m_plans;
     std::shared_ptr<FlowPlan> m_plan;
     quint64 m_planGeneration = 0;
+    std::unique_ptr<BlockExpressions> m_expressions;
 };
 
 // In the header so that the fast path's loop, which ends every plain step

@@ -17,11 +17,6 @@ namespace {
 
 const QString kParam = QStringLiteral("PARAM");
 
-double operand(const VariableStore& vars, const QString& text)
-{
-    return NumberText::readOperand(vars.ifVarGetValue(text));
-}
-
 } // namespace
 
 void ExecutionEngine::advance()
@@ -73,8 +68,11 @@ bool ExecutionEngine::executeAction(ActionCode code, const BlockPtr& block)
     case ActionCode::Stop:
         return actionStop();
     case ActionCode::Let:
+        return actionLet(*block);
     case ActionCode::IfExpression:
+        return actionIfExpression(*block);
     case ActionCode::Array:
+        return actionArray(*block);
     case ActionCode::Unknown:
         break;
     }
@@ -90,7 +88,7 @@ bool ExecutionEngine::actionStart(const cBlock& block)
     const CallStack& stack = m_context.stack;
     const int argumentRow = stack.SP() + 3;
     if (argumentRow < CallStack::kRows)
-        m_context.vars.setVar(kParam, stack.value(argumentRow));
+        setVariable(kParam, stackedValue(argumentRow));
     else
         m_context.messages.ShowMessage(QCoreApplication::translate(
             "ExecutionEngine", "Wrong function call - cannot read parameters from stack."));
@@ -115,7 +113,8 @@ bool ExecutionEngine::actionInput(const cBlock& block)
         TerminateExecution();
         return false;
     }
-    m_context.vars.setVar(block.zParam2, line);
+    if (!storeInto(block, 2, block.zParam2, VariableValue::fromText(line)))
+        return false;
     advance();
     return true;
 }
@@ -124,12 +123,23 @@ bool ExecutionEngine::actionOutput(const cBlock& block)
 {
     m_host->showConsole();
     QString text;
-    if (block.zParam2.isEmpty())
+    if (block.zParam2.isEmpty()) {
         text = block.zParam1;
-    else if (!block.zParam1.isEmpty())
-        text = block.zParam1 + QLatin1Char(' ') + m_context.vars.getVar(block.zParam2);
-    else
-        text = m_context.vars.getVar(block.zParam2);
+    } else {
+        VariableValue element;
+        QString value;
+        switch (readElement(block, 2, block.zParam2, &element)) {
+        case ElementRead::Failed:
+            return expressionFailed(block);
+        case ElementRead::Element:
+            value = element.text();
+            break;
+        case ElementRead::Plain:
+            value = m_context.vars.getVar(block.zParam2);
+            break;
+        }
+        text = block.zParam1.isEmpty() ? value : block.zParam1 + QLatin1Char(' ') + value;
+    }
     m_context.console.printLine(text, false);
     advance();
     return true;
@@ -152,15 +162,35 @@ bool ExecutionEngine::actionDefinition(const cBlock& block)
         }
         return true;
     }
-    m_context.vars.setVar(block.zParam1, m_context.vars.ifVarGetValue(block.zParam2));
+    VariableValue value;
+    switch (readElement(block, 2, block.zParam2, &value)) {
+    case ElementRead::Failed:
+        return expressionFailed(block);
+    case ElementRead::Element:
+        break;
+    case ElementRead::Plain: {
+        // Naming an array copies it (the copy shares the elements until
+        // one of the two changes).
+        const int column = m_context.vars.FindVar(block.zParam2);
+        if (column > 0 && m_context.vars.isArrayAt(column))
+            value = m_context.vars.valueOf(column);
+        else
+            value = VariableValue::fromText(m_context.vars.ifVarGetValue(block.zParam2));
+        break;
+    }
+    }
+    if (!storeInto(block, 1, block.zParam1, value))
+        return false;
     advance();
     return true;
 }
 
 bool ExecutionEngine::actionCondition(ActionCode code, const cBlock& block)
 {
-    const double a = operand(m_context.vars, block.zParam1);
-    const double b = operand(m_context.vars, block.zParam2);
+    double a = 0;
+    double b = 0;
+    if (!numericOperand(block, 1, block.zParam1, &a) || !numericOperand(block, 2, block.zParam2, &b))
+        return false;
     const bool outcome = conditionHolds(code, a, b);
     static const QString yes = QStringLiteral("YES");
     static const QString no = QStringLiteral("NO");
@@ -170,8 +200,11 @@ bool ExecutionEngine::actionCondition(ActionCode code, const cBlock& block)
 
 bool ExecutionEngine::actionArithmetic(ActionCode code, const cBlock& block)
 {
-    const ArithmeticResult sum =
-        arithmetic(code, operand(m_context.vars, block.zParam1), operand(m_context.vars, block.zParam2));
+    double a = 0;
+    double b = 0;
+    if (!numericOperand(block, 1, block.zParam1, &a) || !numericOperand(block, 2, block.zParam2, &b))
+        return false;
+    const ArithmeticResult sum = arithmetic(code, a, b);
     switch (sum.fault) {
     case ArithmeticFault::None:
         break;
@@ -182,31 +215,43 @@ bool ExecutionEngine::actionArithmetic(ActionCode code, const cBlock& block)
     case ArithmeticFault::InvalidOperation:
         throw EngineFault::invalidOperation();
     }
-    m_context.vars.setVar(block.zParam3, NumberText::format(sum.value));
+    if (!storeInto(block, 3, block.zParam3, VariableValue::fromText(NumberText::format(sum.value))))
+        return false;
     advance();
     return true;
 }
 
 bool ExecutionEngine::actionJoin(const cBlock& block)
 {
-    const QString a = StripQuotes(m_context.vars.ifVarGetValue(block.zParam1));
-    const QString b = StripQuotes(m_context.vars.ifVarGetValue(block.zParam2));
+    QString a;
+    QString b;
+    if (!textOperand(block, 1, block.zParam1, &a) || !textOperand(block, 2, block.zParam2, &b))
+        return false;
+    a = StripQuotes(a);
+    b = StripQuotes(b);
     // A loop that joins a text to itself doubles it at every step; without
     // a bound it would take all the memory there is, and the system would
     // end the program with the user's unsaved flow.
     if (a.size() + b.size() > kMaxTextLength)
         throw EngineFault::outOfStringSpace();
-    m_context.vars.setVar(block.zParam3, a + b);
+    if (!storeInto(block, 3, block.zParam3, VariableValue::fromText(a + b)))
+        return false;
     advance();
     return true;
 }
 
 bool ExecutionEngine::actionComp(const cBlock& block)
 {
-    const QString a = StripQuotes(m_context.vars.ifVarGetValue(block.zParam1));
-    const QString b = StripQuotes(m_context.vars.ifVarGetValue(block.zParam2));
+    QString a;
+    QString b;
+    if (!textOperand(block, 1, block.zParam1, &a) || !textOperand(block, 2, block.zParam2, &b))
+        return false;
+    a = StripQuotes(a);
+    b = StripQuotes(b);
     const int order = a.compare(b, Qt::CaseInsensitive);
-    m_context.vars.setVar(block.zParam3, QString::number(order < 0 ? -1 : order > 0 ? 1 : 0));
+    const QString result = QString::number(order < 0 ? -1 : order > 0 ? 1 : 0);
+    if (!storeInto(block, 3, block.zParam3, VariableValue::fromText(result)))
+        return false;
     advance();
     return true;
 }

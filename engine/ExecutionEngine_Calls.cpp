@@ -1,5 +1,6 @@
 // Calls between flows: the Function and Stop actions and calls from events
 // of the program window.
+#include "BlockExpressions.h"
 #include "Builtins.h"
 #include "EngineFault.h"
 #include "ExecutionEngine.h"
@@ -26,8 +27,20 @@ bool ExecutionEngine::actionFunction(const BlockPtr& block)
         advance();
         return true;
     }
-    c.stack.PUSH(c.vars.ifVarGetValue(kParam));
-    c.stack.PUSH(c.vars.ifVarGetValue(block->zParam2));
+    // The argument: an element, an array (the callee's PARAM is a copy) or
+    // the operand's text as before.
+    VariableValue argument;
+    switch (readElement(*block, 2, block->zParam2, &argument)) {
+    case ElementRead::Failed:
+        return expressionFailed(*block);
+    case ElementRead::Element:
+        break;
+    case ElementRead::Plain:
+        argument = passedValue(block->zParam2);
+        break;
+    }
+    pushValue(passedValue(kParam));
+    pushValue(argument);
     c.stack.PUSH(block->zParam3);
     c.stack.PUSH(GetFileName(c.doc.currentFile));
     if (!m_currentBlock)
@@ -69,12 +82,12 @@ bool ExecutionEngine::actionStop()
     const QString ip = c.stack.POP();
     const QString cs = c.stack.POP();
     const QString returnVariable = c.stack.POP();
-    c.stack.POP(); // the argument
+    popValue(); // the argument
     // The outermost frame's return variable is only a marker: the run that
     // ends there returns into nothing, and the marker is no variable.
     const bool outermost = cs == QLatin1String("CS-OS");
-    if (!returnVariable.isEmpty() && !outermost)
-        c.vars.setVar(returnVariable, c.vars.getVar(QStringLiteral("RETURN")));
+    if (!returnVariable.isEmpty() && !outermost && !storeReturn(returnVariable))
+        return false;
 
     const QLatin1String crlf(kCrLf);
     if (outermost) {
@@ -110,7 +123,34 @@ bool ExecutionEngine::actionStop()
             TerminateExecution();
         }
     }
-    c.vars.setVar(kParam, c.stack.POP());
+    setVariable(kParam, popValue());
+    return true;
+}
+
+bool ExecutionEngine::storeReturn(const QString& target)
+{
+    ZentrelContext& c = m_context;
+    static const QString kReturn = QStringLiteral("RETURN");
+    VariableValue value;
+    const int column = c.vars.FindVar(kReturn);
+    if (column > 0 && c.vars.isArrayAt(column))
+        value = c.vars.valueOf(column);
+    else
+        value = VariableValue::fromText(c.vars.getVar(kReturn));
+    // The result's index is evaluated at the return, in the callee's
+    // variables as they are then.
+    if (target.contains(QLatin1Char(']'))) {
+        const Expression element = Expression::parseElementOperand(target);
+        bool exists = false;
+        if (element.isValid() && expressions().variables().findArray(element.root().text, &exists)) {
+            if (expressions().evaluator().assignValue(element, value))
+                return true;
+            if (m_currentBlock)
+                return expressionFailed(*m_currentBlock);
+            return false;
+        }
+    }
+    setVariable(target, value);
     return true;
 }
 
@@ -159,8 +199,8 @@ void ExecutionEngine::load_function(const QString& name, const QString& argument
         m_otherCodeRan = true;
         if (Builtins::CallBuiltin(c, *m_host, name, argument, QString()))
             return;
-        c.stack.PUSH(c.vars.ifVarGetValue(kParam));
-        c.stack.PUSH(c.vars.ifVarGetValue(argument));
+        pushValue(passedValue(kParam));
+        pushValue(passedValue(argument));
         c.stack.PUSH(QStringLiteral("SUB_RETURN"));
         c.stack.PUSH(GetFileName(c.doc.currentFile));
         if (!m_currentBlock)

@@ -2,6 +2,7 @@
 #include "ExecutionEngine.h"
 
 #include "Arithmetic.h"
+#include "BlockExpressions.h"
 #include "Comparison.h"
 
 #include "FlowPlan.h"
@@ -31,10 +32,13 @@ int columnOf(FlowPlan::Operand& op, const VariableStore& vars)
     return op.column;
 }
 
+// NaN for an array, which the full step reports as used as a number.
 double numberOf(FlowPlan::Operand& op, const VariableStore& vars)
 {
     const int column = columnOf(op, vars);
-    return column < 0 ? op.literal : vars.numberAt(column);
+    if (column < 0)
+        return op.literal;
+    return vars.isArrayAt(column) ? std::nan("") : vars.numberAt(column);
 }
 
 } // namespace
@@ -135,9 +139,24 @@ unsigned ExecutionEngine::runPlannedSteps(unsigned budget)
             case ActionCode::Intersection:
                 next = step.next;
                 break;
+            case ActionCode::Let:
+                // Stored below, after the host has been told, as the full
+                // step stores it.
+                next = step.next;
+                break;
+            case ActionCode::IfExpression: {
+                bool holds = false;
+                // A failure is left to the full step, which reports it.
+                if (!expressions().evaluator().evaluateCondition(step.expression, &holds))
+                    return ran;
+                next = holds ? step.yes : step.no;
+                break;
+            }
             default: {
                 const double a = numberOf(step.a, vars);
                 const double b = numberOf(step.b, vars);
+                if (std::isnan(a) || std::isnan(b))
+                    return ran;
                 next = conditionHolds(step.code, a, b) ? step.yes : step.no;
                 break;
             }
@@ -152,10 +171,16 @@ unsigned ExecutionEngine::runPlannedSteps(unsigned budget)
                 return ran; // the host ended the run
             if (m_counting)
                 ++step.block->runCount;
-            if (step.code == ActionCode::Definition)
+            if (step.code == ActionCode::Let) {
+                if (!expressions().evaluator().assign(step.target, step.expression)) {
+                    expressionFailed(*step.block);
+                    return ran + 1;
+                }
+            } else if (step.code == ActionCode::Definition) {
                 vars.copyValue(source, target);
-            else if (target >= 0)
+            } else if (target >= 0) {
                 vars.setNumberAt(target, result);
+            }
             m_currentBlock = plan->step(next).block;
             ++ran;
             at = next;

@@ -17,8 +17,22 @@ FlowPlan::Operand operand(const QString& text)
     return op;
 }
 
+// An operand or target written with brackets may be an element of an
+// array, which only the full step reads.
+bool namesElement(const cBlock& block)
+{
+    const QLatin1Char bracket('[');
+    return block.zParam1.contains(bracket) || block.zParam2.contains(bracket) ||
+           block.zParam3.contains(bracket);
+}
+
 bool plainAction(ActionCode code, const cBlock& block)
 {
+    // The expression actions read their own brackets.
+    if (code == ActionCode::Let || code == ActionCode::IfExpression)
+        return true;
+    if (namesElement(block))
+        return false;
     switch (code) {
     case ActionCode::IfEqual:
     case ActionCode::IfLess:
@@ -65,6 +79,15 @@ void FlowPlan::prepare(Step& step, const DocumentContext& doc) const
     step.a = operand(block.zParam1);
     step.b = operand(block.zParam2);
     step.result = operand(block.zParam3);
+    if (step.code == ActionCode::Let) {
+        step.target = Expression::parseTarget(block.zParam1);
+        step.expression = Expression::parse(block.zParam2);
+    } else if (step.code == ActionCode::IfExpression) {
+        step.expression = Expression::parse(block.zParam1);
+    }
+    // An expression that cannot be read is reported by the full step.
+    if (step.target.hasError() || step.expression.hasError())
+        step.plain = false;
     const auto successor = [&](const QString& caption) {
         const cLine* line = doc.theLineCollection.followed(block.TagID(), caption);
         if (!line)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Expression.h"
+
 #include "ActionCode.h"
 
 #include <QHash>
@@ -51,6 +53,10 @@ public:
         Operand a;      // parameter 1 (the target of an assignment)
         Operand b;      // parameter 2
         Operand result; // parameter 3, where arithmetic stores
+        // LET's target and expression, IF_EXPRESSION's condition (in
+        // `expression`), read once when the step is decoded.
+        Expression target;
+        Expression expression;
         // The block's texts as decoded: the plan shares them, so any change
         // to the block's own texts gives it other data.
         const QChar* decoded[4] = {};

@@ -868,6 +868,10 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
         <translation>Block: %1 - %2 Verbindungen mit: %3, nur der ersten wird gefolgt</translation>
     </message>
     <message>
+        <source>Block: %1 - %2</source>
+        <translation>Block: %1 - %2</translation>
+    </message>
+    <message>
         <source>Block: %1 - NOT CONNECTED!</source>
         <translation>Block: %1 - NICHT VERBUNDEN!</translation>
     </message>

@@ -868,6 +868,10 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
         <translation>Bloque: %1 - %2 conexiones con: %3, solo se sigue la primera</translation>
     </message>
     <message>
+        <source>Block: %1 - %2</source>
+        <translation>Bloque: %1 - %2</translation>
+    </message>
+    <message>
         <source>Block: %1 - NOT CONNECTED!</source>
         <translation>Bloque: %1 - ¡NO ESTÁ CONECTADO!</translation>
     </message>

@@ -175,6 +175,34 @@ TEST_F(TerminalRun, ErrorsOtherThanStopExitWithOne)
     EXPECT_EQ(err, QStringLiteral("Block: START - not found!\n"));
 }
 
+TEST_F(TerminalRun, ExpressionFailuresEndTheRunWithOne)
+{
+    struct Case {
+        QList<QStringList> steps;
+        const char* message;
+    };
+    // The failing block is id4; whatever came before it has printed.
+    const Case cases[] = {
+        {{{"ARRAY", "a", "3"}, {"LET", "r", "a[3] + 1"}},
+         "Block: id4 - the index 3 is outside the array a of size 3"},
+        {{{"LET", "r", "1"}, {"IF_EXPRESSION", "r = y"}}, "Block: id4 - the variable y is not defined"},
+        {{{"ARRAY", "a", "2"}, {"MULTIPLY", "a", "2", "r"}}, "Block: id4 - the array a is used as a number"},
+        {{{"LET", "t", "\"abc\""}, {"LET", "t[0]", "1"}}, "Block: id4 - t is not an array"},
+        {{{"LET", "r", "1"}, {"LET", "r", "r +* 2"}},
+         "Block: id4 - cannot read the expression at character 4: an operand expected"},
+    };
+    for (const Case& c : cases) {
+        QList<QStringList> steps{{S}, {"OUTPUT", "before"}};
+        steps << c.steps << QStringList{"OUTPUT", "after"} << QStringList{E};
+        EXPECT_EQ(run(steps), 1) << c.message;
+        EXPECT_EQ(out, QStringLiteral("before\n")) << c.message;
+        EXPECT_EQ(err.toStdString(), std::string(c.message) + "\n");
+    }
+    // A fault of arithmetic goes through the catch-all and exits with one too.
+    EXPECT_EQ(run({{S}, {"LET", "r", "5 MOD 0"}, {E}}), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("Error number: 11"))) << err.toStdString();
+}
+
 TEST_F(TerminalRun, SqlRowsAreOneLineEach)
 {
     sqlite3* db = nullptr;

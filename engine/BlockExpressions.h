@@ -1,0 +1,66 @@
+#pragma once
+
+#include "CachedExpression.h"
+#include "ExpressionEvaluator.h"
+#include "StoreExpressionVariables.h"
+
+#include <memory>
+#include <unordered_map>
+
+class cBlock;
+class VariableStore;
+
+// The expressions of the run's blocks, each read at its block's first
+// execution and kept while the block's text stays the same, with the
+// evaluator that runs them against the run's variables.
+//
+// Keyed by the block's address: a block that goes and another that takes
+// its address are told apart by their texts, which CachedExpression
+// compares at every use.
+class BlockExpressions {
+public:
+    explicit BlockExpressions(VariableStore& store);
+
+    // LET's target (zParam1).
+    const Expression& target(const cBlock& block);
+    // LET's and ARRAY's expression (zParam2), IF_EXPRESSION's condition
+    // (zParam1): the block's one expression.
+    const Expression& expression(const cBlock& block, const QString& source);
+    // An older action's operand or target, field 1 to 3, written
+    // `name[index]`; an empty handle for any other text.
+    const Expression& element(const cBlock& block, int field, const QString& source);
+
+    ExpressionEvaluator& evaluator() { return m_evaluator; }
+    IExpressionVariables& variables() { return m_variables; }
+
+    // Forgets every block (a new run).
+    void clear() { m_blocks.clear(); }
+
+    // The call stack holds texts; an array pushed onto it (an argument, the
+    // caller's PARAM) is kept here by its row, beside the abridged text the
+    // Stack window shows, and shares its elements with the variable it came
+    // from until one of them changes.
+    void keepStacked(int row, const VariableValue& array, const QString& shown);
+    // The array kept for the row when the row still shows it, else nullptr.
+    const VariableValue* stacked(int row, const QString& shown) const;
+    void forgetStacked(int row) { m_stacked.erase(row); }
+
+private:
+    struct Entry {
+        CachedExpression target{CachedExpression::Form::Target};
+        CachedExpression expression{CachedExpression::Form::Expression};
+        CachedExpression elements[3]{CachedExpression{CachedExpression::Form::Element},
+                                     CachedExpression{CachedExpression::Form::Element},
+                                     CachedExpression{CachedExpression::Form::Element}};
+    };
+    Entry& entry(const cBlock& block);
+
+    StoreExpressionVariables m_variables;
+    ExpressionEvaluator m_evaluator;
+    std::unordered_map<const cBlock*, std::unique_ptr<Entry>> m_blocks;
+    struct Stacked {
+        VariableValue array;
+        QString shown;
+    };
+    std::unordered_map<int, Stacked> m_stacked;
+};
