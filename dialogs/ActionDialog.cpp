@@ -1,6 +1,7 @@
 #include "ActionDialog.h"
 
 #include "ActionCode.h"
+#include "ExpressionCheck.h"
 #include "GShape.h"
 #include "MultiLineText.h"
 #include "OperatorTable.h"
@@ -8,9 +9,11 @@
 #include "cBlock.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +28,8 @@ const QString kDefinition = actionText(ActionCode::Definition);
 const QString kArithmetic = QStringLiteral("ARITHMETIC");
 const QString kStrings = QStringLiteral("STRINGS");
 const QString kSql = actionText(ActionCode::Sql);
+const QString kLet = actionText(ActionCode::Let);
+const QString kArray = actionText(ActionCode::Array);
 
 QLabel* centredLabel(const QString& text, QWidget* buddy)
 {
@@ -50,7 +55,9 @@ ActionDialog::ActionDialog(RecentValues& recent, QWidget* parent) : BlockDialog(
     createArithmeticPage();
     createStringsPage();
     createSqlPage();
-    cmdOK = createOkButton(false);
+    createFormulaPage();
+    createArrayPage();
+    cmdOK = createOkButton(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
@@ -148,6 +155,7 @@ void ActionDialog::createSqlPage()
     // Tab leaves the box for OK instead of typing a tab character.
     txtSQL->setTabChangesFocus(true);
     MultiLineText::set(*txtSQL, QStringLiteral("SELECT ....\r\n"));
+    txtSQL->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(page);
     auto* form = new QFormLayout;
@@ -158,6 +166,44 @@ void ActionDialog::createSqlPage()
     label->setBuddy(txtSQL);
     layout->addWidget(label);
     layout->addWidget(txtSQL, 1);
+}
+
+void ActionDialog::createFormulaPage()
+{
+    QWidget* page = addPage(tr("Formula"), kLet);
+    cboxLetTarget = createEditableCombo(page, QStringLiteral("cboxLetTarget"));
+    m_letTargetCheck = new ExpressionCheck(*cboxLetTarget, ExpressionCheck::Form::Target, page);
+    cboxLetExpression = createEditableCombo(page, QStringLiteral("cboxLetExpression"));
+    m_letExpressionCheck = new ExpressionCheck(*cboxLetExpression, ExpressionCheck::Form::Expression, page);
+
+    auto* form = new QFormLayout(page);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    addCheckedRow(form, tr("Store in (variable or element):"), cboxLetTarget, m_letTargetCheck);
+    addCheckedRow(form, tr("Expression:"), cboxLetExpression, m_letExpressionCheck);
+}
+
+void ActionDialog::createArrayPage()
+{
+    QWidget* page = addPage(tr("Array"), kArray);
+    cboxArrayName = createEditableCombo(page, QStringLiteral("cboxArrayName"));
+    m_arrayNameCheck = new ExpressionCheck(*cboxArrayName, ExpressionCheck::Form::Name, page);
+    cboxArraySize = createEditableCombo(page, QStringLiteral("cboxArraySize"));
+    m_arraySizeCheck = new ExpressionCheck(*cboxArraySize, ExpressionCheck::Form::Expression, page);
+
+    auto* form = new QFormLayout(page);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    addCheckedRow(form, tr("Array name:"), cboxArrayName, m_arrayNameCheck);
+    addCheckedRow(form, tr("Number of elements:"), cboxArraySize, m_arraySizeCheck);
+    auto* note = new QLabel(tr("Every element starts as 0; the elements are numbered from 0."), page);
+    note->setWordWrap(true);
+    form->addRow(note);
+}
+
+void ActionDialog::addCheckedRow(QFormLayout* form, const QString& caption, QComboBox* box,
+                                 ExpressionCheck* check)
+{
+    form->addRow(caption, box);
+    form->addRow(QString(), check->label());
 }
 
 void ActionDialog::selectPage(const QString& key)
@@ -198,6 +244,14 @@ void ActionDialog::fillFrom(const cBlock& block)
         selectPage(kSql);
         cboxDatabase->setEditText(block.zParam1);
         MultiLineText::set(*txtSQL, block.zParam2);
+    } else if (action == kLet) {
+        selectPage(kLet);
+        cboxLetTarget->setEditText(block.zParam1);
+        cboxLetExpression->setEditText(block.zParam2);
+    } else if (action == kArray) {
+        selectPage(kArray);
+        cboxArrayName->setEditText(block.zParam1);
+        cboxArraySize->setEditText(block.zParam2);
     }
 }
 
@@ -223,6 +277,14 @@ std::optional<BlockAction> ActionDialog::actionValue(const cBlock& current) cons
         action.zAction = kSql;
         action.zParam1 = cboxDatabase->currentText();
         action.zParam2 = MultiLineText::get(*txtSQL);
+    } else if (key == kLet) {
+        action.zAction = kLet;
+        action.zParam1 = cboxLetTarget->currentText();
+        action.zParam2 = cboxLetExpression->currentText();
+    } else if (key == kArray) {
+        action.zAction = kArray;
+        action.zParam1 = cboxArrayName->currentText();
+        action.zParam2 = cboxArraySize->currentText();
     } else {
         return std::nullopt;
     }
@@ -232,7 +294,8 @@ std::optional<BlockAction> ActionDialog::actionValue(const cBlock& current) cons
 void ActionDialog::showEvent(QShowEvent* event)
 {
     BlockDialog::showEvent(event);
-    const QList<QWidget*> firstFields{cboxVarName, cboxOperand1, cboxString1, cboxDatabase};
+    const QList<QWidget*> firstFields{cboxVarName,  cboxOperand1,  cboxString1,
+                                      cboxDatabase, cboxLetTarget, cboxArrayName};
     if (QWidget* first = firstFields.value(m_tabs->currentIndex()))
         first->setFocus(Qt::OtherFocusReason);
 }
@@ -242,15 +305,33 @@ QList<QComboBox*> ActionDialog::nameAndValueBoxes() const
     return {cboxVarName, cboxOperand1, cboxOperand2, cboxResult, cboxString1, cboxString2, cboxStringResult};
 }
 
+QList<QComboBox*> ActionDialog::expressionBoxes() const
+{
+    return {cboxLetTarget, cboxLetExpression, cboxArrayName, cboxArraySize};
+}
+
 void ActionDialog::fillRecentLists()
 {
-    for (QComboBox* box : nameAndValueBoxes())
+    for (QComboBox* box : nameAndValueBoxes() + expressionBoxes())
         recent().fillCombo_var_val(*box);
 }
 
 void ActionDialog::saveRecentValues()
 {
     // The boxes of the pages not chosen are offered too.
-    for (QComboBox* box : nameAndValueBoxes())
+    for (QComboBox* box : nameAndValueBoxes() + expressionBoxes())
         recent().addRecentVarVal(box->currentText());
+}
+
+bool ActionDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtSQL && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & Qt::ControlModifier)) {
+            cmdOK->click();
+            return true;
+        }
+    }
+    return BlockDialog::eventFilter(watched, event);
 }

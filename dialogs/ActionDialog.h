@@ -2,6 +2,7 @@
 
 #include "BlockDialog.h"
 
+class ExpressionCheck;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -9,10 +10,12 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-// "Action": one dialog for four kinds of Action block, one tab page each,
-// keyed "DEFINITION", "ARITHMETIC", "STRINGS" and "SQL". The page showing
-// when OK is pressed decides the action code. OK is not the default button:
-// Enter does not press it.
+// "Action": one dialog for six kinds of Action block, one tab page each,
+// keyed "DEFINITION", "ARITHMETIC", "STRINGS", "SQL", "LET" (a formula) and
+// "ARRAY". The page showing when OK is pressed decides the action code.
+// Enter presses OK in every one-line box; in the SQL box Enter starts a new
+// line and Ctrl+Enter presses OK. The formula and array boxes are read as
+// they are typed, and a mistake is shown beneath its box.
 class ActionDialog : public BlockDialog {
     Q_OBJECT
 public:
@@ -31,6 +34,8 @@ protected:
     void saveRecentValues() override;
     // Puts the caret into the first field of the page shown.
     void showEvent(QShowEvent* event) override;
+    // Ctrl+Enter in the SQL box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // An empty page under a new tab.
@@ -39,6 +44,11 @@ private:
     void createArithmeticPage();
     void createStringsPage();
     void createSqlPage();
+    void createFormulaPage();
+    void createArrayPage();
+    // The box, and its check's line beneath it, as one row of a form.
+    static void addCheckedRow(class QFormLayout* form, const QString& caption, QComboBox* box,
+                              ExpressionCheck* check);
     // Operand 1, operator and operand 2 in a row, the result box centred
     // beneath at half the width.
     static void layOutOperationPage(QWidget* page, const QString& leftCaption, QComboBox* left,
@@ -46,6 +56,8 @@ private:
                                     QComboBox* result);
     // The seven name and value boxes, in the order they are filled and saved.
     QList<QComboBox*> nameAndValueBoxes() const;
+    // The formula and array boxes, offered to the same recent list.
+    QList<QComboBox*> expressionBoxes() const;
 
     QTabWidget* m_tabs = nullptr;
 
@@ -64,6 +76,16 @@ private:
 
     QComboBox* cboxDatabase = nullptr;
     QPlainTextEdit* txtSQL = nullptr;
+
+    QComboBox* cboxLetTarget = nullptr;
+    QComboBox* cboxLetExpression = nullptr;
+    ExpressionCheck* m_letTargetCheck = nullptr;
+    ExpressionCheck* m_letExpressionCheck = nullptr;
+
+    QComboBox* cboxArrayName = nullptr;
+    QComboBox* cboxArraySize = nullptr;
+    ExpressionCheck* m_arrayNameCheck = nullptr;
+    ExpressionCheck* m_arraySizeCheck = nullptr;
 
     QPushButton* cmdOK = nullptr;
 };

@@ -106,6 +106,56 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
         <source>SQL code:</source>
         <translation>SQL-Code:</translation>
     </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Store in (variable or element):</source>
+        <translation>Speichern in (Variable oder Element):</translation>
+    </message>
+    <message>
+        <source>Expression:</source>
+        <translation>Ausdruck:</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>Array name:</source>
+        <translation>Name des Arrays:</translation>
+    </message>
+    <message>
+        <source>Number of elements:</source>
+        <translation>Anzahl der Elemente:</translation>
+    </message>
+    <message>
+        <source>Every element starts as 0; the elements are numbered from 0.</source>
+        <translation>Jedes Element beginnt mit 0; die Elemente werden ab 0 gezählt.</translation>
+    </message>
+</context>
+<context>
+    <name>ArrayElementsModel</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>ArrayElementsWindow</name>
+    <message>
+        <source>Array %1</source>
+        <translation>Array %1</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
 </context>
 <context>
     <name>ArrayValue</name>
@@ -188,6 +238,17 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Add Caption To Line</source>
         <translation>Verbindung beschriften</translation>
+    </message>
+</context>
+<context>
+    <name>ChangedElementsProxy</name>
+    <message>
+        <source>New since the last pause</source>
+        <translation>Neu seit der letzten Pause</translation>
+    </message>
+    <message>
+        <source>Was: </source>
+        <translation>Vorher: </translation>
     </message>
 </context>
 <context>
@@ -442,6 +503,14 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
         <source>Equation</source>
         <translation>Bedingung</translation>
     </message>
+    <message>
+        <source>Compare two values</source>
+        <translation>Zwei Werte vergleichen</translation>
+    </message>
+    <message>
+        <source>Condition as an expression:</source>
+        <translation>Bedingung als Ausdruck:</translation>
+    </message>
 </context>
 <context>
     <name>ExampleFlow</name>
@@ -693,6 +762,17 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>%1 takes %2 arguments</source>
         <translation>%1 braucht %2 Argumente</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionCheck</name>
+    <message>
+        <source>a name expected</source>
+        <translation>Name erwartet</translation>
+    </message>
+    <message>
+        <source>Click to put the cursor at the mistake</source>
+        <translation>Klicken, um den Cursor an den Fehler zu setzen</translation>
     </message>
 </context>
 <context>
@@ -1667,6 +1747,18 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Running</source>
         <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>%1: formula %2 = %3</source>
+        <translation>%1: Formel %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1: array %2 of %3 elements</source>
+        <translation>%1: Array %2 mit %3 Elementen</translation>
+    </message>
+    <message>
+        <source>%1: condition %2</source>
+        <translation>%1: Bedingung %2</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,56 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
         <source>SQL code:</source>
         <translation>Código SQL:</translation>
     </message>
+    <message>
+        <source>Formula</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Store in (variable or element):</source>
+        <translation>Guardar en (variable o elemento):</translation>
+    </message>
+    <message>
+        <source>Expression:</source>
+        <translation>Expresión:</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Arreglo</translation>
+    </message>
+    <message>
+        <source>Array name:</source>
+        <translation>Nombre del arreglo:</translation>
+    </message>
+    <message>
+        <source>Number of elements:</source>
+        <translation>Número de elementos:</translation>
+    </message>
+    <message>
+        <source>Every element starts as 0; the elements are numbered from 0.</source>
+        <translation>Cada elemento empieza en 0; los elementos se numeran desde 0.</translation>
+    </message>
+</context>
+<context>
+    <name>ArrayElementsModel</name>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>ArrayElementsWindow</name>
+    <message>
+        <source>Array %1</source>
+        <translation>Arreglo %1</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
 </context>
 <context>
     <name>ArrayValue</name>
@@ -188,6 +238,17 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Add Caption To Line</source>
         <translation>Poner rótulo a la conexión</translation>
+    </message>
+</context>
+<context>
+    <name>ChangedElementsProxy</name>
+    <message>
+        <source>New since the last pause</source>
+        <translation>Nuevo desde la última pausa</translation>
+    </message>
+    <message>
+        <source>Was: </source>
+        <translation>Antes: </translation>
     </message>
 </context>
 <context>
@@ -442,6 +503,14 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
         <source>Equation</source>
         <translation>Condición</translation>
     </message>
+    <message>
+        <source>Compare two values</source>
+        <translation>Comparar dos valores</translation>
+    </message>
+    <message>
+        <source>Condition as an expression:</source>
+        <translation>Condición como expresión:</translation>
+    </message>
 </context>
 <context>
     <name>ExampleFlow</name>
@@ -693,6 +762,17 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>%1 takes %2 arguments</source>
         <translation>%1 lleva %2 argumentos</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionCheck</name>
+    <message>
+        <source>a name expected</source>
+        <translation>se esperaba un nombre</translation>
+    </message>
+    <message>
+        <source>Click to put the cursor at the mistake</source>
+        <translation>Haz clic para poner el cursor en el error</translation>
     </message>
 </context>
 <context>
@@ -1667,6 +1747,18 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Running</source>
         <translation>En ejecución</translation>
+    </message>
+    <message>
+        <source>%1: formula %2 = %3</source>
+        <translation>%1: fórmula %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1: array %2 of %3 elements</source>
+        <translation>%1: arreglo %2 de %3 elementos</translation>
+    </message>
+    <message>
+        <source>%1: condition %2</source>
+        <translation>%1: condición %2</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,12 @@
 #include "DebugController.h"
 
+#include "ArrayElementsWindow.h"
 #include "BlockWidget.h"
 #include "CallsModel.h"
 #include "CallsWindow.h"
 #include "Canvas.h"
 #include "CanvasSelection.h"
+#include "ChangedElementsProxy.h"
 #include "ChangedValuesProxy.h"
 #include "ChartOverlay.h"
 #include "CoverageLegend.h"
@@ -57,8 +59,14 @@ DebugController::DebugController(MainWindow& window, EditorRunHost& runHost, Zen
     m_changedValues = new ChangedValuesProxy(context.vars, m_changes, this);
     // The Variables window is made when first shown: a hidden grid would
     // still follow every change of the run.
-    connect(&runHost, &EditorRunHost::variablesWindowMade, this,
-            [this](VariablesWindow* grid) { grid->stackProxy(m_changedValues); });
+    connect(&runHost, &EditorRunHost::variablesWindowMade, this, [this](VariablesWindow* grid) {
+        grid->stackProxy(m_changedValues);
+        connect(grid, &VariablesWindow::elementsWindowMade, this, [this](ArrayElementsWindow* elements) {
+            auto* marks = new ChangedElementsProxy(elements->model(), m_changes, elements);
+            elements->stackProxy(marks);
+            m_changedElements.append(marks);
+        });
+    });
 
     window.canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(window.canvas, &QWidget::customContextMenuRequested, this, &DebugController::showBlockMenu);
@@ -77,7 +85,7 @@ DebugController::DebugController(MainWindow& window, EditorRunHost& runHost, Zen
     connect(&m_engine, &ExecutionEngine::runStarted, this, [this] {
         dropVanishedBreakpoints();
         m_changes.reset();
-        m_changedValues->marksChanged();
+        announceMarks();
         m_calls->refresh();
     });
     connect(&m_engine, &ExecutionEngine::controlsChanged, this, &DebugController::onControlsChanged);
@@ -291,9 +299,17 @@ void DebugController::refreshViews()
 void DebugController::onPaused()
 {
     m_changes.pause(m_context.vars);
-    m_changedValues->marksChanged();
+    announceMarks();
     m_calls->refresh();
     refreshViews();
+}
+
+void DebugController::announceMarks()
+{
+    m_changedValues->marksChanged();
+    m_changedElements.removeAll(nullptr);
+    for (ChangedElementsProxy* marks : std::as_const(m_changedElements))
+        marks->marksChanged();
 }
 
 void DebugController::onRunFinished()
@@ -312,6 +328,6 @@ void DebugController::onControlsChanged()
     // run goes on.
     if (going && m_changes.changedCount() > 0) {
         m_changes.clearMarks();
-        m_changedValues->marksChanged();
+        announceMarks();
     }
 }

@@ -8,6 +8,7 @@
 
 class CallsModel;
 class CallsWindow;
+class ChangedElementsProxy;
 class ChangedValuesProxy;
 class ChartOverlay;
 class CoverageLegend;
@@ -70,6 +71,8 @@ private:
     void onPaused();
     void onRunFinished();
     void onControlsChanged();
+    // The marks of changed values changed: the grids ask again.
+    void announceMarks();
 
     MainWindow& m_window;
     // Entries turned off while a run waits for input.
@@ -83,6 +86,8 @@ private:
     CallsModel* m_calls = nullptr;
     QPointer<CallsWindow> m_callsWindow;
     ChangedValuesProxy* m_changedValues = nullptr;
+    // One for each array's element window; a window deleted takes its own.
+    QList<QPointer<ChangedElementsProxy>> m_changedElements;
     VariableChanges m_changes;
     bool m_coverageShown = false;
     bool m_wasRunning = false;

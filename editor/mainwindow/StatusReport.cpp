@@ -1,5 +1,6 @@
 #include "StatusReport.h"
 
+#include "ActionCode.h"
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "ExecutionEngine.h"
@@ -41,6 +42,19 @@ StatusReport::StatusReport(MainWindow& window, ZentrelContext& context, Executio
 
 QString StatusReport::describe(const cBlock& block)
 {
+    // The expression actions are named in words: their codes mean little to
+    // a beginner, and the expression reads best whole.
+    const QString tag = block.TagID();
+    switch (actionCodeOf(block.zAction)) {
+    case ActionCode::Let:
+        return tr("%1: formula %2 = %3").arg(tag, block.zParam1, block.zParam2);
+    case ActionCode::Array:
+        return tr("%1: array %2 of %3 elements").arg(tag, block.zParam1, block.zParam2);
+    case ActionCode::IfExpression:
+        return tr("%1: condition %2").arg(tag, block.zParam1);
+    default:
+        break;
+    }
     QStringList fields;
     for (const QString& field : {block.zParam1, block.zParam2, block.zParam3})
         if (!field.isEmpty())

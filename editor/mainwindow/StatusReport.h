@@ -21,7 +21,8 @@ public:
     StatusReport(MainWindow& window, ZentrelContext& context, ExecutionEngine& engine);
 
     QString text() const { return m_text; }
-    // "id3: IF_LESS i, 3": the identifier, the action and its fields.
+    // "id3: IF_LESS i, 3": the identifier, the action and its fields; the
+    // expression actions in words ("id4: formula x = a + 1").
     static QString describe(const cBlock& block);
 
 public slots:

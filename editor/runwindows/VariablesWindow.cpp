@@ -1,8 +1,10 @@
 #include "VariablesWindow.h"
 
+#include "ArrayElementsWindow.h"
 #include "VariableStore.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -27,6 +29,36 @@ VariablesWindow::VariablesWindow(VariableStore& store, QWidget* owner)
     connect(&store, &QAbstractItemModel::modelReset, this,
             [this] { markColumns(0, m_store.columnTotal() - 1); });
     markColumns(0, store.columnTotal() - 1);
+
+    // The double-click itself is watched, not the view's doubleClicked: a
+    // value cell is opened whichever cell the first click chose.
+    table()->viewport()->installEventFilter(this);
+}
+
+bool VariablesWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table()->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // The grid's proxies keep the store's columns.
+        const QModelIndex index = table()->indexAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && index.row() == VariableStore::ValueRow)
+            showElements(index.column());
+    }
+    return GridWindow::eventFilter(watched, event);
+}
+
+ArrayElementsWindow* VariablesWindow::showElements(int column)
+{
+    if (column <= 0 || column >= m_store.columnTotal() || !m_store.isArrayAt(column))
+        return nullptr;
+    const QString name = m_store.nameAt(column);
+    QPointer<ArrayElementsWindow>& window = m_elementWindows[name.toCaseFolded()];
+    if (!window) {
+        window = new ArrayElementsWindow(m_store, name, this);
+        emit elementsWindowMade(window);
+    }
+    window->present();
+    return window;
 }
 
 void VariablesWindow::markColumns(int first, int last)

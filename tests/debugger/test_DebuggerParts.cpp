@@ -67,4 +67,47 @@ TEST(VariableChanges, MarksChangedAndNewVariablesFromTheSecondPauseOn)
     EXPECT_EQ(changes.changedCount(), 0);
 }
 
+// Arrays are compared by the elements they share, never by their text: a 10
+// million element array at every pause would otherwise be made into text.
+TEST(VariableChanges, AnArrayIsChangedWhenAnElementWasWrittenOrTheArrayReplaced)
+{
+    MessageLog log;
+    VariableStore vars(log);
+    VariableChanges changes;
+    vars.setValue("big", VariableValue::fromArray(ArrayValue(10'000'000)));
+    vars.setValue("small", VariableValue::fromArray(ArrayValue(3)));
+    vars.setValue("other", VariableValue::fromArray(ArrayValue(2)));
+    changes.pause(vars);
+
+    // Untouched since the last pause: unchanged, however large.
+    changes.pause(vars);
+    EXPECT_EQ(changes.changedCount(), 0);
+
+    vars.setElementAt(vars.FindVar("small"), 1, VariableValue::fromText("7"));
+    vars.setValue("other", VariableValue::fromText("x"));
+    changes.pause(vars);
+    EXPECT_FALSE(changes.isChanged("big"));
+    ASSERT_TRUE(changes.isChanged("small"));
+    EXPECT_FALSE(changes.isNew("small"));
+    // The value before keeps the old elements, and the tooltip shows it abridged.
+    const VariableValue before = changes.oldValueOf("small");
+    ASSERT_TRUE(before.isArray());
+    EXPECT_EQ(before.array().elementText(1), "0");
+    EXPECT_EQ(vars.arrayAt(vars.FindVar("small"))->elementText(1), "7");
+    EXPECT_EQ(changes.oldValue("small"), "[0, 0, 0]");
+    ASSERT_TRUE(changes.isChanged("other"));
+    EXPECT_EQ(changes.oldValue("other"), "[0, 0]");
+
+    // An array taking a text's place is a change, and the big one's tooltip
+    // is abridged.
+    vars.setValue("other", VariableValue::fromArray(ArrayValue(1)));
+    vars.setElementAt(vars.FindVar("big"), 0, VariableValue::fromText("5"));
+    changes.pause(vars);
+    EXPECT_EQ(changes.oldValue("other"), "x");
+    ASSERT_TRUE(changes.isChanged("big"));
+    EXPECT_TRUE(changes.oldValue("big").endsWith(QString::fromUtf8("… 10000000 elements]")));
+    EXPECT_LT(changes.oldValue("big").size(), 80);
+    EXPECT_FALSE(changes.isChanged("small"));
+}
+
 } // namespace

@@ -21,7 +21,9 @@ private slots:
     void freshDialogShowsTheDefinitionPageAndFirstOperators();
     void okWritesThePageShown_data();
     void okWritesThePageShown();
-    void enterDoesNotPressOk();
+    void enterInAOneLineBoxPressesOk_data();
+    void enterInAOneLineBoxPressesOk();
+    void enterInTheSqlBoxIsANewLineAndCtrlEnterPressesOk();
     void okOffersAllSevenBoxesToTheRecentList();
     void textsAreStoredAsTyped();
     void multiLineSqlKeepsItsLineBreaks();
@@ -36,11 +38,11 @@ void TestActionDialog::freshDialogShowsTheDefinitionPageAndFirstOperators()
         auto& action = static_cast<ActionDialog&>(dialog);
         QCOMPARE(dialog.windowTitle(), QString("Action"));
         QTabBar* tabs = child<QTabWidget>(dialog, "tabActions").tabBar();
-        QCOMPARE(tabs->count(), 4);
-        const QStringList captions{"Definition", "Arithmetic Operation", "String Operations",
-                                   "SQL operation"};
-        const QStringList keys{"DEFINITION", "ARITHMETIC", "STRINGS", "SQL"};
-        for (int i = 0; i < 4; ++i) {
+        QCOMPARE(tabs->count(), 6);
+        const QStringList captions{
+            "Definition", "Arithmetic Operation", "String Operations", "SQL operation", "Formula", "Array"};
+        const QStringList keys{"DEFINITION", "ARITHMETIC", "STRINGS", "SQL", "LET", "ARRAY"};
+        for (int i = 0; i < 6; ++i) {
             QCOMPARE(tabs->tabText(i), captions.at(i));
             QCOMPARE(tabs->tabData(i).toString(), keys.at(i));
         }
@@ -59,8 +61,7 @@ void TestActionDialog::freshDialogShowsTheDefinitionPageAndFirstOperators()
 
         const auto& ok = child<QPushButton>(dialog, "cmdOK");
         QCOMPARE(ok.text(), QString("OK"));
-        QVERIFY(!ok.isDefault());
-        QVERIFY(!ok.autoDefault());
+        QVERIFY(ok.isDefault());
         dialog.close();
     });
     QVERIFY(!h->dialogs.placeAction(block));
@@ -146,24 +147,77 @@ void TestActionDialog::okWritesThePageShown()
     QVERIFY(!h->dialogs.dialog(BlockDialogs::Kind::Action).isVisible());
 }
 
-void TestActionDialog::enterDoesNotPressOk()
+void TestActionDialog::enterInAOneLineBoxPressesOk_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("name") << "Definition"
+                          << "cboxVarName"
+                          << "DEFINITION";
+    QTest::newRow("value") << "Definition"
+                           << "txtVarValue"
+                           << "DEFINITION";
+    QTest::newRow("operand") << "Arithmetic Operation"
+                             << "cboxOperand2"
+                             << "ADD";
+    QTest::newRow("string result") << "String Operations"
+                                   << "cboxStringResult"
+                                   << "JOIN";
+    QTest::newRow("database") << "SQL operation"
+                              << "cboxDatabase"
+                              << "SQL";
+    QTest::newRow("formula target") << "Formula"
+                                    << "cboxLetTarget"
+                                    << "LET";
+    QTest::newRow("formula") << "Formula"
+                             << "cboxLetExpression"
+                             << "LET";
+    QTest::newRow("array name") << "Array"
+                                << "cboxArrayName"
+                                << "ARRAY";
+    QTest::newRow("array size") << "Array"
+                                << "cboxArraySize"
+                                << "ARRAY";
+}
+
+void TestActionDialog::enterInAOneLineBoxPressesOk()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, box);
+    QFETCH(QString, action);
+    cBlock& block = h->addBlock(0, 70, 30);
+    ModalDriver::whenShown([&](QDialog& dialog) {
+        UserInput::chooseTab(child<QTabWidget>(dialog, "tabActions"), tab);
+        auto& field = child<QWidget>(dialog, box.toLatin1().constData());
+        UserInput::type(field, "a");
+        UserInput::pressEnter(field);
+        QVERIFY(!dialog.isVisible());
+        // Enter did not slip the text into the box's own list.
+        if (auto* combo = qobject_cast<QComboBox*>(&field))
+            QCOMPARE(combo->findText("a"), -1);
+    });
+    QVERIFY(h->dialogs.placeAction(block));
+    QCOMPARE(block.zAction, action);
+}
+
+void TestActionDialog::enterInTheSqlBoxIsANewLineAndCtrlEnterPressesOk()
 {
     cBlock& block = h->addBlock(0, 70, 30);
     ModalDriver::whenShown([](QDialog& dialog) {
-        auto& name = child<QComboBox>(dialog, "cboxVarName");
-        UserInput::type(name, "a");
-        UserInput::pressEnter(name);
-        UserInput::type(child<QLineEdit>(dialog, "txtVarValue"), "1");
-        UserInput::pressEnter(child<QLineEdit>(dialog, "txtVarValue"));
+        UserInput::chooseTab(child<QTabWidget>(dialog, "tabActions"), "SQL operation");
+        auto& sql = child<QPlainTextEdit>(dialog, "txtSQL");
+        UserInput::type(sql, "SELECT *");
+        QTest::keyClick(&sql, Qt::Key_Return);
+        QTest::keyClicks(&sql, "FROM t");
         QVERIFY(dialog.isVisible());
-        // Enter did not slip the text into the box's own list either.
-        QCOMPARE(name.count(), 0);
-        UserInput::clickOk(dialog);
+        QCOMPARE(sql.toPlainText(), QString("SELECT *\nFROM t"));
+        QTest::keyClick(&sql, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(!dialog.isVisible());
     });
     QVERIFY(h->dialogs.placeAction(block));
-    QCOMPARE(block.zAction, QString("DEFINITION"));
-    QCOMPARE(block.zParam1, QString("a"));
-    QCOMPARE(block.zParam2, QString("1"));
+    QCOMPARE(block.zAction, QString("SQL"));
+    QCOMPARE(block.zParam2, QString("SELECT *\r\nFROM t"));
 }
 
 void TestActionDialog::okOffersAllSevenBoxesToTheRecentList()

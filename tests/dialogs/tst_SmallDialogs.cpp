@@ -41,11 +41,12 @@ void TestSmallDialogs::titlesLabelsAndDefaultButton_data()
     QTest::addColumn<bool>("okIsDefault");
 
     using Kind = BlockDialogs::Kind;
-    QTest::newRow("action") << Kind::Action << "Action"
-                            << QStringList{"Variable name:", "Value:",           "Operand 1", "operation",
-                                           "Operand 2",      "Store result in:", "String 1",  "String 2",
-                                           "data base:",     "SQL code:"}
-                            << false;
+    QTest::newRow("action")
+        << Kind::Action << "Action"
+        << QStringList{"Variable name:",   "Value:",      "Operand 1",          "operation",  "Operand 2",
+                       "Store result in:", "String 1",    "String 2",           "data base:", "SQL code:",
+                       "Expression:",      "Array name:", "Number of elements:"}
+        << true;
     QTest::newRow("equation") << Kind::Equation << "Equation" << QStringList{} << true;
     QTest::newRow("input") << Kind::Input << "Input" << QStringList{"Message:", "Variable Name:"} << true;
     QTest::newRow("output") << Kind::Output << "Output" << QStringList{"Message:", "Variable Name:"} << true;
@@ -85,8 +86,8 @@ void TestSmallDialogs::tabOrderRunsDownTheDialog_data()
 
     using Kind = BlockDialogs::Kind;
     QTest::newRow("equation") << Kind::Equation
-                              << QStringList{"cboxOperand1", "cboxOperation", "cboxOperand2", "cmdOK",
-                                             "cboxOperand1"};
+                              << QStringList{"cboxOperand1",  "cboxOperation", "cboxOperand2",
+                                             "cboxCondition", "cmdOK",         "cboxOperand1"};
     QTest::newRow("input") << Kind::Input << QStringList{"txtText", "cboxVarName", "cmdOK", "txtText"};
     QTest::newRow("output") << Kind::Output << QStringList{"txtText", "cboxVarName", "cmdOK", "txtText"};
     QTest::newRow("function") << Kind::Function

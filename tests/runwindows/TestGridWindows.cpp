@@ -1,5 +1,7 @@
 #include "TestGridWindows.h"
 
+#include "ArrayElementsModel.h"
+#include "ArrayElementsWindow.h"
 #include "ChangeCoalescingProxy.h"
 #include "StackWindow.h"
 #include "VariablesWindow.h"
@@ -108,6 +110,83 @@ void TestGridWindows::variablesShowStoreCells()
     context.vars.clearVars();
     QCOMPARE(window.table()->model()->columnCount(), 2);
     QCOMPARE(cell(window, 0, 1), QStringLiteral("RETURN"));
+}
+
+void TestGridWindows::arrayCellIsAbridged()
+{
+    ZentrelContext context;
+    VariablesWindow window(context.vars);
+    context.vars.setValue(QStringLiteral("big"), VariableValue::fromArray(ArrayValue(10'000'000)));
+    context.vars.setElementAt(2, 1, VariableValue::fromText(QStringLiteral("3.5")));
+    context.vars.setValue(QStringLiteral("few"), VariableValue::fromArray(ArrayValue(3)));
+    context.vars.setElementAt(3, 2, VariableValue::fromText(QStringLiteral("x")));
+
+    const QString big = cell(window, VariableStore::ValueRow, 2);
+    QVERIFY2(big.startsWith(QStringLiteral("[0, 3.5, 0, ")), qPrintable(big));
+    QVERIFY2(big.endsWith(QString::fromUtf8(", … 10000000 elements]")), qPrintable(big));
+    QVERIFY(big.size() < 80);
+    // A small array is shown whole.
+    QCOMPARE(cell(window, VariableStore::ValueRow, 3), QStringLiteral("[0, 0, x]"));
+
+    // The column is sized on the abridged text, not on the whole array.
+    window.show();
+    window.refreshNow();
+    QCOMPARE(window.table()->columnWidth(2), VariablesWindow::kMaximumColumnWidth);
+}
+
+void TestGridWindows::doubleClickOnAnArrayListsItsElements()
+{
+    ZentrelContext context;
+    VariablesWindow window(context.vars);
+    context.vars.setVar(QStringLiteral("n"), QStringLiteral("5"));
+    context.vars.setValue(QStringLiteral("list"), VariableValue::fromArray(ArrayValue(1'000'000)));
+    context.vars.setElementAt(3, 2, VariableValue::fromText(QStringLiteral("3.5")));
+    QSignalSpy made(&window, &VariablesWindow::elementsWindowMade);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.refreshNow();
+
+    const auto doubleClick = [&](int column) {
+        QTableView* table = window.table();
+        const QRect rect = table->visualRect(table->model()->index(VariableStore::ValueRow, column));
+        QVERIFY(table->viewport()->rect().contains(rect.center()));
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+    };
+    doubleClick(3);
+    QCOMPARE(made.count(), 1);
+    auto* elements = made.at(0).at(0).value<ArrayElementsWindow*>();
+    QVERIFY(elements && elements->isVisible());
+    QCOMPARE(elements->windowTitle(), QStringLiteral("Array list"));
+    QCOMPARE(elements->arrayName(), QStringLiteral("list"));
+    const QAbstractItemModel* model = elements->table()->model();
+    QCOMPARE(model->rowCount(), 1'000'001);
+    QCOMPARE(cell(*elements, 0, 0), QStringLiteral("Index"));
+    QCOMPARE(cell(*elements, 0, 1), QStringLiteral("Value"));
+    QCOMPARE(cell(*elements, 3, 0), QStringLiteral("2"));
+    QCOMPARE(cell(*elements, 3, 1), QStringLiteral("3.5"));
+    QCOMPARE(cell(*elements, 1'000'000, 0), QStringLiteral("999999"));
+    QCOMPARE(cell(*elements, 1'000'000, 1), QStringLiteral("0"));
+    // The index column is a heading column.
+    QVERIFY(model->data(model->index(3, 0), Qt::BackgroundRole).isValid());
+    // A plain variable has no elements.
+    QVERIFY(!window.showElements(2));
+    QCOMPARE(made.count(), 1);
+
+    // It follows the run: a written element, then a smaller array.
+    context.vars.setElementAt(3, 0, VariableValue::fromNumber(42));
+    QCOMPARE(cell(*elements, 1, 1), QStringLiteral("42"));
+    context.vars.setValue(QStringLiteral("LIST"), VariableValue::fromArray(ArrayValue(2)));
+    QCOMPARE(model->rowCount(), 3);
+    context.vars.setVar(QStringLiteral("list"), QStringLiteral("text"));
+    QCOMPARE(model->rowCount(), 1);
+
+    // A second double-click raises the same window.
+    context.vars.setValue(QStringLiteral("list"), VariableValue::fromArray(ArrayValue(4)));
+    elements->hide();
+    doubleClick(3);
+    QCOMPARE(made.count(), 1);
+    QVERIFY(elements->isVisible());
+    QCOMPARE(model->rowCount(), 5);
 }
 
 void TestGridWindows::variableColumnsFitTheirText()

@@ -13,6 +13,8 @@ private slots:
     void variablesShowStoreCells();
     void variableColumnsFitTheirText();
     void variableWidthsWaitForRefresh();
+    void arrayCellIsAbridged();
+    void doubleClickOnAnArrayListsItsElements();
 
     void stackShowsRowsAndMarker();
     void stackFollowsStackPointer();

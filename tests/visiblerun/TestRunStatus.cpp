@@ -65,6 +65,8 @@ private slots:
     void statusFollowsARunWithInput();
     void statusShowsPauseAndHowARunEnded();
     void statusNamesTheBlockWithNoRun();
+    void expressionActionsAreNamedInWords_data();
+    void expressionActionsAreNamedInWords();
     void consoleIsOwnedAndBroughtUp();
     void runWindowsOpenBesideTheEditor();
     void placeBesideEditor_data();
@@ -179,6 +181,35 @@ void TestRunStatus::statusNamesTheBlockWithNoRun()
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(window.canvas, &leave);
     QCOMPARE(status(), StatusReport::describe(*input));
+}
+
+void TestRunStatus::expressionActionsAreNamedInWords_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("params");
+    QTest::addColumn<QString>("described");
+    QTest::newRow("LET") << "LET" << QStringList{"a[i]", "a[i] * 2"} << "id7: formula a[i] = a[i] * 2";
+    QTest::newRow("ARRAY") << "ARRAY" << QStringList{"list", "n + 1"} << "id7: array list of n + 1 elements";
+    QTest::newRow("IF_EXPRESSION") << "IF_EXPRESSION" << QStringList{"x MOD 2 = 0"}
+                                   << "id7: condition x MOD 2 = 0";
+    // A "%" in a field is the user's text, never a place holder.
+    QTest::newRow("percent") << "LET" << QStringList{"p", "\"%1\" & q"} << "id7: formula p = \"%1\" & q";
+    // The older actions are named as before.
+    QTest::newRow("ADD") << "ADD" << QStringList{"a", "1", "b"} << "id7: ADD a, 1, b";
+}
+
+void TestRunStatus::expressionActionsAreNamedInWords()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, params);
+    QFETCH(QString, described);
+    cBlock block;
+    block.setTagID(QStringLiteral("id7"));
+    block.zAction = action;
+    block.zParam1 = params.value(0);
+    block.zParam2 = params.value(1);
+    block.zParam3 = params.value(2);
+    QCOMPARE(StatusReport::describe(block), described);
 }
 
 void TestRunStatus::consoleIsOwnedAndBroughtUp()

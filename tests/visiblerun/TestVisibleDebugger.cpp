@@ -3,11 +3,14 @@
 // meets them.
 #include "VisibleRunFixture.h"
 
+#include "ArrayElementsWindow.h"
 #include "BgrColor.h"
 #include "BlockWidget.h"
+#include "CallStack.h"
 #include "CallsModel.h"
 #include "CallsWindow.h"
 #include "Canvas.h"
+#include "ChangedValuesProxy.h"
 #include "ChartOverlay.h"
 #include "DebugController.h"
 #include "EditorRunHost.h"
@@ -22,6 +25,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTest>
@@ -61,6 +65,7 @@ private slots:
 
     void breakpointPausesZeroDelayRunAtItsBlock();
     void changedValuesAndCallsAtEachPause();
+    void arraysAreAbridgedAndTheirChangedElementsMarked();
     void coverageTintsEveryFlowThatRan();
     void breakpointsComeBackAndVanishedBlocksAreDropped();
 
@@ -206,6 +211,59 @@ void TestVisibleDebugger::changedValuesAndCallsAtEachPause()
     debug().actRun->trigger();
     QVERIFY(!engine().runInProgress());
     QVERIFY(!cell("n", Qt::BackgroundRole).isValid());
+}
+
+void TestVisibleDebugger::arraysAreAbridgedAndTheirChangedElementsMarked()
+{
+    // main.ztp passes an array of 5000 to show.ztp, which changes its copy.
+    FlowText::straight(
+        {{S}, {"ARRAY", "a", "5000"}, {"LET", "a[1]", "7"}, {"FUNCTION", "show", "a", "r"}, {E}})
+        .writeTo(m_flows->path(), "main.ztp");
+    FlowText::straight({{S}, {"LET", "x", "LEN(PARAM)"}, {"LET", "PARAM[2]", "9"}, {E}})
+        .writeTo(m_flows->path(), "show.ztp");
+    debug().debugger().breakpoints().toggle(m_flows->filePath("show.ztp"), "id3");
+    debug().debugger().breakpoints().toggle(m_flows->filePath("show.ztp"), "id4");
+    QVERIFY(open("main.ztp"));
+    f().setDelay(0);
+    VariablesWindow* variables = f().runHost->variablesWindow();
+    variables->present();
+    debug().actRun->trigger();
+    QCOMPARE(pausedAt(), QStringLiteral("show.ztp id3"));
+
+    // The grid, the Calls window and the stack show the array abridged.
+    const int param = f().context.vars.FindVar(QStringLiteral("PARAM"));
+    QVERIFY(param > 0);
+    const QAbstractItemModel* grid = variables->table()->model();
+    const QString cell = grid->index(1, param).data().toString();
+    QVERIFY2(cell.startsWith(QStringLiteral("[0, 7, 0, ")) &&
+                 cell.endsWith(QString::fromUtf8("… 5000 elements]")),
+             qPrintable(cell));
+    CallsModel& calls = debug().callsModel();
+    QCOMPARE(calls.index(calls.rowCount() - 1, CallsModel::ParamColumn).data().toString(), cell);
+    bool stacked = false;
+    for (int row = 0; row < CallStack::kRows; ++row)
+        stacked = stacked || f().context.stack.value(row) == cell;
+    QVERIFY(stacked);
+
+    // The element window lists the copy, and the next pause marks the one
+    // element that changed.
+    ArrayElementsWindow* elements = variables->showElements(param);
+    QVERIFY(elements && elements->isVisible());
+    const QAbstractItemModel* list = elements->table()->model();
+    QCOMPARE(list->rowCount(), 5001);
+    QCOMPARE(list->index(2, 1).data().toString(), QStringLiteral("7"));
+    debug().actRun->trigger();
+    QCOMPARE(pausedAt(), QStringLiteral("show.ztp id4"));
+    QCOMPARE(list->index(3, 1).data().toString(), QStringLiteral("9"));
+    QCOMPARE(list->index(3, 1).data(Qt::BackgroundRole).value<QColor>(), ChangedValuesProxy::kChangedColor);
+    QCOMPARE(list->index(3, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Was: 0"));
+    for (int row : {1, 2, 4, 5000})
+        QVERIFY2(!list->index(row, 1).data(Qt::BackgroundRole).isValid(), qPrintable(QString::number(row)));
+
+    // The caller's array is its own: its element 2 is still 0.
+    debug().actRun->trigger();
+    QVERIFY(!engine().runInProgress());
+    QCOMPARE(f().context.vars.arrayAt(f().context.vars.FindVar("a"))->elementText(2), QStringLiteral("0"));
 }
 
 void TestVisibleDebugger::coverageTintsEveryFlowThatRan()
