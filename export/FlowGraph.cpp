@@ -106,6 +106,7 @@ bool FlowGraph::load(const QString& path)
         case ActionCode::IfGreater:
         case ActionCode::IfGreaterEqual:
         case ActionCode::IfLessEqual:
+        case ActionCode::IfExpression:
             next << target(tag, QStringLiteral("YES"));
             next << target(tag, QStringLiteral("NO"));
             break;

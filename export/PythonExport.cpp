@@ -1,5 +1,6 @@
 #include "PythonExport.h"
 
+#include "Expression.h"
 #include "FlowGraph.h"
 #include "PythonFlowWriter.h"
 #include "PythonNames.h"
@@ -111,6 +112,8 @@ Result makeProgram(const QString& flowPath)
     // The callee of each call, by calling flow and written name.
     QHash<QString, int> callees;
     QSet<QString> variables{QString(), QStringLiteral("return"), QStringLiteral("param")};
+    // Arrays exist at run time only where some flow makes one.
+    bool arrays = false;
     auto collect = [&](std::size_t i) {
         if (!flows[i]->loaded)
             return;
@@ -126,6 +129,16 @@ Result makeProgram(const QString& flowPath)
                 break;
             case ActionCode::Definition:
                 variables.insert(node.p1.toCaseFolded());
+                break;
+            case ActionCode::Let: {
+                const Expression target = Expression::parseTarget(node.p1);
+                if (target.isValid())
+                    variables.insert(target.root().text.toCaseFolded());
+                break;
+            }
+            case ActionCode::Array:
+                variables.insert(node.p1.trimmed().toCaseFolded());
+                arrays = true;
                 break;
             case ActionCode::Start:
                 for (const QString& local : node.p1.split(QLatin1Char(',')))
@@ -245,6 +258,7 @@ Result makeProgram(const QString& flowPath)
             return callee;
         };
         PythonFlowWriter writer(graph, variables, lookup);
+        writer.setArrays(arrays);
         if (returnsByStack)
             writer.setReturnTable(flow.function + QStringLiteral("__returns"));
         const QStringList structured = writer.write(flow.function);

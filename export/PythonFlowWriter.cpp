@@ -1,8 +1,11 @@
 #include "PythonFlowWriter.h"
 
 #include "BuiltinFunction.h"
+#include "PythonExpressionWriter.h"
 #include "PythonNames.h"
 #include "WindowStatement.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -109,6 +112,29 @@ QString headTest(const QStringList& body, int indent)
     if (condition.startsWith(QStringLiteral("not ")))
         return condition.mid(4);
     return QStringLiteral("not ") + condition;
+}
+
+// What a block says when its expression cannot be read, as the run says it
+// when the block is reached.
+QString unreadable(const Expression& expression)
+{
+    if (expression.hasError())
+        return expression.error().message();
+    return ExpressionError{1, 0, QCoreApplication::translate("Expression", "the expression is empty")}
+        .message();
+}
+
+QString failure(const QString& tag, const Expression& expression)
+{
+    return QStringLiteral("halt(") +
+           PythonNames::literal(QStringLiteral("Block: ") + tag + QStringLiteral(" - ") +
+                                unreadable(expression)) +
+           QLatin1Char(')');
+}
+
+QString at(const QString& tag)
+{
+    return QStringLiteral("_where[0] = ") + PythonNames::literal(tag);
 }
 
 QStringList sorted(const QSet<QString>& set)
@@ -287,6 +313,14 @@ QString PythonFlowWriter::operand(const QString& text) const
 
 QString PythonFlowWriter::condition(const FlowGraph::Node& node) const
 {
+    if (node.code == ActionCode::IfExpression) {
+        const Expression expression = Expression::parse(node.p1);
+        // A condition that cannot be read ends the run before its test.
+        if (!expression.isValid())
+            return QStringLiteral("True");
+        return QStringLiteral("(at(") + PythonNames::literal(node.tag) + QStringLiteral(") and ") +
+               PythonExpressionWriter(expression).truth() + QLatin1Char(')');
+    }
     QString function;
     switch (node.code) {
     case ActionCode::IfEqual:
@@ -305,8 +339,100 @@ QString PythonFlowWriter::condition(const FlowGraph::Node& node) const
         function = QStringLiteral("less_equal");
         break;
     }
+    if (m_arrays)
+        return QStringLiteral("(at(") + PythonNames::literal(node.tag) + QStringLiteral(") and ") + function +
+               QLatin1Char('(') + numeric(node.p1) + QStringLiteral(", ") + numeric(node.p2) +
+               QStringLiteral("))");
     return function + QLatin1Char('(') + operand(node.p1) + QStringLiteral(", ") + operand(node.p2) +
            QLatin1Char(')');
+}
+
+QString PythonFlowWriter::element(const QString& text, const QString& otherwise) const
+{
+    const Expression read = Expression::parseElementOperand(text);
+    if (!read.isValid())
+        return otherwise;
+    const QString name = PythonNames::literal(read.root().text);
+    return QStringLiteral("(elem_text(_a, ") + PythonExpressionWriter(read).valueOf(read.root().operands[0]) +
+           QStringLiteral(", ") + name + QStringLiteral(") if (_a := array_of(") + name +
+           QStringLiteral(")) is not None else ") + otherwise + QLatin1Char(')');
+}
+
+QString PythonFlowWriter::numeric(const QString& text) const
+{
+    if (!m_arrays)
+        return operand(text);
+    const QString plain = m_variables.contains(text.toCaseFolded())
+                              ? QStringLiteral("scalar(") + variable(text) + QStringLiteral(", ") +
+                                    PythonNames::literal(text) + QLatin1Char(')')
+                              : operand(text);
+    return element(text, plain);
+}
+
+QString PythonFlowWriter::textual(const QString& text) const
+{
+    if (!m_arrays)
+        return operand(text);
+    const QString plain = m_variables.contains(text.toCaseFolded())
+                              ? QStringLiteral("text(") + variable(text) + QLatin1Char(')')
+                              : operand(text);
+    return element(text, plain);
+}
+
+QString PythonFlowWriter::passed(const QString& text) const
+{
+    if (!m_arrays)
+        return operand(text);
+    const QString plain = m_variables.contains(text.toCaseFolded())
+                              ? QStringLiteral("copied(") + variable(text) + QLatin1Char(')')
+                              : operand(text);
+    return element(text, plain);
+}
+
+void PythonFlowWriter::store(const QString& target, const QString& value, const QString& at,
+                             QStringList& out) const
+{
+    const Expression read = m_arrays ? Expression::parseElementOperand(target) : Expression();
+    if (!read.isValid()) {
+        out << at + variable(target) + QStringLiteral(" = ") + value;
+        return;
+    }
+    // The value first, then the element's index, as the run has it.
+    const QString name = PythonNames::literal(read.root().text);
+    out << at + QStringLiteral("_v = ") + value;
+    out << at + QStringLiteral("_a = array_of(") + name + QLatin1Char(')');
+    out << at + QStringLiteral("if _a is not None:");
+    out << at + QStringLiteral("    put(_a, ") +
+               PythonExpressionWriter(read).valueOf(read.root().operands[0]) + QStringLiteral(", ") + name +
+               QStringLiteral(", _v)");
+    out << at + QStringLiteral("else:");
+    out << at + QStringLiteral("    ") + variable(target) + QStringLiteral(" = _v");
+}
+
+bool PythonFlowWriter::conditionMayFail(const FlowGraph::Node& node) const
+{
+    return node.code == ActionCode::IfExpression || m_arrays;
+}
+
+bool PythonFlowWriter::watched(const FlowGraph::Node& node) const
+{
+    if (!m_arrays)
+        return false;
+    switch (node.code) {
+    case ActionCode::Input:
+    case ActionCode::Output:
+    case ActionCode::Definition:
+    case ActionCode::Add:
+    case ActionCode::Subtract:
+    case ActionCode::Multiply:
+    case ActionCode::Divide:
+    case ActionCode::Join:
+    case ActionCode::Comp:
+    case ActionCode::Function:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void PythonFlowWriter::chain(const Shape* shape, const Context& context, int indent, QStringList& out)
@@ -442,6 +568,10 @@ const Relooper::Shape* PythonFlowWriter::simple(const Shape* shape, const Contex
             addBlock(out, indent + 1, no);
         }
     } else if (!targets.isEmpty()) {
+        // Both branches of a test lead to one block: the test still runs
+        // when it may fail.
+        if (targets.size() == 2 && conditionMayFail(node))
+            out << pad(indent) + condition(node);
         out << branch(targets[0], indent);
     }
     return after;
@@ -713,30 +843,77 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
     out << at + QStringLiteral("# ") + PythonNames::comment(caption);
 
     const QString target = node.p3;
+    if (watched(node))
+        out << at + ::at(node.tag);
     switch (node.code) {
     case ActionCode::Start:
         out << at + QStringLiteral("start(") + (node.p1.isEmpty() ? QString() : quoted(node.p1)) +
                    QLatin1Char(')');
         break;
     case ActionCode::Input:
-        out << at + variable(node.p2) + QStringLiteral(" = read_line(") + quoted(node.p1) +
-                   QStringLiteral(", ") + quoted(node.tag) + QLatin1Char(')');
+        store(node.p2,
+              QStringLiteral("read_line(") + quoted(node.p1) + QStringLiteral(", ") + quoted(node.tag) +
+                  QLatin1Char(')'),
+              at, out);
         break;
-    case ActionCode::Output:
+    case ActionCode::Output: {
+        const QString shown =
+            m_arrays
+                ? element(node.p2, QStringLiteral("text(shown(") + quoted(node.p2) + QStringLiteral("))"))
+                : QStringLiteral("shown(") + quoted(node.p2) + QLatin1Char(')');
         if (node.p2.isEmpty())
             out << at + QStringLiteral("output(") + quoted(node.p1) + QLatin1Char(')');
         else if (node.p1.isEmpty())
-            out << at + QStringLiteral("output(shown(") + quoted(node.p2) + QStringLiteral("))");
+            out << at + QStringLiteral("output(") + shown + QLatin1Char(')');
         else
-            out << at + QStringLiteral("output(") + quoted(node.p1) + QStringLiteral(", shown(") +
-                       quoted(node.p2) + QStringLiteral("))");
+            out << at + QStringLiteral("output(") + quoted(node.p1) + QStringLiteral(", ") + shown +
+                       QLatin1Char(')');
         break;
+    }
     case ActionCode::Definition:
         if (isWindowStatement(node.p1, node.p2))
             out << at + QStringLiteral("window_statement()");
         else
-            out << at + variable(node.p1) + QStringLiteral(" = ") + operand(node.p2);
+            store(node.p1, passed(node.p2), at, out);
         break;
+    case ActionCode::Let: {
+        const Expression value = Expression::parse(node.p2);
+        const Expression into = Expression::parseTarget(node.p1);
+        out << at + ::at(node.tag);
+        if (!value.isValid()) {
+            out << at + failure(node.tag, value);
+        } else if (!into.isValid()) {
+            // The value is evaluated, and may fail, before the target is read.
+            out << at + QStringLiteral("_v = ") + PythonExpressionWriter(value).value();
+            out << at + failure(node.tag, into);
+        } else if (into.root().kind == ExpressionNode::Kind::Name) {
+            out << at + QStringLiteral("let(") + quoted(into.root().text) + QStringLiteral(", ") +
+                       PythonExpressionWriter(value).value() + QLatin1Char(')');
+        } else {
+            const QString name = quoted(into.root().text);
+            out << at + QStringLiteral("_v = ") + PythonExpressionWriter(value).value();
+            out << at + QStringLiteral("put(arr(") + name + QStringLiteral("), ") +
+                       PythonExpressionWriter(into).valueOf(into.root().operands[0]) + QStringLiteral(", ") +
+                       name + QStringLiteral(", _v)");
+        }
+        break;
+    }
+    case ActionCode::IfExpression: {
+        const Expression condition = Expression::parse(node.p1);
+        if (!condition.isValid())
+            out << at + failure(node.tag, condition);
+        break;
+    }
+    case ActionCode::Array: {
+        const Expression size = Expression::parse(node.p2);
+        out << at + ::at(node.tag);
+        if (!size.isValid())
+            out << at + failure(node.tag, size);
+        else
+            out << at + QStringLiteral("make_array(") + quoted(node.p1.trimmed()) + QStringLiteral(", ") +
+                       PythonExpressionWriter(size).value() + QLatin1Char(')');
+        break;
+    }
     case ActionCode::Add:
     case ActionCode::Subtract:
     case ActionCode::Multiply:
@@ -749,8 +926,12 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
                                                           {ActionCode::Divide, QStringLiteral("divide")},
                                                           {ActionCode::Join, QStringLiteral("join")},
                                                           {ActionCode::Comp, QStringLiteral("comp")}};
-        out << at + variable(target) + QStringLiteral(" = ") + functions.value(node.code) + QLatin1Char('(') +
-                   operand(node.p1) + QStringLiteral(", ") + operand(node.p2) + QLatin1Char(')');
+        const bool texts = node.code == ActionCode::Join || node.code == ActionCode::Comp;
+        const QString a = texts ? textual(node.p1) : numeric(node.p1);
+        const QString b = texts ? textual(node.p2) : numeric(node.p2);
+        store(target,
+              functions.value(node.code) + QLatin1Char('(') + a + QStringLiteral(", ") + b + QLatin1Char(')'),
+              at, out);
         break;
     }
     case ActionCode::Sql:
@@ -759,29 +940,41 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
         break;
     case ActionCode::Function: {
         const BuiltinFunction builtin = builtinFunctionOf(node.p1);
-        const QString store = target.isEmpty() ? QString() : variable(target) + QStringLiteral(" = ");
+        auto result = [&](const QString& value) {
+            if (target.isEmpty())
+                out << at + value;
+            else
+                store(target, value, at, out);
+        };
         if (builtin == BuiltinFunction::Clear) {
             out << at + QStringLiteral("clear_screen()");
-            if (!store.isEmpty())
-                out << at + store + QStringLiteral("\"\"");
+            if (!target.isEmpty())
+                store(target, QStringLiteral("\"\""), at, out);
         } else if (builtin == BuiltinFunction::Fix) {
-            out << at + store + QStringLiteral("fix(") + operand(node.p2) + QLatin1Char(')');
+            result(QStringLiteral("fix(") + numeric(node.p2) + QLatin1Char(')'));
         } else if (builtin == BuiltinFunction::FileDialog) {
-            out << at + store + QStringLiteral("file_dialog(") + operand(node.p2) + QLatin1Char(')');
+            result(QStringLiteral("file_dialog(") + textual(node.p2) + QLatin1Char(')'));
         } else if (builtin == BuiltinFunction::ExtractFileName) {
-            out << at + store + QStringLiteral("extract_file_name(") + operand(node.p2) + QLatin1Char(')');
+            result(QStringLiteral("extract_file_name(") + textual(node.p2) + QLatin1Char(')'));
         } else if (builtin == BuiltinFunction::Empty) {
-            if (!store.isEmpty())
-                out << at + store + QStringLiteral("\"\"");
+            if (!target.isEmpty())
+                store(target, QStringLiteral("\"\""), at, out);
         } else if (node.next.isEmpty()) {
-            QStringList arguments{operand(node.p2), quoted(target), quoted(m_graph.fileName())};
+            QStringList arguments{passed(node.p2), quoted(target), quoted(m_graph.fileName())};
             for (const QString& message : node.messages)
                 arguments << quoted(message);
             out << at + QStringLiteral("unconnected_call(") + arguments.join(QStringLiteral(", ")) +
                        QLatin1Char(')');
         } else {
+            const Expression element = m_arrays ? Expression::parseElementOperand(target) : Expression();
+            if (element.isValid())
+                out << at + QStringLiteral("element_result(") + quoted(target) +
+                           QStringLiteral(", lambda value: store_element(") + quoted(element.root().text) +
+                           QStringLiteral(", lambda: ") +
+                           PythonExpressionWriter(element).valueOf(element.root().operands[0]) +
+                           QStringLiteral(", value))");
             const Callee callee = m_callees(node.p1);
-            out << at + QStringLiteral("call(") + callee.function + QStringLiteral(", ") + operand(node.p2) +
+            out << at + QStringLiteral("call(") + callee.function + QStringLiteral(", ") + passed(node.p2) +
                        QStringLiteral(", ") + quoted(target) + QStringLiteral(", ") +
                        quoted(m_graph.fileName()) + QStringLiteral(", ") + tagOf(node.next.front()) +
                        (callee.returns ? QString() : QStringLiteral(", returns=False")) + QLatin1Char(')');
@@ -792,6 +985,9 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
         out << at + QStringLiteral("window_needed(") + quoted(node.tag) + QLatin1Char(')');
         break;
     case ActionCode::Stop:
+        // A result written `name[index]` may fail at the return.
+        if (m_arrays)
+            out << at + ::at(node.tag);
         if (m_returnTable.isEmpty())
             out << at + QStringLiteral("stop(") +
                        (m_graph.startLocals().isEmpty() ? QString() : quoted(m_graph.startLocals())) +
@@ -801,10 +997,6 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
                        m_returnTable + QLatin1Char(')');
         out << at + QStringLiteral("return");
         break;
-    // Not exported yet: halted as the engine still halts on them.
-    case ActionCode::Let:
-    case ActionCode::IfExpression:
-    case ActionCode::Array:
     case ActionCode::Unknown:
         out << at + QStringLiteral("halt(") +
                    quoted(QStringLiteral("timerRunner_Timer(). UNKNOWN ACTION!: ") + node.action) +

@@ -47,6 +47,9 @@ public:
     // return to in, when a return goes where the stack says; "" when a
     // return always goes back to the call.
     void setReturnTable(const QString& name) { m_returnTable = name; }
+    // Whether some exported flow makes arrays: the older actions' operands
+    // and targets then look at run time for arrays and their elements.
+    void setArrays(bool arrays) { m_arrays = arrays; }
 
     // Whether Python compiles the lines: fewer than 100 levels of
     // indentation and at most 20 loops nested in one another.
@@ -93,6 +96,20 @@ private:
     void statements(int block, int indent, QStringList& out) const;
     QString condition(const FlowGraph::Node& node) const;
     QString operand(const QString& text) const;
+    // The older actions' operands where arrays may be about: a numeric one
+    // fails on a whole array, a text one is its text, a passed one (a call's
+    // argument, a Definition's value) keeps it. `name[index]` is that
+    // element when `name` is an array at run time, else the text as before.
+    QString numeric(const QString& text) const;
+    QString textual(const QString& text) const;
+    QString passed(const QString& text) const;
+    QString element(const QString& text, const QString& otherwise) const;
+    // Stores `value` into an older action's target.
+    void store(const QString& target, const QString& value, const QString& at, QStringList& out) const;
+    // Whether evaluating a test's condition may end the run.
+    bool conditionMayFail(const FlowGraph::Node& node) const;
+    // Whether failures of the block's operands need its tag.
+    bool watched(const FlowGraph::Node& node) const;
     QString variable(const QString& name) const;
     QString tagOf(int block) const;
     int siteCount(const Shape* loop, int target) const;
@@ -113,6 +130,7 @@ private:
     QHash<QString, std::pair<int, bool>> m_flags; // name -> loop, is a continue
     int m_skips = 0;
     QString m_returnTable;
+    bool m_arrays = false;
     // The flow's blocks, then a copy of a shared Stop for each further block
     // leading to it.
     QList<FlowGraph::Node> m_nodes;

@@ -366,6 +366,377 @@ def comp(a, b):
     return "-1" if a < b else "1" if a > b else "0"
 
 
+# ------------------------------------------------------------- expressions
+# An expression's parts are numbers (float, in full precision), texts (str)
+# and arrays (Array). A number becomes text only where it is stored, joined
+# or compared as text; a variable keeps a text, an element a whole number
+# below 10^15 as the number itself and anything else as its text.
+class Array(list):
+    """An array variable's elements: each a float or a str, as stored."""
+
+    __slots__ = ()
+
+
+# The block whose expression is being evaluated, for the failure's message.
+_where = ["?"]
+_WHOLE = 1e15
+
+
+def at(block):
+    _where[0] = block
+    return True
+
+
+def failed(reason):
+    halt("Block: " + _where[0] + " - " + reason)
+
+
+def overflow():
+    fault("Overflow", 6)
+
+
+def invalid():
+    fault("Invalid procedure call or argument", 5)
+
+
+def checked(value):
+    """A result: not real fails as an invalid call, not finite as an overflow."""
+    if value - value == 0:
+        return value
+    if math.isnan(value):
+        invalid()
+    overflow()
+
+
+def as_stored(value):
+    """What a variable or an element keeps of a value."""
+    if value.__class__ is float:
+        if value == math.trunc(value) and -_WHOLE < value < _WHOLE:
+            return value
+        return number_text(value)
+    return value
+
+
+def var(name):
+    entry = _values.get(fold(name))
+    if entry is None:
+        failed("the variable " + name + " is not defined")
+    return entry[1]
+
+
+def arr(name):
+    """The array variable `name`, before its index is evaluated."""
+    entry = _values.get(fold(name))
+    if entry is None:
+        failed("the variable " + name + " is not defined")
+    if entry[1].__class__ is not Array:
+        failed(name + " is not an array")
+    return entry[1]
+
+
+def array_of(name):
+    """The array variable `name`, or None when there is none."""
+    entry = _values.get(fold(name))
+    if entry is None or entry[1].__class__ is not Array:
+        return None
+    return entry[1]
+
+
+def _value_text(value):
+    if value.__class__ is float:
+        return number_text(value)
+    if value.__class__ is Array:
+        return "an array"
+    return value
+
+
+def place(array, index, name):
+    """The position an index stands for, which must be inside the array."""
+    position = strict_number(index)
+    if position is not None:
+        position = as_written(position)
+    if position is None or position != math.trunc(position):
+        failed("the index " + _value_text(index) + " of the array " + name + " is not a whole number")
+    if position < 0 or position >= len(array):
+        failed("the index " + number_text(position) + " is outside the array " + name + " of size " +
+               str(len(array)))
+    return int(position)
+
+
+def elem(array, index, name):
+    return array[place(array, index, name)]
+
+
+def elem_number(array, index, name):
+    value = array[place(array, index, name)]
+    if value.__class__ is not float:
+        value = number(value)
+        if value - value != 0:
+            overflow()
+    return value
+
+
+def put(array, index, name, value):
+    """Stores a value into an element, which cannot hold an array."""
+    position = place(array, index, name)
+    if value.__class__ is Array:
+        failed("an element of " + name + " cannot hold an array")
+    array[position] = as_stored(value)
+
+
+def let(name, value):
+    """LET into a variable: an array is copied, a number written as ADD writes it."""
+    if value.__class__ is Array:
+        value = Array(value)
+    elif value.__class__ is float:
+        value = number_text(value)
+    set_var(name, value)
+
+
+def num(value, name=None):
+    """A value as an arithmetic operand, read as ADD reads it."""
+    if value.__class__ is float:
+        return value
+    if value.__class__ is Array:
+        failed("the array " + name + " is used as a number" if name else "an array is used as a number")
+    value = number(value)
+    if value - value != 0:
+        overflow()
+    return value
+
+
+def text(value):
+    if value.__class__ is str:
+        return value
+    if value.__class__ is float:
+        return number_text(value)
+    return array_text(value, True)
+
+
+def array_text(array, capped=False):
+    parts = [item if item.__class__ is str else number_text(item) for item in array]
+    joined = "[" + ", ".join(parts) + "]"
+    if capped and len(joined) > _MAX_TEXT // 2 and _utf16_length(joined) > _MAX_TEXT:
+        fault("Out of string space", 14)
+    return joined
+
+
+def concat(a, b):
+    a = text(a)
+    b = text(b)
+    if len(a) + len(b) > _MAX_TEXT // 2 and _utf16_length(a) + _utf16_length(b) > _MAX_TEXT:
+        fault("Out of string space", 14)
+    return a + b
+
+
+# The strict rule of comparisons, truth and indexes: the whole text one
+# number, blanks, tabs and line feeds apart.
+_STRICT = re.compile(r"[+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?")
+
+
+def strict_number(value):
+    if value.__class__ is float:
+        return value
+    if value.__class__ is Array:
+        return None
+    if _STRICT.fullmatch(value):
+        return number(value)
+    squeezed = value.replace(" ", "").replace("\t", "").replace("\n", "")
+    if squeezed and _STRICT.fullmatch(squeezed):
+        return number(value)
+    return None
+
+
+def as_written(value):
+    """The number as its 15-digit text reads back."""
+    if value - value != 0 or (value == math.trunc(value) and -_WHOLE < value < _WHOLE):
+        return value
+    return float("%.14e" % value)
+
+
+def truth(value):
+    if value.__class__ is float:
+        return value != 0
+    x = strict_number(value)
+    return x is not None and x != 0
+
+
+def _order(a, b):
+    x = strict_number(a)
+    if x is not None:
+        y = strict_number(b)
+        if y is not None:
+            x = as_written(x)
+            y = as_written(y)
+            return -1 if x < y else 1 if x > y else 0
+    s = text(a)
+    t = text(b)
+    return -1 if s < t else 1 if s > t else 0
+
+
+def eq(a, b):
+    return _order(a, b) == 0
+
+
+def ne(a, b):
+    return _order(a, b) != 0
+
+
+def lt(a, b):
+    return _order(a, b) < 0
+
+
+def le(a, b):
+    return _order(a, b) <= 0
+
+
+def gt(a, b):
+    return _order(a, b) > 0
+
+
+def ge(a, b):
+    return _order(a, b) >= 0
+
+
+def div(a, b):
+    if b == 0:
+        overflow() if a == 0 else fault("Division by zero", 11)
+    return checked(a / b)
+
+
+def mod(a, b):
+    if b == 0:
+        overflow() if a == 0 else fault("Division by zero", 11)
+    return checked(math.fmod(a, b))
+
+
+def power(a, b):
+    try:
+        return checked(math.pow(a, b))
+    except OverflowError:
+        overflow()
+    except ValueError:
+        # C's pow: zero to a negative power is infinite, a negative base to
+        # a broken power is not real.
+        overflow() if a == 0 else invalid()
+
+
+def length(value):
+    if value.__class__ is Array:
+        return float(len(value))
+    return float(len(text(value)))
+
+
+def whole_part(x):
+    return float(math.trunc(x))
+
+
+def rounded(x):
+    """Halves away from zero."""
+    whole = math.trunc(x)
+    if abs(x - whole) >= 0.5:
+        whole += 1 if x > 0 else -1
+    return float(whole)
+
+
+def square_root(x):
+    if x < 0:
+        invalid()
+    return math.sqrt(x)
+
+
+def whole_argument(x):
+    if x != math.trunc(x):
+        invalid()
+    return x
+
+
+def random_below(n):
+    import random
+    whole_argument(n)
+    if n < 1 or n > 9007199254740992.0:
+        invalid()
+    return float(random.randrange(int(n)))
+
+
+def upper(value):
+    result = text(value).upper()
+    if len(result) > _MAX_TEXT // 2 and _utf16_length(result) > _MAX_TEXT:
+        fault("Out of string space", 14)
+    return result
+
+
+def lower(value):
+    # One character at a time: a final sigma is no different from another.
+    result = text(value).replace("\u03a3", "\u03c3").lower()
+    if len(result) > _MAX_TEXT // 2 and _utf16_length(result) > _MAX_TEXT:
+        fault("Out of string space", 14)
+    return result
+
+
+def part(value, start, count):
+    """`start` and `count` are whole, each checked as it was evaluated."""
+    if start < 0 or count < 0:
+        invalid()
+    begin = int(min(start, len(value)))
+    return value[begin:begin + int(min(count, len(value)))]
+
+
+def find(value, sought):
+    return float(text(value).find(text(sought)))
+
+
+def trimmed(value):
+    return text(value).strip(" \t\n\r")
+
+
+# What the older actions make of arrays and elements.
+def elem_text(array, index, name):
+    value = array[place(array, index, name)]
+    return value if value.__class__ is str else number_text(value)
+
+
+def scalar(value, name):
+    """A numeric operand, which an array cannot be."""
+    if value.__class__ is Array:
+        failed("the array " + name + " is used as a number")
+    return value
+
+
+# A call's result written `name[index]`, by its text: stores the value
+# returned into the element when `name` is an array then, the index
+# evaluated at the return.
+_results = {}
+
+
+def element_result(text, store):
+    _results[text] = store
+
+
+def store_element(name, index, value):
+    """Stores into an element of `name` when it is an array; False when it is none."""
+    array = array_of(name)
+    if array is None:
+        return False
+    put(array, index(), name, value)
+    return True
+
+
+def copied(value):
+    return Array(value) if value.__class__ is Array else value
+
+
+def make_array(name, size):
+    """ARRAY: `name` becomes `size` elements, each 0, whatever it held."""
+    count = strict_number(size)
+    if count is not None:
+        count = as_written(count)
+    if count is None or count != math.trunc(count) or count < 0 or count > 10000000:
+        failed("the size of the array " + name + " must be a whole number from 0 to 10,000,000, not " +
+               _value_text(size))
+    set_var(name, Array([0.0] * int(count)))
+
+
 # ---------------------------------------------------------------- variables
 class Variables:
     """All variables: one name space, names compared without regard to case.
@@ -571,13 +942,13 @@ def start(local_names=""):
     else:
         message("Wrong function call - cannot read parameters from stack.")
     for name in _names(local_names):
-        push(value_of(name))
+        push(copied(value_of(name)))
 
 
 def call(flow, argument, result, caller, back, returns=True):
     """Calls a flow with an argument; its RETURN goes into `result` ("" for none)."""
-    push(value_of("PARAM"))
-    push(argument)
+    push(copied(value_of("PARAM")))
+    push(copied(argument))
     push(result)
     push(caller)
     push(back)
@@ -622,7 +993,10 @@ def stop(local_names="", returns_to=None):
     result = pop()
     pop()
     if result != "":
-        set_var(result, shown("RETURN"))
+        value = copied(shown("RETURN"))
+        store = _results.get(result)
+        if store is None or not store(value):
+            set_var(result, value)
     if cs == "CS-OS":
         _state["completed"] = _state["running"]
         terminate()

@@ -6,7 +6,7 @@
 #
 # SECONDS_PER_TARGET defaults to 300; TARGET defaults to every fuzz target
 # (fuzz_flowfile, fuzz_numbertext, fuzz_windowdefinition, fuzz_settings,
-# fuzz_expression).
+# fuzz_expression, fuzz_flowrun).
 # Environment:
 #   ZENTREL_FUZZ_BUILD_DIR  build folder (default build-fuzz/ beside the
 #                           sources; git ignores it)
@@ -31,7 +31,7 @@ jobs="${JOBS:-$(nproc)}"
 seconds="${1:-300}"
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_flowfile fuzz_numbertext fuzz_windowdefinition fuzz_settings fuzz_expression)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_flowfile fuzz_numbertext fuzz_windowdefinition fuzz_settings fuzz_expression fuzz_flowrun)
 
 # tests/fuzz configured on its own: only the document code is built, with
 # coverage instrumentation, AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -23,15 +23,6 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The exporter does not write LET, IF_EXPRESSION and ARRAY yet: the examples
-// that use them are left out until it does.
-bool usesExpressions(const QString& path)
-{
-    static const QRegularExpression action(QStringLiteral("^(LET|IF_EXPRESSION|ARRAY)\r?$"),
-                                           QRegularExpression::MultilineOption);
-    return action.match(QString::fromUtf8(readFile(path))).hasMatch();
-}
-
 // The shipped flows copied into a fresh folder, so that the programs are
 // written beside them without touching the program folder.
 class ShippedFlows : public ::testing::Test {
@@ -56,8 +47,7 @@ TEST_F(ShippedFlows, EveryFlowRunsAsTheInterpreterRunsItWithoutInput)
     const QStringList flows = QDir(folder.path()).entryList({QStringLiteral("*.ztp")}, QDir::Files);
     EXPECT_GE(flows.size(), 20);
     for (const QString& name : flows)
-        if (!usesExpressions(folder.filePath(name)))
-            EXPECT_TRUE(ExportedRun::sameRun(folder.filePath(name), QByteArray()));
+        EXPECT_TRUE(ExportedRun::sameRun(folder.filePath(name), QByteArray()));
 }
 
 TEST_F(ShippedFlows, TheExamplesTestsRunsWithTheirInputsAgree)
@@ -74,8 +64,6 @@ TEST_F(ShippedFlows, TheExamplesTestsRunsWithTheirInputsAgree)
             continue;
         ++withInput;
         const QString flow = folder.filePath(QFileInfo(match.captured(2)).fileName());
-        if (usesExpressions(flow))
-            continue;
         EXPECT_TRUE(ExportedRun::sameRun(flow, readFile(input))) << match.captured(1).toStdString();
     }
     EXPECT_GE(withInput, 5) << "the examples' table was not read";

@@ -22,7 +22,7 @@ namespace {
 // then leaves the run when c passes the limit or goes to a random step;
 // a test goes to one of two random steps by comparing c with a random
 // bound. Every cycle passes a counting step, so every run ends.
-FlowText randomFlow(std::mt19937& random, int steps)
+FlowText randomFlow(std::mt19937& random, int steps, bool tally)
 {
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
     auto step = [](int i) { return QStringLiteral("n%1").arg(i); };
@@ -37,18 +37,45 @@ FlowText randomFlow(std::mt19937& random, int steps)
     FlowText flow;
     flow.block(QStringLiteral("s"), QStringLiteral("START"));
     flow.block(QStringLiteral("c0"), QStringLiteral("DEFINITION"), QStringLiteral("c"), QStringLiteral("0"));
-    flow.line(QStringLiteral("s"), QStringLiteral("c0"));
-    flow.line(QStringLiteral("c0"), step(pick(steps)));
+    // With `tally` the graph keeps a tally in an array; every other step
+    // counts and tests with expressions. The draws stay those of the
+    // graph's shape.
+    if (tally) {
+        flow.block(QStringLiteral("h0"), QStringLiteral("ARRAY"), QStringLiteral("h"),
+                   QStringLiteral("c + 45"));
+        flow.line(QStringLiteral("s"), QStringLiteral("c0"));
+        flow.line(QStringLiteral("c0"), QStringLiteral("h0"));
+        flow.line(QStringLiteral("h0"), step(pick(steps)));
+    } else {
+        flow.line(QStringLiteral("s"), QStringLiteral("c0"));
+        flow.line(QStringLiteral("c0"), step(pick(steps)));
+    }
     for (int i = 0; i < steps; ++i) {
         const QString n = step(i);
+        const bool expressions = i % 2 == 1;
         if (counting[i]) {
-            flow.block(n, QStringLiteral("OUTPUT"), n, QStringLiteral("c"));
-            flow.block(n + QStringLiteral("a"), QStringLiteral("ADD"), QStringLiteral("c"),
-                       QStringLiteral("1"), QStringLiteral("c"));
-            flow.block(n + QStringLiteral("g"), QStringLiteral("IF_GREATER"), QStringLiteral("c"),
-                       QStringLiteral("40"));
+            flow.block(n, QStringLiteral("OUTPUT"), n, tally && expressions ? QStringLiteral("h[c]") : "c");
+            if (expressions)
+                flow.block(n + QStringLiteral("a"), QStringLiteral("LET"),
+                           tally ? QStringLiteral("h[c]") : "c",
+                           tally ? QStringLiteral("c + 1 + h[c]") : "c + 1");
+            else
+                flow.block(n + QStringLiteral("a"), QStringLiteral("ADD"), QStringLiteral("c"),
+                           QStringLiteral("1"), QStringLiteral("c"));
+            if (expressions && tally) {
+                // The tally's element counts c up in the older action.
+                flow.block(n + QStringLiteral("b"), QStringLiteral("ADD"), QStringLiteral("c"),
+                           QStringLiteral("1"), QStringLiteral("c"));
+                flow.line(n + QStringLiteral("a"), n + QStringLiteral("b"));
+            }
+            if (expressions)
+                flow.block(n + QStringLiteral("g"), QStringLiteral("IF_EXPRESSION"),
+                           QStringLiteral("c > 40 OR c < 0"));
+            else
+                flow.block(n + QStringLiteral("g"), QStringLiteral("IF_GREATER"), QStringLiteral("c"),
+                           QStringLiteral("40"));
             flow.line(n, n + QStringLiteral("a"));
-            flow.line(n + QStringLiteral("a"), n + QStringLiteral("g"));
+            flow.line(n + QLatin1String(expressions && tally ? "b" : "a"), n + QStringLiteral("g"));
             flow.line(n + QStringLiteral("g"), QStringLiteral("done"), QStringLiteral("YES"));
             // Now and then through a crossing, as joins are often drawn.
             const QString to = step(pick(steps));
@@ -61,12 +88,16 @@ FlowText randomFlow(std::mt19937& random, int steps)
             }
         } else {
             // A test leads to counting steps only, so no cycle is made of tests.
-            flow.block(n, QStringLiteral("IF_LESS"), QStringLiteral("c"), QString::number(pick(40)));
+            if (i % 2 == 1)
+                flow.block(n, QStringLiteral("IF_EXPRESSION"), QStringLiteral("NOT c >= %1").arg(pick(40)));
+            else
+                flow.block(n, QStringLiteral("IF_LESS"), QStringLiteral("c"), QString::number(pick(40)));
             flow.line(n, step(counters[pick(int(counters.size()))]), QStringLiteral("YES"));
             flow.line(n, step(counters[pick(int(counters.size()))]), QStringLiteral("NO"));
         }
     }
-    flow.block(QStringLiteral("done"), QStringLiteral("OUTPUT"), QStringLiteral("done"), QStringLiteral("c"));
+    flow.block(QStringLiteral("done"), QStringLiteral("OUTPUT"), QStringLiteral("done"),
+               tally ? QStringLiteral("h") : QStringLiteral("c"));
     flow.block(QStringLiteral("e"), QStringLiteral("STOP"));
     flow.line(QStringLiteral("done"), QStringLiteral("e"));
     return flow;
@@ -173,10 +204,15 @@ public:
         m_flow.block(QStringLiteral("c0"), QStringLiteral("DEFINITION"), QStringLiteral("c"),
                      QStringLiteral("0"));
         m_flow.line(QStringLiteral("s"), QStringLiteral("c0"));
-        Exit at{QStringLiteral("c0"), QString()};
+        m_flow.block(QStringLiteral("q0"), QStringLiteral("ARRAY"), QStringLiteral("q"), QStringLiteral("2"));
+        m_flow.line(QStringLiteral("c0"), QStringLiteral("q0"));
+        Exit at{QStringLiteral("q0"), QString()};
         const int pieces = 2 + pick(4);
         for (int i = 0; i < pieces; ++i)
             at = piece(at, 2);
+        // A flow gives back what it was given, an array or a number; the
+        // array its caller passed is a copy, changed here alone.
+        at = add(at, QStringLiteral("LET"), QStringLiteral("RETURN"), QStringLiteral("PARAM"));
         m_flow.block(QStringLiteral("e"), QStringLiteral("STOP"));
         connect(at, QStringLiteral("e"));
         return m_flow;
@@ -207,7 +243,9 @@ private:
         case 0: {
             const Exit counted = add(from, QStringLiteral("ADD"), QStringLiteral("c"), QStringLiteral("1"),
                                      QStringLiteral("c"));
-            return add(counted, QStringLiteral("OUTPUT"), QStringLiteral("at %1").arg(m_blocks),
+            const Exit tallied = add(counted, QStringLiteral("LET"), QStringLiteral("q[c MOD 2]"),
+                                     QStringLiteral("q[c MOD 2] + c"));
+            return add(tallied, QStringLiteral("OUTPUT"), QStringLiteral("at %1").arg(m_blocks),
                        QStringLiteral("c"));
         }
         case 1:
@@ -215,8 +253,10 @@ private:
                 --m_calls;
                 const Exit call =
                     add(from, QStringLiteral("FUNCTION"), m_callees[pick(int(m_callees.size()))],
-                        QStringLiteral("c"), QStringLiteral("r"));
-                return add(call, QStringLiteral("OUTPUT"), QStringLiteral("returned"), QStringLiteral("r"));
+                        m_calls % 2 ? QStringLiteral("q") : QStringLiteral("c"), QStringLiteral("r"));
+                const Exit shown =
+                    add(call, QStringLiteral("OUTPUT"), QStringLiteral("returned"), QStringLiteral("r"));
+                return add(shown, QStringLiteral("OUTPUT"), QStringLiteral("q is"), QStringLiteral("q"));
             }
             return add(from, QStringLiteral("OUTPUT"), QStringLiteral("plain %1").arg(m_blocks));
         case 2:
@@ -332,7 +372,7 @@ TEST(RandomGraphs, EveryProgramPrintsTheInterpretersPath)
     for (int g = 0; g < kGraphs; ++g) {
         const int steps = 3 + int(random() % 10u);
         const QString flow =
-            randomFlow(random, steps).writeTo(folder.path(), QStringLiteral("g%1.ztp").arg(g));
+            randomFlow(random, steps, g % 2 == 0).writeTo(folder.path(), QStringLiteral("g%1.ztp").arg(g));
         QString error;
         const QString program = ExportedRun::exportBeside(flow, &error);
         ASSERT_FALSE(program.isEmpty()) << error.toStdString();
