@@ -92,7 +92,13 @@ bool ExecutionEngine::actionStart(const cBlock& block)
     else
         m_context.messages.ShowMessage(QCoreApplication::translate(
             "ExecutionEngine", "Wrong function call - cannot read parameters from stack."));
-    m_context.stack.SaveLocals(block.zParam1, m_context.vars);
+    if (!m_expressions) {
+        m_context.stack.SaveLocals(block.zParam1, m_context.vars);
+    } else if (!block.zParam1.isEmpty()) {
+        // Once expressions have run, a local may be an array: saved whole.
+        for (const QString& name : CallStack::commaItems(block.zParam1))
+            pushValue(passedValue(name));
+    }
     advance();
     return true;
 }

@@ -79,7 +79,14 @@ bool ExecutionEngine::actionStop()
 {
     ZentrelContext& c = m_context;
     const BlockPtr start = startBlock();
-    c.stack.RestoreLocals(start ? start->zParam1 : QString(), c.vars);
+    const QString locals = start ? start->zParam1 : QString();
+    if (!m_expressions) {
+        c.stack.RestoreLocals(locals, c.vars);
+    } else if (!locals.isEmpty()) {
+        const QStringList names = CallStack::commaItems(locals);
+        for (auto it = names.crbegin(); it != names.crend(); ++it)
+            setVariable(*it, popValue());
+    }
     const QString ip = c.stack.POP();
     const QString cs = c.stack.POP();
     const QString returnVariable = c.stack.POP();

@@ -165,6 +165,26 @@ TEST_F(EngineExpressions, ArraysPassThroughCallsAsCopies)
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
 
+TEST_F(EngineExpressions, AnArrayAmongStartsLocalsIsLocal)
+{
+    // The callee makes its own `a` and `n`; the caller's come back whole.
+    write(QStringLiteral("own.ztp"), FlowText::straight({{S, "a, n"},
+                                                         {"ARRAY", "a", "2"},
+                                                         {"LET", "n", "\"callee\""},
+                                                         {"LET", "RETURN", "LEN(a)"},
+                                                         {E}}));
+    EXPECT_TRUE(runSteps({{"ARRAY", "a", "5"},
+                          {"LET", "a[4]", "9"},
+                          {"LET", "n", "1"},
+                          {"FUNCTION", "own", "", "r"},
+                          {"LET", "k", "LEN(a) + a[4]"}}));
+    EXPECT_EQ(var(QStringLiteral("a")), QStringLiteral("[0, 0, 0, 0, 9]"));
+    EXPECT_EQ(var(QStringLiteral("k")), QStringLiteral("14")); // still an array, not its text
+    EXPECT_EQ(var(QStringLiteral("n")), QStringLiteral("1"));
+    EXPECT_EQ(var(QStringLiteral("r")), QStringLiteral("2"));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+}
+
 TEST_F(EngineExpressions, RecursionKeepsEachCallersArray)
 {
     // sum(PARAM) = PARAM[0] + sum(the rest); each level's PARAM is its own
