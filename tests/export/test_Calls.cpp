@@ -152,6 +152,56 @@ TEST(Calls, AStartEnteredTwiceReturnsWhereTheStackSays)
     }
 }
 
+// The one difference the export keeps: a return that the stack's rows send
+// into a block its flow's Start never reaches. The callee enters its Start
+// twice, so its Stop takes the saved locals a and b as the return address:
+// the interpreter goes on at id9 (and, the stack being used up, fails at the
+// outermost Stop), while the program never wrote id9 and reports the wrong
+// stack data at once.
+TEST(Calls, AReturnIntoABlockStartDoesNotReachIsTheOneKnownDifference)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    FlowText callee;
+    callee.block("s", "START", "b, a")
+        .block("k", "ADD", "k", "1", "k")
+        .block("t", "IF_LESS", "k", "2")
+        .block("e", "STOP")
+        .line("s", "k")
+        .line("k", "t")
+        .line("t", "s", "YES")
+        .line("t", "e", "NO");
+    callee.writeTo(folder.path(), QStringLiteral("again.ztp"));
+    FlowText caller;
+    // JOIN, since a full stop would make a DEFINITION a window statement.
+    caller.block("id1", S)
+        .block("id2", "DEFINITION", "a", "id9")
+        .block("id3", "JOIN", "\"flow\"", "\".ztp\"", "b")
+        .block("id4", "FUNCTION", "again", "x", "r")
+        .block("id5", "OUTPUT", "after the call")
+        .block("id6", E)
+        .block("id9", "OUTPUT", "a block no path reaches")
+        .line("id1", "id2")
+        .line("id2", "id3")
+        .line("id3", "id4")
+        .line("id4", "id5")
+        .line("id5", "id6")
+        .line("id9", "id6");
+    const QString flow = caller.writeTo(folder.path(), QStringLiteral("flow.ztp"));
+
+    const RunOutcome interpreted = ExportedRun::interpreter(flow, QByteArray());
+    EXPECT_TRUE(interpreted.out.contains("a block no path reaches")) << interpreted.out.toStdString();
+    EXPECT_EQ(interpreted.status, 1) << interpreted.err.toStdString();
+
+    QString error;
+    const QString program = ExportedRun::exportBeside(flow, &error);
+    ASSERT_FALSE(program.isEmpty()) << error.toStdString();
+    const RunOutcome exported = ExportedRun::python(program, QByteArray());
+    EXPECT_FALSE(exported.out.contains("a block no path reaches")) << exported.out.toStdString();
+    EXPECT_TRUE(exported.err.contains("Stack contains wrong data")) << exported.err.toStdString();
+    EXPECT_EQ(exported.status, 1);
+}
+
 // The program finds the database beside itself once the flow's folder is gone.
 TEST(Calls, DatabaseBesideTheProgramWhenTheFlowsFolderIsGone)
 {
