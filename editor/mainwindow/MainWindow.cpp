@@ -223,6 +223,11 @@ void MainWindow::showMessage(const QString& text) const
     m_context.messages.ShowMessage(text);
 }
 
+void MainWindow::showStatus(const QString& text)
+{
+    statusBar()->showMessage(text);
+}
+
 void MainWindow::setDocumentTitle(const QString& title)
 {
     m_context.doc.title = title;

@@ -292,6 +292,7 @@ private:
     void hideFrame() override { hideSelector(); }
     void showCurrentTag(const QString& tag) override;
     void beginSizeSeries() override { rememberSize(); }
+    void showStatus(const QString& text) override;
 
     void changeColor(ColorRole role);
     void blockResized(int widgetIndex);
