@@ -51,6 +51,11 @@ public:
 
     // The connections whose sFrom equals the tag exactly, in collection order.
     const QList<cLine*>& linesFrom(const QString& sTag) const;
+    // The connection a run leaves the block by: the first from it in
+    // collection order, and with a caption the first so captioned (an empty
+    // caption takes any). The step, the plan, the checker and the exporter
+    // all follow this one rule. nullptr when there is none.
+    const cLine* followed(const QString& sTag, const QString& caption) const;
 
     DocumentContext& context() const { return m_context; }
 

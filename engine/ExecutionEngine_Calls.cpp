@@ -118,11 +118,11 @@ bool ExecutionEngine::loadCalledFlow(const QString& path)
 {
     DocumentContext& doc = m_context.doc;
     if (m_otherCodeRan) {
-        doc.flowShelf.sync();
+        m_calledFlows.sync();
         m_otherCodeRan = false;
     }
     const bool unseen = doc.bLoadGUI && m_loopActive && m_interval == 0 && !m_blockObserver;
-    return doc.loadCalledFlow(path, unseen);
+    return m_calledFlows.load(path, unseen);
 }
 
 void ExecutionEngine::showUnseenFlow()
@@ -131,7 +131,7 @@ void ExecutionEngine::showUnseenFlow()
     if (!doc.unseen())
         return;
     const BlockPtr current = m_currentBlock;
-    if (!doc.showUnseenFlow())
+    if (!m_calledFlows.showUnseen())
         return;
     m_sinceShown.start();
     // The plans are keyed by blocks that are gone now.
@@ -192,4 +192,11 @@ void ExecutionEngine::load_function(const QString& name, const QString& argument
                     QString::fromLocal8Bit(e.what()), 51);
         TerminateExecution();
     }
+}
+
+bool ExecutionEngine::showEditedFlow()
+{
+    if (runInProgress())
+        return false;
+    return m_calledFlows.showEdited();
 }
