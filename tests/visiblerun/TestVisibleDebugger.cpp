@@ -21,10 +21,15 @@
 #include "cBlock.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -63,6 +68,8 @@ private slots:
     void changedValuesAndCallsAtEachPause();
     void coverageTintsEveryFlowThatRan();
     void breakpointsComeBackAndVanishedBlocksAreDropped();
+    void keysFollowTheCommonConvention();
+    void contextMenuKeyOpensTheBlockMenu();
 
 private:
     VisibleRunFixture& f() { return *m_f; }
@@ -260,3 +267,83 @@ void TestVisibleDebugger::breakpointsComeBackAndVanishedBlocksAreDropped()
 
 QTEST_MAIN(TestVisibleDebugger)
 #include "TestVisibleDebugger.moc"
+
+void TestVisibleDebugger::keysFollowTheCommonConvention()
+{
+    // The Run menu: one entry per command with the keys most debuggers use,
+    // and no "Step" beside the three steps.
+    QMenu* runMenu = debug().actRun->associatedObjects().isEmpty()
+                         ? nullptr
+                         : qobject_cast<QMenu*>(debug().actRun->associatedObjects().constFirst());
+    QVERIFY(runMenu);
+    QHash<QString, QString> keys;
+    QStringList steps;
+    for (const QAction* action : runMenu->actions()) {
+        if (action->isSeparator())
+            continue;
+        keys.insert(action->text(), action->shortcut().toString(QKeySequence::PortableText));
+        if (action->text().contains(QStringLiteral("Step")))
+            steps << action->text();
+    }
+    QCOMPARE(steps, (QStringList{"Step Over", "Step Into", "Step Out"}));
+    const QList<std::pair<const char*, const char*>> expected{
+        {"Run / Continue", "F5"},   {"Stop", "Shift+F5"},      {"Step Over", "F10"},
+        {"Step Into", "F11"},       {"Step Out", "Shift+F11"}, {"Run to Here", "Ctrl+F10"},
+        {"Toggle Breakpoint", "F9"}};
+    for (const auto& [text, key] : expected)
+        QCOMPARE(keys.value(QString::fromLatin1(text)), QString::fromLatin1(key));
+    // The run bar's Step button keeps going on at the delay and says so.
+    QVERIFY(f().button(QStringLiteral("cmdNextStep"))->toolTip().contains(QStringLiteral("delay")));
+
+    // With no run going, F10 and F11 start one paused at its Start block.
+    QVERIFY(open("main.ztp"));
+    f().setDelay(0);
+    for (const Qt::Key key : {Qt::Key_F10, Qt::Key_F11}) {
+        QTest::keyClick(f().window.get(), key);
+        QVERIFY(engine().runInProgress());
+        QVERIFY(f().pauseBox()->isChecked());
+        QCOMPARE(pausedAt(), QStringLiteral("main.ztp id1"));
+        QTest::keyClick(f().window.get(), Qt::Key_F5, Qt::ShiftModifier);
+        QVERIFY(!engine().runInProgress());
+    }
+
+    // F11 goes into the call, Shift+F11 back out of it, F10 over the next.
+    QTest::keyClick(f().window.get(), Qt::Key_F11);
+    QCOMPARE(pausedAt(), QStringLiteral("main.ztp id1"));
+    QTest::keyClick(f().window.get(), Qt::Key_F11);
+    QCOMPARE(pausedAt(), QStringLiteral("main.ztp id2"));
+    QTest::keyClick(f().window.get(), Qt::Key_F11);
+    QCOMPARE(pausedAt(), QStringLiteral("wrap.ztp id1"));
+    QTest::keyClick(f().window.get(), Qt::Key_F11, Qt::ShiftModifier);
+    QCOMPARE(pausedAt(), QStringLiteral("main.ztp id3"));
+    QTest::keyClick(f().window.get(), Qt::Key_F10);
+    QCOMPARE(pausedAt(), QStringLiteral("main.ztp id4"));
+    QTest::keyClick(f().window.get(), Qt::Key_F5);
+    QTRY_VERIFY(!engine().runInProgress());
+    QCOMPARE(f().screenLines().value(0), QStringLiteral("f is 6"));
+}
+
+void TestVisibleDebugger::contextMenuKeyOpensTheBlockMenu()
+{
+    QVERIFY(open("fact.ztp"));
+    QStringList entries;
+    // The menu is modal: it is read and closed from inside its own loop.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                entries << action->text();
+        menu->close();
+    });
+    watch.start(10);
+    QVERIFY(f().window->selectBlock(QStringLiteral("id7")));
+    QTest::keyClick(f().window.get(), Qt::Key_F10, Qt::ShiftModifier);
+    watch.stop();
+    // Shift+F10 no longer steps: the block's own menu opened, no run began.
+    QVERIFY(!engine().runInProgress());
+    QVERIFY(entries.contains(QStringLiteral("Toggle Breakpoint")));
+    QVERIFY(entries.contains(QStringLiteral("Run to Here")));
+}
