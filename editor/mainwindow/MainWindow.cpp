@@ -286,6 +286,9 @@ void MainWindow::EnableEditing(bool enabled)
     }
     m_editingEnabled = enabled;
     updateHistoryActions();
+    // A run that returned into the flow being edited took it from the copy
+    // kept at its start, which marks it unsaved only after the title went out.
+    updateModifiedMark();
     emit editingEnabled(enabled);
 }
 

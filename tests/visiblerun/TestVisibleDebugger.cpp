@@ -14,6 +14,7 @@
 #include "ExecutionEngine.h"
 #include "FlowText.h"
 #include "GShape.h"
+#include "IEditorPrompts.h"
 #include "MainWindow.h"
 #include "RunDebugger.h"
 #include "TextHelpers.h"
@@ -30,6 +31,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
+#include <QWindow>
 
 namespace {
 
@@ -54,6 +57,21 @@ void writeNestedFactorial(const QString& folder)
         .writeTo(folder, "main.ztp");
 }
 
+// Answers No to "Save changes?": the run goes on without saving.
+class RunWithoutSaving : public IEditorPrompts {
+public:
+    QString openFlowPath(QWidget*, const QString&) override { return {}; }
+    QString saveFlowPath(QWidget*, const QString&) override { return {}; }
+    QString picturePath(QWidget*, const QString&, double*) override { return {}; }
+    QString pythonPath(QWidget*, const QString&) override { return {}; }
+    IProjectPrompts::Answer askYesNoCancel(QWidget*, const QString& title, const QString&) override
+    {
+        questions << title;
+        return IProjectPrompts::Answer::No;
+    }
+    QStringList questions;
+};
+
 } // namespace
 
 class TestVisibleDebugger : public QObject {
@@ -70,6 +88,9 @@ private slots:
     void breakpointsComeBackAndVanishedBlocksAreDropped();
     void keysFollowTheCommonConvention();
     void contextMenuKeyOpensTheBlockMenu();
+    void unsavedEditsOutliveARunThatCalls();
+    void runEndingInACalledFlow_data();
+    void runEndingInACalledFlow();
 
 private:
     VisibleRunFixture& f() { return *m_f; }
@@ -82,10 +103,17 @@ private:
     void keyOnBlock(const QString& tag, Qt::Key key);
     // "fact.ztp id7": the open flow and the run's current block.
     QString pausedAt();
+    // Opens main.ztp and moves its Output block one step right, unsaved;
+    // Run's "Save changes?" is answered No.
+    void editMainWithoutSaving();
+    // What the user's edit left: main.ztp with the moved block, its unsaved
+    // mark and the one step in its history, which still takes the move back.
+    void verifyTheEditIsThere();
 
     std::unique_ptr<VisibleRunFixture> m_f;
     std::unique_ptr<QTemporaryDir> m_flows;
     QTemporaryDir m_config;
+    float m_outputLeft = 0;
 };
 
 void TestVisibleDebugger::initTestCase()
@@ -346,4 +374,91 @@ void TestVisibleDebugger::contextMenuKeyOpensTheBlockMenu()
     QVERIFY(!engine().runInProgress());
     QVERIFY(entries.contains(QStringLiteral("Toggle Breakpoint")));
     QVERIFY(entries.contains(QStringLiteral("Run to Here")));
+}
+
+void TestVisibleDebugger::editMainWithoutSaving()
+{
+    QVERIFY(open("main.ztp"));
+    f().setDelay(0);
+    m_outputLeft = f().block("id3")->shapeLeft();
+    keyOnBlock("id3", Qt::Key_Right);
+    QCOMPARE(f().block("id3")->shapeLeft(), m_outputLeft + 1);
+    QVERIFY(f().context.doc.bModified);
+    QCOMPARE(f().window->history()->count(), 1);
+}
+
+void TestVisibleDebugger::verifyTheEditIsThere()
+{
+    DocumentContext& doc = f().context.doc;
+    QCOMPARE(GetFileName(doc.currentFile), QStringLiteral("main.ztp"));
+    QCOMPARE(f().block("id3")->shapeLeft(), m_outputLeft + 1);
+    QVERIFY(doc.bModified);
+    QCOMPARE(f().window->windowHandle()->title(), QStringLiteral("main.ztp*"));
+    QUndoStack* history = f().window->history();
+    QCOMPARE(history->count(), 1);
+    QCOMPARE(history->undoText(), QStringLiteral("Move Block"));
+    // The step still fits the flow: undoing it takes the move back and, the
+    // flow being as saved again, the mark with it.
+    f().window->findChild<QAction*>(QStringLiteral("mnuUndo"))->trigger();
+    QCOMPARE(f().block("id3")->shapeLeft(), m_outputLeft);
+    QVERIFY(!doc.bModified);
+    QCOMPARE(f().window->windowHandle()->title(), QStringLiteral("main.ztp"));
+}
+
+void TestVisibleDebugger::unsavedEditsOutliveARunThatCalls()
+{
+    RunWithoutSaving prompts;
+    f().window->setEditorPrompts(&prompts);
+    editMainWithoutSaving();
+    // main calls wrap, which calls fact; the run returns into main and ends
+    // at its Stop.
+    QTest::keyClick(f().window.get(), Qt::Key_F5);
+    QTRY_VERIFY(!engine().runInProgress());
+    QVERIFY(engine().lastRunCompleted());
+    QCOMPARE(prompts.questions, QStringList{QStringLiteral("Save changes?")});
+    QCOMPARE(f().screenLines().value(0), QStringLiteral("f is 6"));
+    verifyTheEditIsThere();
+    f().window->setEditorPrompts(nullptr);
+}
+
+void TestVisibleDebugger::runEndingInACalledFlow_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("unsaved edits") << true;
+    QTest::newRow("saved") << false;
+}
+
+void TestVisibleDebugger::runEndingInACalledFlow()
+{
+    QFETCH(bool, edited);
+    RunWithoutSaving prompts;
+    f().window->setEditorPrompts(&prompts);
+    debug().debugger().breakpoints().toggle(m_flows->filePath("fact.ztp"), "id7");
+    if (edited) {
+        editMainWithoutSaving();
+    } else {
+        QVERIFY(open("main.ztp"));
+        f().setDelay(0);
+    }
+    const int messagesBefore = f().messages().size();
+    QTest::keyClick(f().window.get(), Qt::Key_F5);
+    QCOMPARE(pausedAt(), QStringLiteral("fact.ztp id7"));
+    QTest::keyClick(f().window.get(), Qt::Key_F5, Qt::ShiftModifier);
+    QVERIFY(!engine().runInProgress());
+    const QStringList said = f().messages().mid(messagesBefore);
+    if (!edited) {
+        // As before: the flow the run ended in stays shown, without a word.
+        QCOMPARE(GetFileName(f().context.doc.currentFile), QStringLiteral("fact.ztp"));
+        QVERIFY(!f().context.doc.bModified);
+        QVERIFY(said.isEmpty());
+        QCOMPARE(f().context.doc.currentBlock().get(), f().block("id7"));
+    } else {
+        // Back in the user's flow, and told where the run ended.
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.constFirst().contains(QStringLiteral("fact.ztp")) &&
+                     said.constFirst().contains(QStringLiteral("id7")),
+                 qPrintable(said.constFirst()));
+        verifyTheEditIsThere();
+    }
+    f().window->setEditorPrompts(nullptr);
 }
