@@ -10,6 +10,7 @@
 #include "cBlock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <new>
 
@@ -122,7 +123,9 @@ bool ExecutionEngine::loadCalledFlow(const QString& path)
         m_otherCodeRan = false;
     }
     const bool unseen = doc.bLoadGUI && m_loopActive && m_interval == 0 && !m_blockObserver;
-    return m_calledFlows.load(path, unseen);
+    // The flow's folder becomes the base of the next call and return: a call
+    // written "lib/../sub" would otherwise lengthen it at every round.
+    return m_calledFlows.load(QDir::cleanPath(path), unseen);
 }
 
 void ExecutionEngine::showUnseenFlow()

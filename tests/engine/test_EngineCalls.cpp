@@ -229,6 +229,27 @@ TEST_F(EngineCalls, EveryCallReadsTheCalledFileAsItIsNow)
     EXPECT_TRUE(engine.lastRunCompleted());
 }
 
+// A call spelled through another folder ("lib/../sub") must not make the
+// folder the run remembers longer at each call and return: after a few
+// hundred rounds the path outgrew what the system accepts and the run ended
+// with a load error.
+TEST_F(EngineCalls, CallsThroughDotDotKeepTheFolderShort)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("lib")));
+    write("sub.ztp", FlowText::straight({{S}, {"ADD", "PARAM", "1", "RETURN"}, {E}}));
+    FlowText loop;
+    loop.block("id1", S).block("id2", "DEFINITION", "i", "0");
+    loop.block("id3", "FUNCTION", "lib/../sub", "i", "i").block("id4", "IF_LESS", "i", "1000");
+    loop.block("id5", "OUTPUT", "", "i").block("id6", E);
+    loop.line("id1", "id2").line("id2", "id3").line("id3", "id4");
+    loop.line("id4", "id3", "YES").line("id4", "id5", "NO").line("id5", "id6");
+    ASSERT_TRUE(run(loop));
+    EXPECT_EQ(output, QStringList{"1000"});
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    EXPECT_TRUE(engine.lastRunCompleted());
+    EXPECT_FALSE(ctx.doc.currentFolder.contains(QStringLiteral(".."))) << ctx.doc.currentFolder.toStdString();
+}
+
 TEST_F(EngineCalls, StartWithoutAFrameReportsAndGoesOn)
 {
     ASSERT_TRUE(run({{S}, {"OUTPUT", "went on"}, {E}}));
