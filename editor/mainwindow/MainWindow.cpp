@@ -28,6 +28,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QScreen>
+#include <QStatusBar>
 #include <QUndoStack>
 
 #include <algorithm>

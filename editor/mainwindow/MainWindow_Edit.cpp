@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QWindow>
@@ -49,11 +50,14 @@ void MainWindow::buildEditMenu()
     mnuEdit->addSeparator();
     mnuSelectAll = addEntry(mnuEdit, tr("Select All"), "mnuSelectAll",
                             QKeySequence::keyBindings(QKeySequence::SelectAll));
-    // Not in the menu: the edit bar's Edit button has the key.
+    // Not in the menu: the edit bar's Edit button has the key. It acts only
+    // where the blocks are; in the zoom box or any other field Enter is the
+    // field's own.
     mnuEditBlock = new QAction(tr("Edit"), this);
     mnuEditBlock->setObjectName(QStringLiteral("mnuEditBlock"));
     mnuEditBlock->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    addAction(mnuEditBlock);
+    mnuEditBlock->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    canvasArea->addAction(mnuEditBlock);
 
     connect(mnuUndo, &QAction::triggered, m_history, &QUndoStack::undo);
     connect(mnuRedo, &QAction::triggered, m_history, &QUndoStack::redo);
