@@ -2,6 +2,7 @@
 
 #include "ActionCode.h"
 #include "BuiltinFunction.h"
+#include "ConnectionRule.h"
 #include "DocumentContext.h"
 #include "Expression.h"
 #include "TextHelpers.h"
@@ -30,10 +31,10 @@ QSet<QString> reachedFrom(const cBlock& start, const Block_Collection& blocks, c
     QList<const cBlock*> waiting{&start};
     while (!waiting.isEmpty()) {
         const cBlock* block = waiting.takeLast();
-        const ActionCode code = actionCodeOf(block->zAction);
-        if (code == ActionCode::Stop)
+        if (ConnectionRule::waysOut(block->zAction) == 0)
             continue;
-        const QStringList captions = isCondition(code) ? branches : QStringList{QString()};
+        const QStringList captions =
+            ConnectionRule::isJunction(block->zAction) ? branches : QStringList{QString()};
         for (const QString& caption : captions) {
             const cLine* line = lines.followed(block->TagID(), caption);
             if (!line)
@@ -123,7 +124,7 @@ QList<FlowChecker::Problem> FlowChecker::problems(const DocumentContext& context
         // the checker says so before any run, in the same words.
         if (const ExpressionError* error = expressionError(*block, code))
             report(QCoreApplication::translate("FlowChecker", "Block: %1 - %2").arg(tag, error->message()));
-        if (code == ActionCode::Start) {
+        if (!ConnectionRule::takesWayIn(action)) {
             for (const auto& line : lines)
                 if (line->sTo() == tag && blocks.findByTag(line->sFrom()))
                     report(QCoreApplication::translate("FlowChecker",
@@ -139,10 +140,19 @@ QList<FlowChecker::Problem> FlowChecker::problems(const DocumentContext& context
                 report(QCoreApplication::translate("FlowChecker", "Block: %1 - flow file not found: %2")
                            .arg(tag, file));
         }
-        if (code == ActionCode::Stop)
-            continue;
         const QList<cLine*>& outgoing = lines.linesFrom(tag);
-        if (isCondition(code)) {
+        const int waysOut = ConnectionRule::waysOut(action);
+        if (waysOut == 0) {
+            // The run ends at Stop: a connection out of it is never followed.
+            // A connection to no block is reported as such above.
+            for (const cLine* line : outgoing)
+                if (blocks.findByTag(line->sTo()))
+                    report(QCoreApplication::translate("FlowChecker",
+                                                       "Block: %1 - a connection leads out of STOP to: %2")
+                               .arg(tag, line->sTo()));
+            continue;
+        }
+        if (ConnectionRule::isJunction(action)) {
             for (const QString& branch : {yes, no}) {
                 const int count = countBranches(outgoing, branch);
                 if (count == 0)
@@ -158,7 +168,7 @@ QList<FlowChecker::Problem> FlowChecker::problems(const DocumentContext& context
             }
         } else if (outgoing.isEmpty()) {
             report(QCoreApplication::translate("FlowChecker", "Block: %1 - NOT CONNECTED!").arg(tag));
-        } else if (outgoing.size() > 1) {
+        } else if (outgoing.size() > waysOut) {
             report(QCoreApplication::translate("FlowChecker",
                                                "Block: %1 - %2 connections out, only the first is followed")
                        .arg(tag)

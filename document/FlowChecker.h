@@ -10,8 +10,8 @@ class DocumentContext;
 // (connections whose ends name no block, no Start block, unknown or empty
 // action codes, blocks other than Stop that lead nowhere, junctions missing
 // a branch) and the mistakes that run silently and surprise a beginner
-// (connections that are never followed, a connection into Start, doubled
-// branches, blocks the run never reaches, a called flow that is not there).
+// (connections that are never followed, a connection into Start or out of
+// Stop, doubled branches, blocks the run never reaches, a called flow that is not there).
 class FlowChecker {
 public:
     struct Problem {

@@ -285,6 +285,25 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     </message>
 </context>
 <context>
+    <name>ConnectionRule</name>
+    <message>
+        <source>No connection may lead into START (%1).</source>
+        <translation>Keine Verbindung darf in START hineinführen (%1).</translation>
+    </message>
+    <message>
+        <source>No connection may lead out of STOP (%1).</source>
+        <translation>Keine Verbindung darf aus STOP herausführen (%1).</translation>
+    </message>
+    <message>
+        <source>%1 already has its YES and NO connections.</source>
+        <translation>%1 hat schon seine JA- und NEIN-Verbindung.</translation>
+    </message>
+    <message>
+        <source>%1 already has its connection out.</source>
+        <translation>%1 hat schon seine ausgehende Verbindung.</translation>
+    </message>
+</context>
+<context>
     <name>CoverageLegend</name>
     <message>
         <source>Times each block ran: 1 to %1</source>
@@ -304,10 +323,6 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Run / Continue</source>
         <translation>Ausführen / Fortsetzen</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>Schritt</translation>
     </message>
     <message>
         <source>Step Into</source>
@@ -356,6 +371,10 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Block Menu</source>
+        <translation>Blockmenü</translation>
     </message>
 </context>
 <context>
@@ -476,6 +495,17 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Edit Block</source>
         <translation>Block bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>EditorRunHost</name>
+    <message>
+        <source>The run ended in %1 at block %2. %3 is shown again with its unsaved changes.</source>
+        <translation>Der Lauf endete in %1 bei Block %2. %3 wird wieder mit seinen ungespeicherten Änderungen gezeigt.</translation>
+    </message>
+    <message>
+        <source>The run ended in %1. %2 is shown again with its unsaved changes.</source>
+        <translation>Der Lauf endete in %1. %2 wird wieder mit seinen ungespeicherten Änderungen gezeigt.</translation>
     </message>
 </context>
 <context>
@@ -882,6 +912,10 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Block: %1 - never reached from START</source>
         <translation>Block: %1 - wird von START aus nie erreicht</translation>
+    </message>
+    <message>
+        <source>Block: %1 - a connection leads out of STOP to: %2</source>
+        <translation>Block: %1 - eine Verbindung führt aus STOP heraus, nach: %2</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1674,10 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Lets the paused run go on at the delay set beside it. To go one block at a time, use Step Over (F10) or Step Into (F11).</source>
+        <translation>Lässt den angehaltenen Lauf mit der daneben eingestellten Wartezeit weiterlaufen. Block für Block geht es mit Überspringen (F10) oder Hineinspringen (F11).</translation>
     </message>
 </context>
 <context>

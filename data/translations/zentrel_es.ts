@@ -285,6 +285,25 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     </message>
 </context>
 <context>
+    <name>ConnectionRule</name>
+    <message>
+        <source>No connection may lead into START (%1).</source>
+        <translation>Ninguna conexión puede entrar en START (%1).</translation>
+    </message>
+    <message>
+        <source>No connection may lead out of STOP (%1).</source>
+        <translation>Ninguna conexión puede salir de STOP (%1).</translation>
+    </message>
+    <message>
+        <source>%1 already has its YES and NO connections.</source>
+        <translation>%1 ya tiene sus conexiones SÍ y NO.</translation>
+    </message>
+    <message>
+        <source>%1 already has its connection out.</source>
+        <translation>%1 ya tiene su conexión de salida.</translation>
+    </message>
+</context>
+<context>
     <name>CoverageLegend</name>
     <message>
         <source>Times each block ran: 1 to %1</source>
@@ -304,10 +323,6 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Run / Continue</source>
         <translation>Ejecutar / Continuar</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>Paso</translation>
     </message>
     <message>
         <source>Step Into</source>
@@ -356,6 +371,10 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Block Menu</source>
+        <translation>Menú del bloque</translation>
     </message>
 </context>
 <context>
@@ -476,6 +495,17 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Edit Block</source>
         <translation>Editar bloque</translation>
+    </message>
+</context>
+<context>
+    <name>EditorRunHost</name>
+    <message>
+        <source>The run ended in %1 at block %2. %3 is shown again with its unsaved changes.</source>
+        <translation>La ejecución terminó en %1, en el bloque %2. %3 se muestra de nuevo con sus cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>The run ended in %1. %2 is shown again with its unsaved changes.</source>
+        <translation>La ejecución terminó en %1. %2 se muestra de nuevo con sus cambios sin guardar.</translation>
     </message>
 </context>
 <context>
@@ -882,6 +912,10 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Block: %1 - never reached from START</source>
         <translation>Bloque: %1 - nunca se alcanza desde START</translation>
+    </message>
+    <message>
+        <source>Block: %1 - a connection leads out of STOP to: %2</source>
+        <translation>Bloque: %1 - una conexión sale de STOP hacia: %2</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1674,10 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Lets the paused run go on at the delay set beside it. To go one block at a time, use Step Over (F10) or Step Into (F11).</source>
+        <translation>Deja que la ejecución en pausa siga con la espera fijada al lado. Para avanzar bloque a bloque, use Saltar (F10) o Entrar (F11).</translation>
     </message>
 </context>
 <context>

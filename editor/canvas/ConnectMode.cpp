@@ -1,7 +1,7 @@
 #include "ConnectMode.h"
 
-#include "ActionCode.h"
 #include "ConnectCommand.h"
+#include "ConnectionRule.h"
 #include "DocumentContext.h"
 #include "ICanvasEditor.h"
 #include "IShapeWidget.h"
@@ -24,11 +24,17 @@ void ConnectMode::connectPair(bool warn)
             m_editor.showMessage(QCoreApplication::translate("MainWindow", "Already connected!"));
         return;
     }
+    // An arrow that the checker would call a mistake is not made.
+    const QString refusal = ConnectionRule::refusal(*previous, *current, doc.theLineCollection);
+    if (!refusal.isEmpty()) {
+        m_editor.showStatus(refusal);
+        return;
+    }
 
     // Out of a conditional junction the first connection is its YES branch
     // and every later one a NO branch.
     QString caption;
-    if (hasConditionPrefix(previous->zAction)) {
+    if (ConnectionRule::isJunction(previous->zAction)) {
         // Written as YES and NO in every language; the canvas shows them translated.
         caption = hasYesBranch(*previous) ? QStringLiteral("NO") : QStringLiteral("YES");
     }

@@ -33,4 +33,7 @@ public:
     // The Size window's steps on one block merge until another is pressed.
     virtual void beginSizeSeries() = 0;
     virtual void showMessage(const QString& text) const = 0;
+    // One line in the status bar, kept until the pointer goes to another
+    // block.
+    virtual void showStatus(const QString& text) = 0;
 };

@@ -13,6 +13,7 @@
 #include "EditorRunHost.h"
 #include "ExecutionEngine.h"
 #include "GShape.h"
+#include "IShapeWidget.h"
 #include "MainWindow.h"
 #include "RunDebugger.h"
 #include "TextHelpers.h"
@@ -132,9 +133,10 @@ void DebugController::buildRunMenu(QMenu& menu)
 {
     actRun = addEntry(menu, tr("Run / Continue"), "mnuRunContinue", Qt::Key_F5);
     actStop = addEntry(menu, tr("Stop"), "mnuStop", Qt::SHIFT | Qt::Key_F5);
-    actStep = addEntry(menu, tr("Step"), "mnuStep", Qt::Key_F10);
+    // The keys most debuggers use. With no run going Step Over and Step
+    // Into start one paused at its Start block.
+    actStepOver = addEntry(menu, tr("Step Over"), "mnuStepOver", Qt::Key_F10);
     actStepInto = addEntry(menu, tr("Step Into"), "mnuStepInto", Qt::Key_F11);
-    actStepOver = addEntry(menu, tr("Step Over"), "mnuStepOver", Qt::SHIFT | Qt::Key_F10);
     actStepOut = addEntry(menu, tr("Step Out"), "mnuStepOut", Qt::SHIFT | Qt::Key_F11);
     actRunToHere = addEntry(menu, tr("Run to Here"), "mnuRunToHere", Qt::CTRL | Qt::Key_F10);
     menu.addSeparator();
@@ -146,6 +148,14 @@ void DebugController::buildRunMenu(QMenu& menu)
     menu.addSeparator();
     actVariables = addEntry(menu, tr("Variables"), "mnuVariables", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
     actCalls = addEntry(menu, tr("Calls"), "mnuCalls", Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+
+    // The desktop's context-menu keys open the selected block's menu, where
+    // the mouse would have opened it.
+    actBlockMenu = new QAction(tr("Block Menu"), &m_window);
+    actBlockMenu->setObjectName(QStringLiteral("mnuBlockMenu"));
+    actBlockMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    m_window.addAction(actBlockMenu);
+    connect(actBlockMenu, &QAction::triggered, this, &DebugController::showSelectedBlockMenu);
 
     connect(actRun, &QAction::triggered, m_debugger, &RunDebugger::continueRun);
     connect(actStop, &QAction::triggered, this, [this] {
@@ -171,10 +181,6 @@ void DebugController::buildRunMenu(QMenu& menu)
                     action->setEnabled(true);
             m_heldForInput.clear();
         }
-    });
-    connect(actStep, &QAction::triggered, this, [this] {
-        if (m_engine.controls().stepEnabled)
-            m_engine.cmdNextStep_Click();
     });
     connect(actStepInto, &QAction::triggered, m_debugger, &RunDebugger::stepInto);
     connect(actStepOver, &QAction::triggered, m_debugger, &RunDebugger::stepOver);
@@ -240,6 +246,17 @@ void DebugController::showBlockMenu(const QPoint& at)
     menu.addAction(actToggleBreakpoint);
     menu.addAction(actRunToHere);
     menu.exec(canvas->mapToGlobal(at));
+}
+
+void DebugController::showSelectedBlockMenu()
+{
+    const cBlock* block = selectedBlock();
+    if (!block || !block->theObjectShape)
+        return;
+    const BlockWidget* widget = m_window.canvas->block(block->theObjectShape->index());
+    if (!widget)
+        return;
+    showBlockMenu(m_window.canvas->toWidget(widget->drawnRect()).center());
 }
 
 void DebugController::dropVanishedBreakpoints()

@@ -50,7 +50,6 @@ public:
 
     QAction* actRun = nullptr;
     QAction* actStop = nullptr;
-    QAction* actStep = nullptr;
     QAction* actStepInto = nullptr;
     QAction* actStepOver = nullptr;
     QAction* actStepOut = nullptr;
@@ -59,12 +58,15 @@ public:
     QAction* actShowCoverage = nullptr;
     QAction* actVariables = nullptr;
     QAction* actCalls = nullptr;
+    // Shift+F10 and the Menu key: the selected block's context menu.
+    QAction* actBlockMenu = nullptr;
 
 private:
     // The absolute path of the open flow ("" while it is untitled).
     QString openFlowPath() const;
     cBlock* selectedBlock() const;
     void showBlockMenu(const QPoint& at);
+    void showSelectedBlockMenu();
     void dropVanishedBreakpoints();
     void saveBreakpoints();
     void refreshViews();

@@ -28,6 +28,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QScreen>
+#include <QStatusBar>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -127,6 +128,11 @@ void MainWindow::showMessage(const QString& text) const
     m_context.messages.ShowMessage(text);
 }
 
+void MainWindow::showStatus(const QString& text)
+{
+    statusBar()->showMessage(text);
+}
+
 void MainWindow::setDocumentTitle(const QString& title)
 {
     m_context.doc.title = title;
@@ -185,6 +191,9 @@ void MainWindow::EnableEditing(bool enabled)
     }
     m_editingEnabled = enabled;
     updateHistoryActions();
+    // A run that returned into the flow being edited took it from the copy
+    // kept at its start, which marks it unsaved only after the title went out.
+    updateModifiedMark();
     emit editingEnabled(enabled);
 }
 

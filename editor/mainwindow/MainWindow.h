@@ -318,6 +318,7 @@ private:
     void hideFrame() override { hideSelector(); }
     void showCurrentTag(const QString& tag) override;
     void beginSizeSeries() override { m_shapes->beginSizeSeries(); }
+    void showStatus(const QString& text) override;
 
     // The history: a step already made is recorded; after any step the
     // views follow the flow.

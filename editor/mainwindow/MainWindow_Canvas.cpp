@@ -110,6 +110,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (widget && widget->window() == this && dragging->arrowKey(*static_cast<QKeyEvent*>(event)))
             return true;
     }
+    // Enter edits the selected block only where the blocks are: in the zoom
+    // box, a dialog or any other field it stays the field's own.
+    if (event->type() == QEvent::KeyPress && m_editingEnabled) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && widget &&
+            (widget == canvasArea || canvasArea->isAncestorOf(widget))) {
+            mnuEditBlock->trigger();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

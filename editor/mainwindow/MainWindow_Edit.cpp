@@ -49,10 +49,15 @@ void MainWindow::buildEditMenu()
     mnuEdit->addSeparator();
     mnuSelectAll = addEntry(mnuEdit, tr("Select All"), "mnuSelectAll",
                             QKeySequence::keyBindings(QKeySequence::SelectAll));
-    // Not in the menu: the edit bar's Edit button has the key.
+    // Not in the menu: the edit bar's Edit button. Enter reaches it from the
+    // canvas alone (see eventFilter), never as a window-wide shortcut, which
+    // would take Enter from the zoom box too.
     mnuEditBlock = new QAction(tr("Edit"), this);
     mnuEditBlock->setObjectName(QStringLiteral("mnuEditBlock"));
+    // The key is shown in the block's menu; as a shortcut it acts only while
+    // the window itself has the focus, with no field in it.
     mnuEditBlock->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    mnuEditBlock->setShortcutContext(Qt::WidgetShortcut);
     addAction(mnuEditBlock);
 
     connect(mnuUndo, &QAction::triggered, m_history, &QUndoStack::undo);

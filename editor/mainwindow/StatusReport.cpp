@@ -29,6 +29,14 @@ StatusReport::StatusReport(MainWindow& window, ZentrelContext& context, Executio
             m_lastMessage = text;
     });
 
+    connect(m_bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
+        if (text == m_text)
+            return;
+        m_text = text;
+        m_keepTold = !text.isEmpty();
+        m_toldAt = m_hovered;
+    });
+
     Canvas* canvas = window.canvas;
     connect(canvas, &Canvas::blockMouseMove, this, [this](int index) { pointAt(index); });
     connect(canvas, &Canvas::blockMouseDown, this, [this](int index) { pointAt(index); });
@@ -69,6 +77,7 @@ void StatusReport::runStarted()
 {
     m_lastMessage.clear();
     m_keepEnd = false;
+    m_keepTold = false;
     showRun();
 }
 
@@ -85,6 +94,8 @@ void StatusReport::runEnded()
 
 void StatusReport::pointAt(int index)
 {
+    if (index != m_toldAt)
+        m_keepTold = false;
     m_hovered = index;
     if (!m_engine.runInProgress())
         m_keepEnd = false;
@@ -116,7 +127,7 @@ void StatusReport::showRun()
 void StatusReport::showIdle()
 {
     // How the last run ended stays until the user points at a block.
-    if (m_keepEnd)
+    if (m_keepEnd || m_keepTold)
         return;
     const DocumentContext& doc = m_context.doc;
     const int index = m_hovered > 0 ? m_hovered : doc.selectedIndex;

@@ -14,7 +14,9 @@ class cBlock;
 // "Paused at id7", "Waiting for input"; after it "Finished: reached Stop" or
 // "Ended: " with the first line of the message that ended it. With no run
 // going, the block under the pointer, or else the current one, with its
-// action.
+// action; a line another part of the window puts there (a refused
+// connection, a finished export) stays until the pointer goes to another
+// block.
 class StatusReport : public QObject {
     Q_OBJECT
 public:
@@ -48,7 +50,9 @@ private:
     ZentrelContext& m_context;
     ExecutionEngine& m_engine;
     QString m_text;
-    QString m_lastMessage;  // the latest message of the current run
-    int m_hovered = -1;     // the widget index under the pointer, or -1
-    bool m_keepEnd = false; // the end of the last run is shown
+    QString m_lastMessage;   // the latest message of the current run
+    int m_hovered = -1;      // the widget index under the pointer, or -1
+    bool m_keepEnd = false;  // the end of the last run is shown
+    bool m_keepTold = false; // another part's line is shown
+    int m_toldAt = -1;       // the widget index pointed at when it came
 };

@@ -14,8 +14,10 @@
 #include "ScreenWindow.h"
 #include "StackWindow.h"
 #include "StatusReport.h"
+#include "TextHelpers.h"
 #include "VariablesWindow.h"
 #include "ZentrelContext.h"
+#include "cBlock.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -25,6 +27,8 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScrollArea>
+
+#include <utility>
 
 EditorRunHost::EditorRunHost(MainWindow& window, ZentrelContext& context)
     : QObject(&window)
@@ -89,6 +93,7 @@ void EditorRunHost::bindRunBar()
             flushSelector();
     });
     connect(engine, &ExecutionEngine::runEnded, this, &EditorRunHost::flushSelector);
+    connect(engine, &ExecutionEngine::runStarted, this, [this] { m_runFile = m_context.doc.currentFile; });
     m_runBar->mirror(m_engine->controls());
 
     CanvasNavigator* navigator = m_window.navigator;
@@ -217,7 +222,29 @@ void EditorRunHost::hideSelector()
 
 void EditorRunHost::enableEditing(bool enabled)
 {
+    // Before the window takes the flow back for editing: it keeps the
+    // history when the flow it gets is the one the run started with.
+    if (enabled)
+        backToEditedFlow();
     m_window.EnableEditing(enabled);
+}
+
+void EditorRunHost::backToEditedFlow()
+{
+    DocumentContext& doc = m_context.doc;
+    const QString started = std::exchange(m_runFile, QString());
+    if (started.isEmpty() || doc.currentFile.compare(started, Qt::CaseInsensitive) == 0)
+        return;
+    const QString endedIn = GetFileName(doc.currentFile);
+    const auto endedAt = doc.currentBlock();
+    if (!m_engine->showEditedFlow())
+        return;
+    const QString edited = GetFileName(doc.currentFile);
+    m_context.messages.ShowMessage(
+        endedAt
+            ? tr("The run ended in %1 at block %2. %3 is shown again with its unsaved changes.")
+                  .arg(endedIn, endedAt->TagID(), edited)
+            : tr("The run ended in %1. %2 is shown again with its unsaved changes.").arg(endedIn, edited));
 }
 
 void EditorRunHost::processEvents()

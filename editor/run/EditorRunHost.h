@@ -79,6 +79,10 @@ private:
     void bindRunBar();
     void flushSelector();
     bool zeroDelayRunning() const;
+    // After a run that ended in a called flow, the flow the user was editing
+    // comes back when it had unsaved edits, and the message window says
+    // where the run ended; a flow without them leaves the called one shown.
+    void backToEditedFlow();
 
     MainWindow& m_window;
     ZentrelContext& m_context;
@@ -96,6 +100,8 @@ private:
     StatusReport* m_status = nullptr;
     RunWindowPlaces* m_places = nullptr;
     cBlock* m_pendingSelector = nullptr;
+    // The flow the last run started in.
+    QString m_runFile;
     bool m_selectorPending = false;
     QElapsedTimer m_sinceFrame;
 };

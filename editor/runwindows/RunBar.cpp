@@ -33,6 +33,8 @@ RunBar::RunBar(QWidget* parent) : QWidget(parent)
 
     m_step = new QPushButton(tr("Step"), this);
     m_step->setObjectName(QStringLiteral("cmdNextStep"));
+    m_step->setToolTip(tr("Lets the paused run go on at the delay set beside it. To go one block at a "
+                          "time, use Step Over (F10) or Step Into (F11)."));
     m_step->setEnabled(false);
     connect(m_step, &QPushButton::clicked, this, &RunBar::stepClicked);
     layout->addWidget(m_step);

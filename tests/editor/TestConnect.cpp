@@ -9,10 +9,13 @@
 #include <QCheckBox>
 #include <QObject>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <memory>
+#include <utility>
 
 class TestConnect : public QObject {
     Q_OBJECT
@@ -26,6 +29,8 @@ private slots:
     void refusesSecondConnectionEitherWay();
     void automaticConnectChainsBlocks();
     void junctionBranchesAreYesThenNo();
+    void refusesWhatTheCheckerCallsAMistake_data();
+    void refusesWhatTheCheckerCallsAMistake();
     void captionLabelFollowsTheLine();
     void editWithoutSelection();
     void editReportsAndRefreshes_data();
@@ -73,8 +78,10 @@ void TestConnect::needsTwoBlocks()
 
 void TestConnect::connectsPreviousToCurrent()
 {
-    m_f->place(w().cmdStart, QPoint(100, 40));
-    m_f->place(w().cmdEnd, QPoint(300, 200));
+    // A Stop placed first, then a Start: the connection runs against the
+    // order of placing.
+    m_f->place(w().cmdEnd, QPoint(100, 40));
+    m_f->place(w().cmdStart, QPoint(300, 200));
     m_f->click(1); // now B is previous, A current
     m_f->doc().bModified = false;
 
@@ -119,13 +126,13 @@ void TestConnect::automaticConnectChainsBlocks()
     m_f->place(w().cmdEnd, QPoint(100, 200));
     QCOMPARE(connections(), (QStringList{QStringLiteral("id1>id2"), QStringLiteral("id2>id3")}));
 
-    // Clicking an already connected pair is skipped without a word; a new
-    // pair is connected on release.
+    // Clicking an already connected pair is skipped without a word; Stop
+    // then Start is refused in the status bar, not in the message window.
     m_f->click(2);
     m_f->click(3);
     m_f->click(1);
-    QCOMPARE(connections(),
-             (QStringList{QStringLiteral("id1>id2"), QStringLiteral("id2>id3"), QStringLiteral("id3>id1")}));
+    QCOMPARE(connections(), (QStringList{QStringLiteral("id1>id2"), QStringLiteral("id2>id3")}));
+    QCOMPARE(w().statusBar()->currentMessage(), QStringLiteral("No connection may lead into START (id1)."));
     QCOMPARE(m_f->messages().size(), 1);
     QVERIFY(w().bWarnConnected);
 
@@ -149,9 +156,7 @@ void TestConnect::junctionBranchesAreYesThenNo()
     };
     connectFromJunction(a);
     connectFromJunction(b);
-    connectFromJunction(c);
-    QCOMPARE(connections(), (QStringList{QStringLiteral("id1>id2:YES"), QStringLiteral("id1>id3:NO"),
-                                         QStringLiteral("id1>id4:NO")}));
+    QCOMPARE(connections(), (QStringList{QStringLiteral("id1>id2:YES"), QStringLiteral("id1>id3:NO")}));
     QVERIFY(w().canvas->connection(1)->isLabelShown());
     QCOMPARE(w().canvas->connection(1)->labelText(), QStringLiteral("YES"));
     QVERIFY(w().hasYesBranch(*m_f->blockAt(junction)));
@@ -159,6 +164,10 @@ void TestConnect::junctionBranchesAreYesThenNo()
 
     // Without its YES branch the next connection is YES again.
     m_f->doc().theLineCollection.deleteLine(junction, a);
+    QVERIFY(!w().hasYesBranch(*m_f->blockAt(junction)));
+    connectFromJunction(c);
+    QCOMPARE(connections().last(), QStringLiteral("id1>id4:YES"));
+    m_f->doc().theLineCollection.deleteLine(junction, c);
     QVERIFY(!w().hasYesBranch(*m_f->blockAt(junction)));
     connectFromJunction(a);
     QCOMPARE(connections().last(), QStringLiteral("id1>id2:YES"));
@@ -170,6 +179,68 @@ void TestConnect::junctionBranchesAreYesThenNo()
     QVERIFY(w().hasYesBranch(*m_f->blockAt(junction)));
     connectFromJunction(a);
     QCOMPARE(connections().last(), QStringLiteral("id1>id2:NO"));
+}
+
+void TestConnect::refusesWhatTheCheckerCallsAMistake_data()
+{
+    // Blocks: id1 Start, id2 and id3 actions, id4 a junction, id5 to id7
+    // Stop; id2 leads to id3 and the junction to id5 (YES) and id6 (NO).
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QString>("status");
+    const struct {
+        const char* name;
+        int from;
+        int to;
+        const char* status;
+    } cases[] = {
+        {"into Start", 3, 1, "No connection may lead into START (id1)."},
+        {"out of Stop", 5, 3, "No connection may lead out of STOP (id5)."},
+        {"second way out", 2, 7, "id2 already has its connection out."},
+        {"third way out of a junction", 4, 7, "id4 already has its YES and NO connections."},
+    };
+    for (const auto& c : cases)
+        for (const bool automatic : {false, true})
+            QTest::addRow("%s, %s", c.name, automatic ? "Automatic Connect" : "Connect")
+                << c.from << c.to << automatic << QString::fromLatin1(c.status);
+}
+
+void TestConnect::refusesWhatTheCheckerCallsAMistake()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, automatic);
+    QFETCH(QString, status);
+
+    int x = 40;
+    for (QToolButton* tool :
+         {w().cmdStart, w().cmdAction, w().cmdAction, w().cmdJunction, w().cmdEnd, w().cmdEnd, w().cmdEnd}) {
+        m_f->place(tool, QPoint(x, 100));
+        x += 130;
+    }
+    for (const auto& [a, b] : {std::pair{2, 3}, std::pair{4, 5}, std::pair{4, 6}}) {
+        m_f->click(a);
+        m_f->click(b);
+        w().Connect();
+    }
+    const QStringList before = connections();
+    QCOMPARE(before.size(), 3);
+    const int steps = w().history()->count();
+    m_f->doc().bModified = false;
+    w().statusBar()->clearMessage();
+
+    w().chkCONTINUED_CONNECTION->setChecked(automatic);
+    m_f->click(from);
+    m_f->click(to);
+    if (!automatic)
+        QTest::mouseClick(w().cmdConnect, Qt::LeftButton);
+
+    QCOMPARE(connections(), before);
+    QCOMPARE(w().statusBar()->currentMessage(), status);
+    QCOMPARE(w().history()->count(), steps);
+    QVERIFY(!m_f->doc().bModified);
+    QVERIFY(m_f->messages().isEmpty());
 }
 
 void TestConnect::captionLabelFollowsTheLine()

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QObject>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -293,7 +294,9 @@ void TestSelection::keysReachTheirCommands()
     // Two presses for the arrows: the second proves the first was a step.
     if (key[0].key() == Qt::Key_Up)
         QTest::keyClick(&w(), Qt::Key_Right);
-    QTest::keySequence(&w(), key);
+    // Keys go to the focus widget: the canvas's, where Enter edits.
+    QWidget* focus = w().canvasArea;
+    QTest::keySequence(focus, key);
 
     const DocumentContext& doc = m_f->doc();
     QString got;
@@ -317,7 +320,7 @@ void TestSelection::keysReachTheirCommands()
     const QByteArray now = FlowFileWriter::serialize(doc);
     m_f->dialogs.opened.clear();
     w().EnableEditing(false);
-    QTest::keySequence(&w(), key);
+    QTest::keySequence(focus, key);
     QCOMPARE(FlowFileWriter::serialize(doc), now);
     QVERIFY(m_f->dialogs.opened.isEmpty());
     w().EnableEditing(true);

@@ -132,8 +132,9 @@ void TestShapeCommands::placeTriangle()
     QVERIFY(m_f->doc().theLineCollection.AddLine(QStringLiteral("id2"), QStringLiteral("id1"),
                                                  QStringLiteral("back")));
     m_f->place(w().cmdEnd, QPoint(400, 40)); // C, 3
-    select({1, 3});
-    w().Connect(); // A>C
+    // A second way out of Start, which Connect refuses, written as a file
+    // may hold it.
+    QVERIFY(m_f->doc().theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id3"), QString()));
     select({1, 2});
     QCOMPARE(connections(), (QStringList{"id1>id2", "id2>id1:back", "id1>id3"}));
     m_f->doc().bModified = false;
@@ -371,8 +372,8 @@ void TestShapeCommands::sizeWindowResizes()
     QFETCH(QSize, spins);
     const int block = m_f->place(w().findChild<QToolButton*>(tool), QPoint(100, 40));
     const int end = m_f->place(w().cmdEnd, QPoint(300, 200));
+    w().Connect(); // block > end
     m_f->click(block);
-    w().Connect(); // end > block
     ConnectionView* line = w().canvas->connection(1);
     const QLineF before = line->line();
     useRealDialogs();
@@ -398,7 +399,7 @@ void TestShapeCommands::sizeWindowResizes()
     QCOMPARE(QSize(width->value(), height->value()), spins);
     QCOMPARE(w().canvas->shp().at(block)->size(), size);
     // Re-routed to the new outline and re-framed.
-    QCOMPARE(line->line(), LineRouter::route(m_f->block(end)->rect(), widget->rect()));
+    QCOMPARE(line->line(), LineRouter::route(widget->rect(), m_f->block(end)->rect()));
     QVERIFY(line->line() != before);
     QVERIFY(w().shp_Selector->isVisible());
     QCOMPARE(w().shp_Selector->geometry(), frameAround(*widget));
@@ -659,8 +660,8 @@ void TestShapeCommands::editWithOkWritesAndUnloads()
     cBlock* block = placeWithAction(w().cmdAction, QPoint(100, 40), QStringLiteral("DIVIDE"),
                                     {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     m_f->place(w().cmdEnd, QPoint(100, 200));
+    w().Connect(); // block > end
     m_f->click(1);
-    w().Connect(); // end > block
     EditorBlockDialogs& real = useRealDialogs();
     m_f->doc().bModified = false;
 
@@ -682,7 +683,7 @@ void TestShapeCommands::editWithOkWritesAndUnloads()
     // A caption that widened the block re-routes its connection and the
     // frame fits the new width.
     const BlockWidget* widget = m_f->block(1);
-    QCOMPARE(w().canvas->connection(1)->line(), LineRouter::route(m_f->block(2)->rect(), widget->rect()));
+    QCOMPARE(w().canvas->connection(1)->line(), LineRouter::route(widget->rect(), m_f->block(2)->rect()));
     QCOMPARE(w().shp_Selector->geometry(), frameAround(*widget));
 
     // The next Edit starts from a freshly loaded dialog, filled again.

@@ -139,6 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
                       startTo("id2").block("id2", "OUTPUT", "a").block("id3", "STOP").line("id2", "id1"),
                       {"Block: id1 - a connection leads into START from: id2",
                        "Block: id3 - never reached from START"}},
+        SilentMistake{"out_of_stop",
+                      startTo("id2")
+                          .block("id2", "STOP")
+                          .block("id3", "OUTPUT", "a")
+                          .block("id4", "STOP")
+                          .line("id2", "id3")
+                          .line("id3", "id4"),
+                      {"Block: id2 - a connection leads out of STOP to: id3",
+                       "Block: id3 - never reached from START", "Block: id4 - never reached from START"}},
         SilentMistake{"doubled_branch",
                       startTo("id2")
                           .block("id2", "IF_LESS", "1", "2")

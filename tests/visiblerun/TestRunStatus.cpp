@@ -67,6 +67,7 @@ private slots:
     void statusNamesTheBlockWithNoRun();
     void expressionActionsAreNamedInWords_data();
     void expressionActionsAreNamedInWords();
+    void refusedConnectionStaysInTheStatusBar();
     void consoleIsOwnedAndBroughtUp();
     void runWindowsOpenBesideTheEditor();
     void placeBesideEditor_data();
@@ -210,6 +211,32 @@ void TestRunStatus::expressionActionsAreNamedInWords()
     block.zParam2 = params.value(1);
     block.zParam3 = params.value(2);
     QCOMPARE(StatusReport::describe(block), described);
+}
+
+void TestRunStatus::refusedConnectionStaysInTheStatusBar()
+{
+    QVERIFY(f().open(inputFlow(), QStringLiteral("input.ztp")));
+    MainWindow& window = *f().window;
+    window.chkCONTINUED_CONNECTION->setChecked(true);
+    const auto clickOn = [&](const QString& tag) {
+        QWidget* control = window.canvas->shp().at(f().block(tag)->theObjectShape->index());
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    };
+    // Stop, then Start: Automatic Connect refuses the arrow into Start, and
+    // the line outlives the release that asked for it and the pointer's
+    // moves over the same block.
+    clickOn(QStringLiteral("id4"));
+    clickOn(QStringLiteral("id1"));
+    const QString refusal = QStringLiteral("No connection may lead into START (id1).");
+    QCOMPARE(status(), refusal);
+    QWidget* start = window.canvas->shp().at(f().block(QStringLiteral("id1"))->theObjectShape->index());
+    QTest::mouseMove(start, QPoint(8, 8));
+    QCOMPARE(status(), refusal);
+    QCOMPARE(f().context.doc.theLineCollection.Count(), 3);
+    // Pointing at another block says what it is again.
+    const cBlock* output = f().block(QStringLiteral("id3"));
+    QTest::mouseMove(window.canvas->shp().at(output->theObjectShape->index()), QPoint(5, 5));
+    QCOMPARE(status(), StatusReport::describe(*output));
 }
 
 void TestRunStatus::consoleIsOwnedAndBroughtUp()

@@ -17,6 +17,7 @@
 #include "ExecutionEngine.h"
 #include "FlowText.h"
 #include "GShape.h"
+#include "IEditorPrompts.h"
 #include "MainWindow.h"
 #include "RunDebugger.h"
 #include "TextHelpers.h"
@@ -24,11 +25,18 @@
 #include "cBlock.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+#include <QWindow>
 
 namespace {
 
@@ -53,6 +61,21 @@ void writeNestedFactorial(const QString& folder)
         .writeTo(folder, "main.ztp");
 }
 
+// Answers No to "Save changes?": the run goes on without saving.
+class RunWithoutSaving : public IEditorPrompts {
+public:
+    QString openFlowPath(QWidget*, const QString&) override { return {}; }
+    QString saveFlowPath(QWidget*, const QString&) override { return {}; }
+    QString picturePath(QWidget*, const QString&, double*) override { return {}; }
+    QString pythonPath(QWidget*, const QString&) override { return {}; }
+    IProjectPrompts::Answer askYesNoCancel(QWidget*, const QString& title, const QString&) override
+    {
+        questions << title;
+        return IProjectPrompts::Answer::No;
+    }
+    QStringList questions;
+};
+
 } // namespace
 
 class TestVisibleDebugger : public QObject {
@@ -68,6 +91,11 @@ private slots:
     void arraysAreAbridgedAndTheirChangedElementsMarked();
     void coverageTintsEveryFlowThatRan();
     void breakpointsComeBackAndVanishedBlocksAreDropped();
+    void keysFollowTheCommonConvention();
+    void contextMenuKeyOpensTheBlockMenu();
+    void unsavedEditsOutliveARunThatCalls();
+    void runEndingInACalledFlow_data();
+    void runEndingInACalledFlow();
 
 private:
     VisibleRunFixture& f() { return *m_f; }
@@ -80,10 +108,17 @@ private:
     void keyOnBlock(const QString& tag, Qt::Key key);
     // "fact.ztp id7": the open flow and the run's current block.
     QString pausedAt();
+    // Opens main.ztp and moves its Output block one step right, unsaved;
+    // Run's "Save changes?" is answered No.
+    void editMainWithoutSaving();
+    // What the user's edit left: main.ztp with the moved block, its unsaved
+    // mark and the one step in its history, which still takes the move back.
+    void verifyTheEditIsThere();
 
     std::unique_ptr<VisibleRunFixture> m_f;
     std::unique_ptr<QTemporaryDir> m_flows;
     QTemporaryDir m_config;
+    float m_outputLeft = 0;
 };
 
 void TestVisibleDebugger::initTestCase()
@@ -318,3 +353,170 @@ void TestVisibleDebugger::breakpointsComeBackAndVanishedBlocksAreDropped()
 
 QTEST_MAIN(TestVisibleDebugger)
 #include "TestVisibleDebugger.moc"
+
+void TestVisibleDebugger::keysFollowTheCommonConvention()
+{
+    // The Run menu: one entry per command with the keys most debuggers use,
+    // and no "Step" beside the three steps.
+    QMenu* runMenu = debug().actRun->associatedObjects().isEmpty()
+                         ? nullptr
+                         : qobject_cast<QMenu*>(debug().actRun->associatedObjects().constFirst());
+    QVERIFY(runMenu);
+    QHash<QString, QString> keys;
+    QStringList steps;
+    for (const QAction* action : runMenu->actions()) {
+        if (action->isSeparator())
+            continue;
+        keys.insert(action->text(), action->shortcut().toString(QKeySequence::PortableText));
+        if (action->text().contains(QStringLiteral("Step")))
+            steps << action->text();
+    }
+    QCOMPARE(steps, (QStringList{"Step Over", "Step Into", "Step Out"}));
+    const QList<std::pair<const char*, const char*>> expected{
+        {"Run / Continue", "F5"},   {"Stop", "Shift+F5"},      {"Step Over", "F10"},
+        {"Step Into", "F11"},       {"Step Out", "Shift+F11"}, {"Run to Here", "Ctrl+F10"},
+        {"Toggle Breakpoint", "F9"}};
+    for (const auto& [text, key] : expected)
+        QCOMPARE(keys.value(QString::fromLatin1(text)), QString::fromLatin1(key));
+    // The run bar's Step button keeps going on at the delay and says so.
+    QVERIFY(f().button(QStringLiteral("cmdNextStep"))->toolTip().contains(QStringLiteral("delay")));
+
+    // With no run going, F10 and F11 start one paused at its Start block.
+    QVERIFY(open("main.ztp"));
+    f().setDelay(0);
+    for (const Qt::Key key : {Qt::Key_F10, Qt::Key_F11}) {
+        QTest::keyClick(f().window.get(), key);
+        QVERIFY(engine().runInProgress());
+        QVERIFY(f().pauseBox()->isChecked());
+        QCOMPARE(pausedAt(), QStringLiteral("main.ztp id1"));
+        QTest::keyClick(f().window.get(), Qt::Key_F5, Qt::ShiftModifier);
+        QVERIFY(!engine().runInProgress());
+    }
+
+    // F11 goes into the call, Shift+F11 back out of it, F10 over the next.
+    QTest::keyClick(f().window.get(), Qt::Key_F11);
+    QCOMPARE(pausedAt(), QStringLiteral("main.ztp id1"));
+    QTest::keyClick(f().window.get(), Qt::Key_F11);
+    QCOMPARE(pausedAt(), QStringLiteral("main.ztp id2"));
+    QTest::keyClick(f().window.get(), Qt::Key_F11);
+    QCOMPARE(pausedAt(), QStringLiteral("wrap.ztp id1"));
+    QTest::keyClick(f().window.get(), Qt::Key_F11, Qt::ShiftModifier);
+    QCOMPARE(pausedAt(), QStringLiteral("main.ztp id3"));
+    QTest::keyClick(f().window.get(), Qt::Key_F10);
+    QCOMPARE(pausedAt(), QStringLiteral("main.ztp id4"));
+    QTest::keyClick(f().window.get(), Qt::Key_F5);
+    QTRY_VERIFY(!engine().runInProgress());
+    QCOMPARE(f().screenLines().value(0), QStringLiteral("f is 6"));
+}
+
+void TestVisibleDebugger::contextMenuKeyOpensTheBlockMenu()
+{
+    QVERIFY(open("fact.ztp"));
+    QStringList entries;
+    // The menu is modal: it is read and closed from inside its own loop.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                entries << action->text();
+        menu->close();
+    });
+    watch.start(10);
+    QVERIFY(f().window->selectBlock(QStringLiteral("id7")));
+    QTest::keyClick(f().window.get(), Qt::Key_F10, Qt::ShiftModifier);
+    watch.stop();
+    // Shift+F10 no longer steps: the block's own menu opened, no run began.
+    QVERIFY(!engine().runInProgress());
+    QVERIFY(entries.contains(QStringLiteral("Toggle Breakpoint")));
+    QVERIFY(entries.contains(QStringLiteral("Run to Here")));
+}
+
+void TestVisibleDebugger::editMainWithoutSaving()
+{
+    QVERIFY(open("main.ztp"));
+    f().setDelay(0);
+    m_outputLeft = f().block("id3")->shapeLeft();
+    keyOnBlock("id3", Qt::Key_Right);
+    QCOMPARE(f().block("id3")->shapeLeft(), m_outputLeft + 1);
+    QVERIFY(f().context.doc.bModified);
+    QCOMPARE(f().window->history()->count(), 1);
+}
+
+void TestVisibleDebugger::verifyTheEditIsThere()
+{
+    DocumentContext& doc = f().context.doc;
+    QCOMPARE(GetFileName(doc.currentFile), QStringLiteral("main.ztp"));
+    QCOMPARE(f().block("id3")->shapeLeft(), m_outputLeft + 1);
+    QVERIFY(doc.bModified);
+    QCOMPARE(f().window->windowHandle()->title(), QStringLiteral("main.ztp*"));
+    QUndoStack* history = f().window->history();
+    QCOMPARE(history->count(), 1);
+    QCOMPARE(history->undoText(), QStringLiteral("Move Block"));
+    // The step still fits the flow: undoing it takes the move back and, the
+    // flow being as saved again, the mark with it.
+    f().window->findChild<QAction*>(QStringLiteral("mnuUndo"))->trigger();
+    QCOMPARE(f().block("id3")->shapeLeft(), m_outputLeft);
+    QVERIFY(!doc.bModified);
+    QCOMPARE(f().window->windowHandle()->title(), QStringLiteral("main.ztp"));
+}
+
+void TestVisibleDebugger::unsavedEditsOutliveARunThatCalls()
+{
+    RunWithoutSaving prompts;
+    f().window->setEditorPrompts(&prompts);
+    editMainWithoutSaving();
+    // main calls wrap, which calls fact; the run returns into main and ends
+    // at its Stop.
+    QTest::keyClick(f().window.get(), Qt::Key_F5);
+    QTRY_VERIFY(!engine().runInProgress());
+    QVERIFY(engine().lastRunCompleted());
+    QCOMPARE(prompts.questions, QStringList{QStringLiteral("Save changes?")});
+    QCOMPARE(f().screenLines().value(0), QStringLiteral("f is 6"));
+    verifyTheEditIsThere();
+    f().window->setEditorPrompts(nullptr);
+}
+
+void TestVisibleDebugger::runEndingInACalledFlow_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("unsaved edits") << true;
+    QTest::newRow("saved") << false;
+}
+
+void TestVisibleDebugger::runEndingInACalledFlow()
+{
+    QFETCH(bool, edited);
+    RunWithoutSaving prompts;
+    f().window->setEditorPrompts(&prompts);
+    debug().debugger().breakpoints().toggle(m_flows->filePath("fact.ztp"), "id7");
+    if (edited) {
+        editMainWithoutSaving();
+    } else {
+        QVERIFY(open("main.ztp"));
+        f().setDelay(0);
+    }
+    const int messagesBefore = f().messages().size();
+    QTest::keyClick(f().window.get(), Qt::Key_F5);
+    QCOMPARE(pausedAt(), QStringLiteral("fact.ztp id7"));
+    QTest::keyClick(f().window.get(), Qt::Key_F5, Qt::ShiftModifier);
+    QVERIFY(!engine().runInProgress());
+    const QStringList said = f().messages().mid(messagesBefore);
+    if (!edited) {
+        // As before: the flow the run ended in stays shown, without a word.
+        QCOMPARE(GetFileName(f().context.doc.currentFile), QStringLiteral("fact.ztp"));
+        QVERIFY(!f().context.doc.bModified);
+        QVERIFY(said.isEmpty());
+        QCOMPARE(f().context.doc.currentBlock().get(), f().block("id7"));
+    } else {
+        // Back in the user's flow, and told where the run ended.
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.constFirst().contains(QStringLiteral("fact.ztp")) &&
+                     said.constFirst().contains(QStringLiteral("id7")),
+                 qPrintable(said.constFirst()));
+        verifyTheEditIsThere();
+    }
+    f().window->setEditorPrompts(nullptr);
+}

@@ -1,10 +1,13 @@
 // Flows run in the editor as a user runs them: the run bar's buttons, the
 // delay slider and the keyboard, with the results read from the Variables
 // grid, the Screen and the canvas.
+#include "BlockWidget.h"
 #include "CallStack.h"
+#include "CanvasNavigator.h"
 #include "EditorRunHost.h"
 #include "ExecutionEngine.h"
 #include "FlowText.h"
+#include "GShape.h"
 #include "IShapeWidget.h"
 #include "MainWindow.h"
 #include "PaletteFrame.h"
@@ -15,14 +18,18 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QMenu>
 #include <QObject>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -134,6 +141,7 @@ private slots:
     void recursiveExampleReturnsToCaller();
     void runBarFitsTheWindowWidth_data();
     void runBarFitsTheWindowWidth();
+    void enterEditsOnlyFromTheCanvas();
 
 private:
     VisibleRunFixture& f() { return *m_f; }
@@ -492,3 +500,46 @@ void TestVisibleRun::recursiveExampleReturnsToCaller()
 
 QTEST_MAIN(TestVisibleRun)
 #include "TestVisibleRun.moc"
+
+void TestVisibleRun::enterEditsOnlyFromTheCanvas()
+{
+    QVERIFY(f().open(FlowText::straight({{QStringLiteral("START")},
+                                         {QStringLiteral("OUTPUT"), QStringLiteral("hi")},
+                                         {QStringLiteral("STOP")}}),
+                     QStringLiteral("enter.ztp")));
+    MainWindow& window = *f().window;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Each block dialog that opens is counted and closed from inside its loop.
+    int dialogs = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            dialog->reject();
+        }
+    });
+    watch.start(10);
+    const cBlock* output = f().block(QStringLiteral("id2"));
+    QVERIFY(window.selectBlock(QStringLiteral("id2")));
+
+    // A zoom typed into the box and confirmed with Enter only zooms, though
+    // a block is selected.
+    auto* zoom = window.findChild<QSpinBox*>(QStringLiteral("zoomBox"));
+    QVERIFY(zoom);
+    zoom->setFocus();
+    QTRY_VERIFY(zoom->hasFocus());
+    zoom->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("150"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(window.navigator->zoomPercent(), 150);
+    QCOMPARE(f().context.doc.currentBlock().get(), output);
+    QCOMPARE(dialogs, 0);
+
+    // A click on the block gives the canvas the focus: Enter edits it.
+    auto* widget = static_cast<BlockWidget*>(output->theObjectShape);
+    QTest::mouseClick(widget->control(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(!zoom->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialogs, 1);
+}
