@@ -9,9 +9,12 @@
 #include "IShapeWidget.h"
 #include "InsertBlocksCommand.h"
 #include "PaletteTool.h"
+#include "TidyLayout.h"
 
 #include <QCoreApplication>
 #include <QToolButton>
+
+#include <cmath>
 
 void PlaceBlockMode::arm(const PaletteTool& tool)
 {
@@ -42,6 +45,16 @@ void PlaceBlockMode::syncButtons()
         button->setChecked(!pendingTool.isEmpty() && button->property("tool").toString() == pendingTool);
 }
 
+QPointF PlaceBlockMode::centredOnGrid(QPointF at, QSizeF size)
+{
+    // Tidy Up puts the centres of blocks on its grid; a placed block starts
+    // on the same grid, so a later Tidy Up moves it as little as it can.
+    const double grid = TidyLayout::kGrid;
+    const QPointF centre(std::round(at.x() / grid) * grid, std::round(at.y() / grid) * grid);
+    return QPointF(std::max(0.0, centre.x() - size.width() / 2),
+                   std::max(0.0, centre.y() - size.height() / 2));
+}
+
 bool PlaceBlockMode::place(QPointF at)
 {
     const PaletteTool* tool = PaletteTool::find(pendingTool);
@@ -54,8 +67,9 @@ bool PlaceBlockMode::place(QPointF at)
     }
     // The block stands on the canvas while its dialog fills it; its step
     // is pushed when the dialog is left with OK.
+    const QPointF topLeft = centredOnGrid(at, QSizeF(tool->width, tool->height));
     const Block_Collection::BlockPtr block =
-        doc.edits.addBlock(tool->shape, float(at.x()), float(at.y()), tool->width, tool->height);
+        doc.edits.addBlock(tool->shape, float(topLeft.x()), float(topLeft.y()), tool->width, tool->height);
     if (!block || !block->theObjectShape) {
         // The canvas holds as many blocks as it can.
         disarm();

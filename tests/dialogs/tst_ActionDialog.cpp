@@ -21,7 +21,10 @@ private slots:
     void freshDialogShowsTheDefinitionPageAndFirstOperators();
     void okWritesThePageShown_data();
     void okWritesThePageShown();
-    void enterDoesNotPressOk();
+    void enterInAOneLineBoxPressesOk();
+    void sqlBoxTakesEnterAsANewLineAndCtrlEnterAsOk();
+    void cancelAndEscapeLeaveTheBlockAsItWas_data();
+    void cancelAndEscapeLeaveTheBlockAsItWas();
     void okOffersAllSevenBoxesToTheRecentList();
     void textsAreStoredAsTyped();
     void multiLineSqlKeepsItsLineBreaks();
@@ -146,24 +149,68 @@ void TestActionDialog::okWritesThePageShown()
     QVERIFY(!h->dialogs.dialog(BlockDialogs::Kind::Action).isVisible());
 }
 
-void TestActionDialog::enterDoesNotPressOk()
+void TestActionDialog::enterInAOneLineBoxPressesOk()
 {
     cBlock& block = h->addBlock(0, 70, 30);
     ModalDriver::whenShown([](QDialog& dialog) {
-        auto& name = child<QComboBox>(dialog, "cboxVarName");
-        UserInput::type(name, "a");
-        UserInput::pressEnter(name);
+        UserInput::type(child<QComboBox>(dialog, "cboxVarName"), "a");
         UserInput::type(child<QLineEdit>(dialog, "txtVarValue"), "1");
         UserInput::pressEnter(child<QLineEdit>(dialog, "txtVarValue"));
-        QVERIFY(dialog.isVisible());
-        // Enter did not slip the text into the box's own list either.
-        QCOMPARE(name.count(), 0);
-        UserInput::clickOk(dialog);
+        QVERIFY(!dialog.isVisible());
     });
     QVERIFY(h->dialogs.placeAction(block));
     QCOMPARE(block.zAction, QString("DEFINITION"));
     QCOMPARE(block.zParam1, QString("a"));
     QCOMPARE(block.zParam2, QString("1"));
+}
+
+void TestActionDialog::sqlBoxTakesEnterAsANewLineAndCtrlEnterAsOk()
+{
+    cBlock& block = h->addBlock(0, 70, 30);
+    block.zAction = "SQL";
+    block.zParam1 = "shop.db";
+    block.zParam2 = "SELECT name";
+    ModalDriver::whenShown([](QDialog& dialog) {
+        auto& sql = child<QPlainTextEdit>(dialog, "txtSQL");
+        sql.setFocus();
+        sql.moveCursor(QTextCursor::End);
+        QTest::keyClick(&sql, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QTest::keyClicks(&sql, "FROM items");
+        QTest::keyClick(&sql, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(!dialog.isVisible());
+    });
+    QCOMPARE(h->dialogs.editBlock(block), BlockDialogs::EditResult::Confirmed);
+    QCOMPARE(block.zParam2, QString("SELECT name\r\nFROM items"));
+}
+
+void TestActionDialog::cancelAndEscapeLeaveTheBlockAsItWas_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestActionDialog::cancelAndEscapeLeaveTheBlockAsItWas()
+{
+    QFETCH(bool, escape);
+    cBlock& block = h->addBlock(0, 70, 30);
+    block.zAction = "DEFINITION";
+    block.zParam1 = "a";
+    block.zParam2 = "1";
+    h->doc.bModified = false;
+    ModalDriver::whenShown([escape](QDialog& dialog) {
+        auto& value = child<QLineEdit>(dialog, "txtVarValue");
+        UserInput::type(value, "2");
+        if (escape)
+            QTest::keyClick(&value, Qt::Key_Escape);
+        else
+            QTest::mouseClick(&child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+    });
+    QCOMPARE(h->dialogs.editBlock(block), BlockDialogs::EditResult::Closed);
+    QCOMPARE(block.zParam2, QString("1"));
+    QVERIFY(!h->doc.bModified);
 }
 
 void TestActionDialog::okOffersAllSevenBoxesToTheRecentList()
@@ -317,11 +364,11 @@ void TestActionDialog::tabOrderFollowsThePage()
         };
         QVERIFY(child<QWidget>(dialog, "cboxVarName").hasFocus());
         // From OK the chain comes round to the tabs.
-        walk({"cboxVarName", "txtVarValue", "cmdOK", "tabActions", "cboxVarName"});
+        walk({"cboxVarName", "txtVarValue", "cmdOK", "cmdCancel", "tabActions", "cboxVarName"});
         UserInput::chooseTab(child<QTabWidget>(dialog, "tabActions"), "Arithmetic Operation");
-        walk({"cboxOperand1", "cboxOperation", "cboxOperand2", "cboxResult", "cmdOK"});
+        walk({"cboxOperand1", "cboxOperation", "cboxOperand2", "cboxResult", "cmdOK", "cmdCancel"});
         UserInput::chooseTab(child<QTabWidget>(dialog, "tabActions"), "SQL operation");
-        walk({"cboxDatabase", "txtSQL", "cmdOK"});
+        walk({"cboxDatabase", "txtSQL", "cmdOK", "cmdCancel"});
         dialog.close();
     });
     QVERIFY(!h->dialogs.placeAction(block));
