@@ -89,7 +89,8 @@ void TestFlowCheck::listsTheProblemsAndAClickSelectsTheBlock()
     QAction* check = menuEntry("mnuCheckFlow");
     QVERIFY(check);
     check->trigger();
-    QCOMPARE(f().messages(), QStringList{QStringLiteral("Block: id4 - never reached from START")});
+    // The block is named with its caption, as the canvas shows it.
+    QCOMPARE(f().messages(), QStringList{QStringLiteral("Block: id4 (\"lost\") - never reached from START")});
     // Checking is not editing.
     QVERIFY(!f().context.doc.bModified);
 
