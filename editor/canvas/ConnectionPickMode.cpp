@@ -210,6 +210,17 @@ bool ConnectionPickMode::eventFilter(QObject* watched, QEvent* event)
     Canvas& canvas = m_editor.canvasView();
     if (watched != &canvas)
         return false;
+    if (!m_allowed()) {
+        if (m_selected || m_hovered || m_draggingEnd) {
+            m_selected = m_hovered = 0;
+            m_draggingEnd = false;
+            showEmphasis();
+        }
+        // The canvas reads every move as a drag of the rubber band; a move
+        // with no button held is only the pointer passing, which it never
+        // saw before the canvas tracked the mouse.
+        return event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);

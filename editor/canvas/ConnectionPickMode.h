@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointF>
 
+#include <functional>
+
 class ICanvasEditor;
 class cLine;
 
@@ -24,6 +26,9 @@ public:
 
     // Starts watching the editor's canvas.
     void install();
+    // Whether the mouse may pick connections now (not while a run goes on or
+    // a palette tool is armed); always unless set.
+    void setAllowed(std::function<bool()> allowed) { m_allowed = std::move(allowed); }
 
     // The connection at a document point, by its 1-based place in the flow;
     // 0 when none is within reach.
@@ -53,6 +58,7 @@ private:
     void showEmphasis();
 
     ICanvasEditor& m_editor;
+    std::function<bool()> m_allowed = [] { return true; };
     int m_selected = 0;
     int m_hovered = 0;
     // The selected connection's arrow end being dragged to another block.

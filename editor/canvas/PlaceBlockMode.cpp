@@ -47,12 +47,13 @@ void PlaceBlockMode::syncButtons()
 
 QPointF PlaceBlockMode::centredOnGrid(QPointF at, QSizeF size)
 {
-    // Tidy Up puts the centres of blocks on its grid; a placed block starts
-    // on the same grid, so a later Tidy Up moves it as little as it can.
+    // The corner the file keeps goes on Tidy Up's grid, so that blocks
+    // placed by hand line up with each other and with a tidied chart; the
+    // centre is then within half a grid step of the pointer.
     const double grid = TidyLayout::kGrid;
-    const QPointF centre(std::round(at.x() / grid) * grid, std::round(at.y() / grid) * grid);
-    return QPointF(std::max(0.0, centre.x() - size.width() / 2),
-                   std::max(0.0, centre.y() - size.height() / 2));
+    const QPointF corner = at - QPointF(size.width() / 2, size.height() / 2);
+    return QPointF(std::max(0.0, std::round(corner.x() / grid) * grid),
+                   std::max(0.0, std::round(corner.y() / grid) * grid));
 }
 
 bool PlaceBlockMode::place(QPointF at)

@@ -29,7 +29,7 @@ public:
     // taken away again.
     bool place(QPointF at);
     // The top-left corner of a block of this size centred at the point, the
-    // centre snapped to Tidy Up's grid and the block kept on the canvas.
+    // corner snapped to Tidy Up's grid and kept on the canvas.
     static QPointF centredOnGrid(QPointF at, QSizeF size);
 
     // The armed tool's name; empty when none is.

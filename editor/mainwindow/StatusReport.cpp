@@ -1,5 +1,6 @@
 #include "StatusReport.h"
 
+#include "BlockName.h"
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "ExecutionEngine.h"
@@ -41,14 +42,7 @@ StatusReport::StatusReport(MainWindow& window, ZentrelContext& context, Executio
 
 QString StatusReport::describe(const cBlock& block)
 {
-    QStringList fields;
-    for (const QString& field : {block.zParam1, block.zParam2, block.zParam3})
-        if (!field.isEmpty())
-            fields.append(field);
-    QString text = block.TagID() + QStringLiteral(": ") + block.zAction;
-    if (!fields.isEmpty())
-        text += QLatin1Char(' ') + fields.join(QStringLiteral(", "));
-    return text;
+    return BlockName::of(block);
 }
 
 void StatusReport::runStarted()
@@ -94,7 +88,7 @@ void StatusReport::showRun()
     if (m_context.console.inputPending())
         show(tr("Waiting for input"));
     else if (m_engine.controls().pauseChecked && m_engine.currentBlock())
-        show(tr("Paused at %1").arg(m_engine.currentBlock()->TagID()));
+        show(tr("Paused at %1").arg(BlockName::of(*m_engine.currentBlock())));
     else
         show(tr("Running"));
 }

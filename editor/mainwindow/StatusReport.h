@@ -21,7 +21,7 @@ public:
     StatusReport(MainWindow& window, ZentrelContext& context, ExecutionEngine& engine);
 
     QString text() const { return m_text; }
-    // "id3: IF_LESS i, 3": the identifier, the action and its fields.
+    // "id3 (i < 3)": the identifier and the caption the block shows.
     static QString describe(const cBlock& block);
 
 public slots:

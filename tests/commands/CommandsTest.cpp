@@ -283,7 +283,7 @@ TEST(ReconnectSteps, TheConnectionKeepsItsPlaceStartAndCaption)
     EXPECT_TRUE(f.doc.theLineCollection.connects("id1", "id2"));
     EXPECT_EQ(f.doc.theLineCollection.Item(1)->sCaption(), "YES");
     stack.push(new ReconnectCommand(f.doc, 1, {"id1", "id2", "YES", 0}, "id2"));
-    EXPECT_EQ(stack.count(), 1) << "a drop on the same end is no step";
+    EXPECT_EQ(stack.count(), 0) << "a drop on the same end is no step";
 }
 
 TEST(PastedPieces, TakeFreeIdentifiersAndKeepOnlyTheConnectionsAmongThem)

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <cmath>
 #include <memory>
 
 class TestChartUi : public QObject {
@@ -103,9 +104,11 @@ void TestChartUi::dropFromThePaletteLandsCentredOnTheGrid()
     QCOMPARE(m_f->doc().theBlockCollection.Count(), 1);
     const auto block = m_f->doc().theBlockCollection.findByTag("id1");
     QCOMPARE(block->zAction, QString("OUTPUT"));
-    // Centred on the grid point nearest the pointer, (120, 80).
-    QCOMPARE(block->shapeLeft() + block->shapeWidth() / 2.0, 120.0);
-    QCOMPARE(block->shapeTop() + block->shapeHeight() / 2.0, 80.0);
+    // Centred under the pointer, its corner on the 10-unit grid.
+    QCOMPARE(std::fmod(block->shapeLeft(), 10.0f), 0.0f);
+    QCOMPARE(std::fmod(block->shapeTop(), 10.0f), 0.0f);
+    QVERIFY(std::abs(block->shapeLeft() + block->shapeWidth() / 2.0 - 123) <= 5);
+    QVERIFY(std::abs(block->shapeTop() + block->shapeHeight() / 2.0 - 77) <= 5);
     QCOMPARE(m_f->doc().selectedIndex, 1);
     QCOMPARE(w().history()->count(), 1);
     w().history()->undo();

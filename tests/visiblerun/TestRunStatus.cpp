@@ -138,9 +138,9 @@ void TestRunStatus::statusShowsPauseAndHowARunEnded()
     f().setDelay(f().delaySlider()->maximum());
     QVERIFY(f().runWith());
     QTRY_VERIFY(f().button(QStringLiteral("cmdNextStep"))->isEnabled());
-    QCOMPARE(status(), QStringLiteral("Paused at id2"));
+    QCOMPARE(status(), QStringLiteral("Paused at id2 (\"one\")"));
     f().press(QStringLiteral("cmdNextStep"));
-    QTRY_COMPARE(status(), QStringLiteral("Paused at id3"));
+    QTRY_COMPARE(status(), QStringLiteral("Paused at id3 (\"two\")"));
     f().press(QStringLiteral("cmdStop"));
     QTRY_VERIFY(!f().runHost->engine().runInProgress());
     QCOMPARE(status(), QStringLiteral("Ended: stopped"));
@@ -158,7 +158,7 @@ void TestRunStatus::statusShowsPauseAndHowARunEnded()
     QVERIFY(!f().messages().isEmpty());
     QCOMPARE(status(),
              QStringLiteral("Ended: ") + f().messages().last().section(QLatin1Char('\n'), 0, 0).trimmed());
-    QCOMPARE(status(), QStringLiteral("Ended: Block: id2 - NOT CONNECTED!"));
+    QCOMPARE(status(), QStringLiteral("Ended: Block: id2 (\"x\") - NOT CONNECTED!"));
 }
 
 void TestRunStatus::statusNamesTheBlockWithNoRun()
@@ -169,7 +169,8 @@ void TestRunStatus::statusNamesTheBlockWithNoRun()
     window.statusBar()->clearMessage();
     const cBlock* input = f().block(QStringLiteral("id2"));
     const cBlock* output = f().block(QStringLiteral("id3"));
-    QCOMPARE(StatusReport::describe(*input), QStringLiteral("id2: INPUT Name, v"));
+    // Named by identifier and caption; the action code never shows.
+    QCOMPARE(StatusReport::describe(*input), QStringLiteral("id2 (\"Name\", v)"));
 
     // The block under the pointer, then the selected one again when the
     // pointer leaves it.
