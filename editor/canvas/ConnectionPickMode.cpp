@@ -35,11 +35,6 @@ QList<QPointF> cornersOf(const ConnectionView& view)
     return {view.line().p1(), view.line().p2()};
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ConnectionPickMode", text);
-}
-
 } // namespace
 
 ConnectionPickMode::ConnectionPickMode(ICanvasEditor& editor, QObject* parent)
@@ -219,7 +214,8 @@ bool ConnectionPickMode::eventFilter(QObject* watched, QEvent* event)
         // The canvas reads every move as a drag of the rubber band; a move
         // with no button held is only the pointer passing, which it never
         // saw before the canvas tracked the mouse.
-        return event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
+        return event->type() == QEvent::MouseMove &&
+               static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

@@ -3,6 +3,7 @@
 #include "BlockName.h"
 #include "Canvas.h"
 #include "ConnectionPickMode.h"
+#include "ConnectionStyle.h"
 #include "ConnectionView.h"
 #include "EditorFixture.h"
 #include "GShape.h"
@@ -40,6 +41,8 @@ private slots:
     void tidyUpIsOneStepWithoutOverlaps();
     void tidyUpOfTheSelectionKeepsItsCorner();
     void cutCaptionShowsWholeInTheTooltipText();
+    void connectionsMenuSwitchesTheStyleAndRemembersIt();
+    void showBlockIdentifiersIsAViewSwitch();
 
 private:
     MainWindow& w() { return *m_f->window; }
@@ -262,7 +265,8 @@ void TestChartUi::tidyUpIsOneStepWithoutOverlaps()
     const QByteArray before = [&] {
         QByteArray text;
         for (const auto& block : m_f->doc().theBlockCollection)
-            text += QByteArray::number(block->shapeLeft()) + ',' + QByteArray::number(block->shapeTop()) + ';';
+            text +=
+                QByteArray::number(block->shapeLeft()) + ',' + QByteArray::number(block->shapeTop()) + ';';
         return text;
     }();
 
@@ -276,7 +280,8 @@ void TestChartUi::tidyUpIsOneStepWithoutOverlaps()
         for (const auto& b : blocks)
             if (a != b)
                 QVERIFY(!QRectF(a->shapeLeft(), a->shapeTop(), a->shapeWidth(), a->shapeHeight())
-                             .intersects(QRectF(b->shapeLeft(), b->shapeTop(), b->shapeWidth(), b->shapeHeight())));
+                             .intersects(
+                                 QRectF(b->shapeLeft(), b->shapeTop(), b->shapeWidth(), b->shapeHeight())));
     QCOMPARE(m_f->doc().theLineCollection.Count(), 2);
 
     w().history()->undo();
@@ -322,6 +327,27 @@ void TestChartUi::cutCaptionShowsWholeInTheTooltipText()
     edits.setBlockAction(*input, {"INPUT", "Enter n", "n", ""});
     edits.setBlockSize(*input, 40, 30);
     QCOMPARE(control->cutCaption(), BlockName::captionOf(*input));
+}
+
+void TestChartUi::connectionsMenuSwitchesTheStyleAndRemembersIt()
+{
+    QVERIFY(w().mnuConnectionsRightAngle->isChecked());
+    w().mnuConnectionsStraight->trigger();
+    QCOMPARE(w().canvas->connectionStyle(), ConnectionStyle::Straight);
+    QCOMPARE(ConnectionStyleSetting::load(), ConnectionStyle::Straight);
+    QVERIFY(!w().mnuConnectionsRightAngle->isChecked());
+    w().mnuConnectionsRightAngle->trigger();
+    QCOMPARE(w().canvas->connectionStyle(), ConnectionStyle::RightAngle);
+    QCOMPARE(ConnectionStyleSetting::load(), ConnectionStyle::RightAngle);
+}
+
+void TestChartUi::showBlockIdentifiersIsAViewSwitch()
+{
+    QVERIFY(!w().canvas->showsIdentifiers());
+    w().mnuShowIdentifiers->trigger();
+    QVERIFY(w().canvas->showsIdentifiers());
+    w().mnuShowIdentifiers->trigger();
+    QVERIFY(!w().canvas->showsIdentifiers());
 }
 
 QTEST_MAIN(TestChartUi)
