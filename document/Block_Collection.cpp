@@ -59,6 +59,29 @@ Block_Collection::BlockPtr Block_Collection::AddShape(qint16 ShapeType, const QS
     return block;
 }
 
+Block_Collection::BlockPtr Block_Collection::addRecord(const FlowBlockRecord& r)
+{
+    const BlockPtr block = AddShape(r.shape, r.tagId, r.left, r.top);
+    if (!block)
+        return nullptr;
+    if (block->theObjectShape) {
+        block->setShapeWidth(r.width);
+        block->setShapeHeight(r.height);
+        block->setBGColor(r.bgColor);
+        block->setBorderColor(r.borderColor);
+        block->setTextColor(r.textColor);
+    }
+    block->zAction = r.action;
+    block->zParam1 = r.param1;
+    block->zParam2 = r.param2;
+    block->zParam3 = r.param3;
+    if (block->theObjectShape) {
+        block->setVisible(true);
+        block->setCaptionToAction(m_context.metrics);
+    }
+    return block;
+}
+
 Block_Collection::BlockPtr Block_Collection::Item(const QString& key) const
 {
     return m_byKey.value(fold(key));

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "FlowFileData.h"
 #include "cBlock.h"
 
 class DocumentContext;
@@ -25,6 +26,10 @@ public:
     // Creates and appends a block. Returns nullptr, adding nothing, when the
     // key is already present (compared without regard to case).
     BlockPtr AddShape(qint16 ShapeType, const QString& sKey, float iLeft, float iTop);
+    // Creates and appends the block a flow file's record describes, as a
+    // load builds it: its texts and, with a widget, its place, size, colours
+    // and the captions of its action. nullptr as AddShape gives it.
+    BlockPtr addRecord(const FlowBlockRecord& record);
 
     // By key (without regard to case) or by 1-based position; nullptr when
     // there is no such element.

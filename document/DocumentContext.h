@@ -3,11 +3,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 #include "Block_Collection.h"
 #include "DocumentEdits.h"
 #include "FileIdentity.h"
 #include "FlowFileCache.h"
-#include "FlowShelf.h"
 #include "IProjectPrompts.h"
 #include "Line_Collection.h"
 
@@ -46,9 +47,6 @@ public:
     IMessageSink* messages = nullptr;
     const ICaptionMetrics* metrics = nullptr;
     FlowFileCache fileCache;
-    // The flows a run without an editor has left by calls and returns; the
-    // engine empties it when a run starts and ends.
-    FlowShelf flowShelf;
 
     // Attaches an editor canvas (switching the no-GUI mode off) or detaches it.
     void setHost(IDocumentHost* newHost);
@@ -66,21 +64,27 @@ public:
     // exist (nothing changes, nothing is reported) or could not be read
     // completely (reported as "Error loading: " + path + CR LF + why).
     bool load_FILE(const QString& sFILE);
-    // Loads the flow a call or a return of a run goes into, exactly as
-    // load_FILE does. Without an editor, the flow being left is put on the
-    // shelf first, and a flow found there whose file is unchanged comes back
-    // as it was left instead of being built again. With an editor and
-    // `unseen`, the same happens without widgets: the canvas goes on showing
-    // the flow it showed until showUnseenFlow (a zero-delay run, whose calls
-    // come faster than a screen could show them).
-    bool loadCalledFlow(const QString& sFILE, bool unseen = false);
+    // Replaces the open flow with `data` as load_FILE would with a file of
+    // that content at `path`, without reading the file. The flow has no
+    // file identity, so a run never takes it for the file's.
+    bool loadFlow(const QString& path, const FlowFileData& data);
+    // The identity of the open flow's file when it was read; invalid for an
+    // untitled or edited flow.
+    const FileIdentity& loadedIdentity() const { return m_loadedIdentity; }
+    // Takes the collections' contents, just put there whole (the engine's
+    // shelf of called flows), as the flow of the file: what load_FILE leaves
+    // behind, without building anything.
+    void adoptBuilt(const QString& path, const FileIdentity& identity);
+    // Runs `load` with the canvas detached, so that the blocks it builds
+    // have no widgets and the canvas goes on showing the flow it showed
+    // until showUnseenFlow. The canvas, the GUI mode and the message sink
+    // come back however `load` ends, an exception included. False when the
+    // flow did not load; a flow that does not load is loaded with the
+    // editor, so its message comes once.
+    bool loadUnseen(const QString& sFILE, const std::function<bool()>& load);
     // True while the open flow was loaded unseen and the canvas shows
     // another or an older one.
     bool unseen() const { return m_unseen; }
-    // Loads the unseen open flow again with its widgets, so that the canvas
-    // shows it; its blocks are new objects with the same identifiers. False
-    // when the flow was not unseen or could not be shown.
-    bool showUnseenFlow();
     // Writes the open flow; the old file survives a failed write, which is
     // reported and leaves bModified true.
     bool save_FILE(const QString& path);
@@ -88,13 +92,11 @@ public:
     bool askSaveChanges(IProjectPrompts& prompts);
 
 private:
-    // The identity of the open flow's file when it was read; invalid for an
-    // untitled or edited flow.
     FileIdentity m_loadedIdentity;
     bool m_unseen = false;
 
-    bool loadUnseen(const QString& sFILE);
     void emptyDocument();
+    bool build(const QString& path, const FlowFileData& data, const FileIdentity& identity);
     void setTitle(const QString& text);
     void reportLoadError(const QString& path, const QString& why);
 };

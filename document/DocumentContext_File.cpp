@@ -30,10 +30,21 @@ bool DocumentContext::load_FILE(const QString& sFILE)
         reportLoadError(path, readError);
         return false;
     }
+    return build(path, *data, identity);
+}
 
-    for (const FlowBlockRecord& r : data->blocks) {
-        const auto block = theBlockCollection.AddShape(r.shape, r.tagId, 0, 0);
-        if (!block) {
+bool DocumentContext::loadFlow(const QString& path, const FlowFileData& data)
+{
+    currentFile.clear();
+    setTitle(QString());
+    emptyDocument();
+    return build(path, data, FileIdentity());
+}
+
+bool DocumentContext::build(const QString& path, const FlowFileData& data, const FileIdentity& identity)
+{
+    for (const FlowBlockRecord& r : data.blocks) {
+        if (!theBlockCollection.addRecord(r)) {
             reportLoadError(
                 path, QCoreApplication::translate("DocumentContext",
                                                   "Line %1: the identifier %2 is used by an earlier block.")
@@ -41,31 +52,14 @@ bool DocumentContext::load_FILE(const QString& sFILE)
                           .arg(r.tagId));
             return false;
         }
-        if (bLoadGUI) {
-            block->setShapeLeft(r.left);
-            block->setShapeTop(r.top);
-            block->setShapeWidth(r.width);
-            block->setShapeHeight(r.height);
-            block->setBGColor(r.bgColor);
-            block->setBorderColor(r.borderColor);
-            block->setTextColor(r.textColor);
-        }
-        block->zAction = r.action;
-        block->zParam1 = r.param1;
-        block->zParam2 = r.param2;
-        block->zParam3 = r.param3;
-        if (bLoadGUI) {
-            block->setVisible(true);
-            block->setCaptionToAction(metrics);
-        }
     }
-    if (!data->error.isEmpty() && data->failedInBlocks) {
-        reportLoadError(path, data->error);
+    if (!data.error.isEmpty() && data.failedInBlocks) {
+        reportLoadError(path, data.error);
         return false;
     }
 
     int number = 0;
-    for (const FlowLineRecord& r : data->lines) {
+    for (const FlowLineRecord& r : data.lines) {
         ++number;
         bool routingFailed = false;
         theLineCollection.AddLine(r.from, r.to, r.caption, &routingFailed);
@@ -80,8 +74,8 @@ bool DocumentContext::load_FILE(const QString& sFILE)
             return false;
         }
     }
-    if (!data->error.isEmpty()) {
-        reportLoadError(path, data->error);
+    if (!data.error.isEmpty()) {
+        reportLoadError(path, data.error);
         return false;
     }
 
@@ -96,59 +90,52 @@ bool DocumentContext::load_FILE(const QString& sFILE)
     return true;
 }
 
-bool DocumentContext::loadCalledFlow(const QString& sFILE, bool unseen)
+void DocumentContext::adoptBuilt(const QString& path, const FileIdentity& identity)
 {
-    if (bLoadGUI)
-        return unseen && host ? loadUnseen(sFILE) : load_FILE(sFILE);
-    // A name spelled otherwise than the file, or no file at all, goes the
-    // long way: load_FILE finds it, or leaves the document as it is.
-    const FileIdentity identity = flowShelf.identityOf(sFILE);
-    if (!identity.valid())
-        return load_FILE(sFILE);
-    // A flow that calls itself, or returns into itself, is already built.
-    if (sFILE == currentFile && !bModified && m_loadedIdentity.settled() && identity == m_loadedIdentity) {
-        ++loadGeneration;
-        return true;
-    }
-    if (!currentFile.isEmpty() && !bModified && m_loadedIdentity.valid() && m_loadedIdentity.settled())
-        flowShelf.put(currentFile, m_loadedIdentity, theBlockCollection, theLineCollection);
-    if (!flowShelf.take(sFILE, identity, theBlockCollection, theLineCollection))
-        return load_FILE(sFILE);
-    // What load_FILE leaves behind, without building anything.
     shapeCount = 0;
     lineCount = 0;
     ++loadGeneration;
-    currentFile = sFILE;
+    currentFile = path;
     bModified = false;
-    setTitle(GetFileName(sFILE));
-    currentFolder = GetFolder(sFILE);
+    setTitle(GetFileName(path));
+    currentFolder = GetFolder(path);
     m_loadedIdentity = identity;
-    return true;
 }
 
-bool DocumentContext::loadUnseen(const QString& sFILE)
+bool DocumentContext::loadUnseen(const QString& sFILE, const std::function<bool()>& load)
 {
     // The canvas keeps the widgets it shows; the blocks built meanwhile have
     // none, like those of a run without an editor, and may go on the shelf.
     // The flow the canvas shows has widgets and is never shelved.
     if (!m_unseen) {
-        if (!flowShelf.identityOf(sFILE).valid())
+        if (!FileIdentity::of(sFILE).valid())
             return load_FILE(sFILE); // no such file: nothing changes
         theBlockCollection.clear();
         theLineCollection.clear();
         m_loadedIdentity = FileIdentity();
         m_unseen = true;
     }
-    IDocumentHost* const canvas = host;
-    IMessageSink* const sink = messages;
     const quint64 generation = loadGeneration;
-    host = nullptr;
-    bLoadGUI = false;
-    messages = nullptr;
-    const bool loaded = loadCalledFlow(sFILE);
-    host = canvas;
-    bLoadGUI = true;
-    messages = sink;
+    bool loaded = false;
+    {
+        // Put back however the load ends: an editor left without its canvas
+        // would build every later flow without widgets and show none.
+        struct CanvasBack {
+            DocumentContext& doc;
+            IDocumentHost* const canvas;
+            IMessageSink* const sink;
+            ~CanvasBack()
+            {
+                doc.host = canvas;
+                doc.bLoadGUI = true;
+                doc.messages = sink;
+            }
+        } back{*this, host, messages};
+        host = nullptr;
+        bLoadGUI = false;
+        messages = nullptr;
+        loaded = load();
+    }
     if (loaded) {
         m_unseen = true;
         return true;
@@ -158,15 +145,6 @@ bool DocumentContext::loadUnseen(const QString& sFILE)
     // A flow that does not load is shown as a load with the editor leaves
     // it, and its message comes once, from that load.
     return load_FILE(sFILE);
-}
-
-bool DocumentContext::showUnseenFlow()
-{
-    if (!m_unseen || !host)
-        return false;
-    // load_FILE empties the document, currentFile included.
-    const QString path = currentFile;
-    return load_FILE(path);
 }
 
 bool DocumentContext::save_FILE(const QString& path)

@@ -135,24 +135,11 @@ bool DocumentEdits::deleteConnection(int widgetA, int widgetB)
 std::shared_ptr<cBlock> DocumentEdits::insertBlock(int position, const FlowBlockRecord& r)
 {
     Block_Collection& blocks = m_context.theBlockCollection;
-    const Block_Collection::BlockPtr block = blocks.AddShape(r.shape, r.tagId, r.left, r.top);
+    // As a load builds a block, so the captions come out as they were.
+    const Block_Collection::BlockPtr block = blocks.addRecord(r);
     if (!block)
         return nullptr;
-    // As a load builds a block, so the captions come out as they were.
     if (block->theObjectShape) {
-        block->setShapeWidth(r.width);
-        block->setShapeHeight(r.height);
-        block->setBGColor(r.bgColor);
-        block->setBorderColor(r.borderColor);
-        block->setTextColor(r.textColor);
-    }
-    block->zAction = r.action;
-    block->zParam1 = r.param1;
-    block->zParam2 = r.param2;
-    block->zParam3 = r.param3;
-    if (block->theObjectShape) {
-        block->setVisible(true);
-        block->setCaptionToAction(m_context.metrics);
         // The recorded size is the one the captions were fitted to.
         block->setShapeWidth(r.width);
         block->setShapeHeight(r.height);

@@ -20,16 +20,6 @@ int countBranches(const QList<cLine*>& outgoing, const QString& caption)
     return count;
 }
 
-// The first connection from the block with the caption ("" for any), as the
-// run picks its next block.
-const cLine* followed(const QList<cLine*>& outgoing, const QString& caption)
-{
-    for (const cLine* line : outgoing)
-        if (CaptionSelects(line->sCaption(), caption))
-            return line;
-    return nullptr;
-}
-
 // The blocks a run can reach from the Start block it begins with, following
 // only the connections that the run follows.
 QSet<QString> reachedFrom(const cBlock& start, const Block_Collection& blocks, const Line_Collection& lines,
@@ -42,10 +32,9 @@ QSet<QString> reachedFrom(const cBlock& start, const Block_Collection& blocks, c
         const ActionCode code = actionCodeOf(block->zAction);
         if (code == ActionCode::Stop)
             continue;
-        const QList<cLine*>& outgoing = lines.linesFrom(block->TagID());
         const QStringList captions = isCondition(code) ? branches : QStringList{QString()};
         for (const QString& caption : captions) {
-            const cLine* line = followed(outgoing, caption);
+            const cLine* line = lines.followed(block->TagID(), caption);
             if (!line)
                 continue;
             const auto target = blocks.findByTag(line->sTo());

@@ -89,23 +89,8 @@ QByteArray FlowFileWriter::serialize(const DocumentContext& context)
     Out out;
     out.number(context.theBlockCollection.Count(), "SHAPES");
     out.number(context.theLineCollection.Count(), "LINES");
-    for (const auto& block : context.theBlockCollection) {
-        FlowBlockRecord record;
-        record.tagId = block->TagID();
-        record.shape = block->Shape();
-        record.left = block->shapeLeft();
-        record.top = block->shapeTop();
-        record.width = block->shapeWidth();
-        record.height = block->shapeHeight();
-        record.bgColor = block->BGColor();
-        record.borderColor = block->BorderColor();
-        record.textColor = block->TextColor();
-        record.action = block->zAction;
-        record.param1 = block->zParam1;
-        record.param2 = block->zParam2;
-        record.param3 = block->zParam3;
-        writeBlock(out, record);
-    }
+    for (const auto& block : context.theBlockCollection)
+        writeBlock(out, block->record());
     writeLinesHeading(out);
     for (const auto& line : context.theLineCollection)
         writeLine(out, line->sFrom(), line->sTo(), line->sCaption());

@@ -196,3 +196,12 @@ const QList<cLine*>& Line_Collection::linesFrom(const QString& sTag) const
     const auto it = m_bySource.constFind(sTag);
     return it == m_bySource.cend() ? none : it.value();
 }
+
+const cLine* Line_Collection::followed(const QString& sTag, const QString& caption) const
+{
+    for (const cLine* line : linesFrom(sTag)) {
+        if (CaptionSelects(line->sCaption(), caption))
+            return line;
+    }
+    return nullptr;
+}

@@ -41,7 +41,9 @@ public:
     QList<LinePtr>::const_iterator begin() const { return m_lines.cbegin(); }
     QList<LinePtr>::const_iterator end() const { return m_lines.cend(); }
 
-    // Whether a connection joins the two, either way round.
+    // Whether the connection joins the two, either way round, and whether
+    // any connection of the collection does.
+    static bool joins(const cLine& line, const QString& a, const QString& b);
     bool connects(const QString& a, const QString& b) const;
     // Deletes every connection between the blocks of the two widgets, either
     // way round. True when one was deleted.
@@ -51,6 +53,11 @@ public:
 
     // The connections whose sFrom equals the tag exactly, in collection order.
     const QList<cLine*>& linesFrom(const QString& sTag) const;
+    // The connection a run leaves the block by: the first from it in
+    // collection order, and with a caption the first so captioned (an empty
+    // caption takes any). The step, the plan, the checker and the exporter
+    // all follow this one rule. nullptr when there is none.
+    const cLine* followed(const QString& sTag, const QString& caption) const;
 
     DocumentContext& context() const { return m_context; }
 
@@ -71,7 +78,6 @@ private:
     friend class cLine;
     void sourceChanged() { m_indexValid = false; }
     void rebuildIndex() const;
-    static bool joins(const cLine& line, const QString& a, const QString& b);
 
     DocumentContext& m_context;
     QList<LinePtr> m_lines;

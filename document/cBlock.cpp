@@ -16,6 +16,25 @@ void cBlock::setTagID(const QString& value)
         m_owner->tagChanged();
 }
 
+FlowBlockRecord cBlock::record() const
+{
+    FlowBlockRecord record;
+    record.tagId = TagID();
+    record.shape = Shape();
+    record.left = shapeLeft();
+    record.top = shapeTop();
+    record.width = shapeWidth();
+    record.height = shapeHeight();
+    record.bgColor = BGColor();
+    record.borderColor = BorderColor();
+    record.textColor = TextColor();
+    record.action = zAction;
+    record.param1 = zParam1;
+    record.param2 = zParam2;
+    record.param3 = zParam3;
+    return record;
+}
+
 void cBlock::setCaptionToAction(const ICaptionMetrics* metrics)
 {
     if (!theObjectShape)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "FlowFileData.h"
+
 class IShapeWidget;
 class ICaptionMetrics;
 class Block_Collection;
@@ -23,6 +25,8 @@ public:
     quint64 runCount = 0;
 
     QString TagID() const { return m_tagId; }
+    // The block as a flow file records it (its line number left at 0).
+    FlowBlockRecord record() const;
     void setTagID(const QString& value);
 
     // Derives the captions from the action and widens the block so that the

@@ -28,7 +28,7 @@ constexpr qint64 kShowPeriodMs = 17;
 } // namespace
 
 ExecutionEngine::ExecutionEngine(ZentrelContext& context, IRunHost& host, QObject* parent)
-    : QObject(parent), m_context(context), m_host(&host)
+    : QObject(parent), m_context(context), m_calledFlows(context.doc), m_host(&host)
 {
     m_context.stack.setRunControl(this);
     m_timerRunner.setInterval(m_interval);
@@ -71,6 +71,7 @@ void ExecutionEngine::cmdRun_ClickP()
     // The flow may have been edited since the last run.
     m_startKnown = false;
     dropPlans();
+    m_calledFlows.keepEdited();
     m_currentBlock = startBlock();
     m_host->setSelector(m_currentBlock.get());
     m_controls.runEnabled = false;
@@ -193,30 +194,34 @@ ExecutionEngine::StepResult ExecutionEngine::timerRunner_Timer()
             return m_currentBlock ? StepResult::Suspended : StepResult::Ended;
         if (m_counting)
             ++block->runCount;
-        if (executeAction(actionCodeOf(block->zAction), block)) {
-            m_host->setSelector(m_currentBlock.get());
-            if (m_currentBlock && m_controls.sliderValue == kDelayMaximum && !m_fullSpeed)
-                chkPause_Click(true);
-        }
-    } catch (const EngineFault& fault) {
-        reportFault(QStringLiteral("timerRunner_Timer()"), fault.component(), fault.description(),
-                    fault.number());
-        TerminateExecution();
-        return StepResult::Faulted;
-    } catch (const std::bad_alloc&) {
-        reportFault(QStringLiteral("timerRunner_Timer()"), QStringLiteral("Zentrel"),
-                    QCoreApplication::translate("ExecutionEngine", "Out of memory"), 7);
-        TerminateExecution();
-        return StepResult::Faulted;
-    } catch (const std::exception& e) {
-        reportFault(QStringLiteral("timerRunner_Timer()"), QStringLiteral("Zentrel"),
-                    QString::fromLocal8Bit(e.what()), 51);
-        TerminateExecution();
+        if (executeAction(actionCodeOf(block->zAction), block))
+            endStep();
+    } catch (...) {
+        endStepOnFault();
         return StepResult::Faulted;
     }
     if (!m_currentBlock)
         return StepResult::Ended;
     return m_timerEnabled ? StepResult::Continued : StepResult::Suspended;
+}
+
+void ExecutionEngine::endStepOnFault()
+{
+    // Anything thrown that is none of these is no fault of the flow's and
+    // goes on up, as it always did.
+    try {
+        throw;
+    } catch (const EngineFault& fault) {
+        reportFault(QStringLiteral("timerRunner_Timer()"), fault.component(), fault.description(),
+                    fault.number());
+    } catch (const std::bad_alloc&) {
+        reportFault(QStringLiteral("timerRunner_Timer()"), QStringLiteral("Zentrel"),
+                    QCoreApplication::translate("ExecutionEngine", "Out of memory"), 7);
+    } catch (const std::exception& e) {
+        reportFault(QStringLiteral("timerRunner_Timer()"), QStringLiteral("Zentrel"),
+                    QString::fromLocal8Bit(e.what()), 51);
+    }
+    TerminateExecution();
 }
 
 bool ExecutionEngine::observerHolds(const BlockPtr& block)
@@ -392,15 +397,13 @@ ExecutionEngine::BlockPtr ExecutionEngine::NextBlock(const cBlock* block, const 
     if (!block)
         return nullptr;
     const QString tag = block->TagID();
-    for (const cLine* line : m_context.doc.theLineCollection.linesFrom(tag)) {
-        if (CaptionSelects(line->sCaption(), caption)) {
-            BlockPtr target = m_context.doc.theBlockCollection.Item(line->sTo());
-            if (!target)
-                m_context.messages.ShowMessage(
-                    QCoreApplication::translate("ExecutionEngine", "Block: ") + line->sTo() +
-                    QCoreApplication::translate("ExecutionEngine", " - not found!"));
-            return target;
-        }
+    if (const cLine* line = m_context.doc.theLineCollection.followed(tag, caption)) {
+        BlockPtr target = m_context.doc.theBlockCollection.Item(line->sTo());
+        if (!target)
+            m_context.messages.ShowMessage(QCoreApplication::translate("ExecutionEngine", "Block: ") +
+                                           line->sTo() +
+                                           QCoreApplication::translate("ExecutionEngine", " - not found!"));
+        return target;
     }
     const QString name = m_host->blockName(*block);
     if (caption.isEmpty())

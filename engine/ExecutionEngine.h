@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActionCode.h"
+#include "CalledFlowLoader.h"
 #include "IRunControl.h"
 #include "NullRunHost.h"
 #include "RunControls.h"
@@ -95,6 +96,12 @@ public:
     // whatever the slider says; the slider and its label stay as they are.
     // A debugger steps over a call with it.
     void setFullSpeed(bool on);
+    // After a run, loads the flow that had unsaved edits when the run
+    // started, as it was then, with its widgets and its unsaved mark: the
+    // way back for an editor whose run ended in another flow (the run's own
+    // returns into that flow already use it). False, changing nothing, while
+    // a run goes on or when the flow had no unsaved edits.
+    bool showEditedFlow();
     bool fullSpeed() const { return m_fullSpeed; }
     // Calls between flows the run is inside: 0 in the flow it started with.
     int callDepth() const { return m_callDepth; }
@@ -136,7 +143,7 @@ private:
     // Loads the flow a call or return goes into; looks for changed flow
     // files first when other code has run since the last look. In the
     // editor's zero-delay loop the flow is loaded unseen (see
-    // DocumentContext::loadCalledFlow) unless an observer is asked before
+    // CalledFlowLoader) unless an observer is asked before
     // each block.
     bool loadCalledFlow(const QString& path);
     // Lets the editor show the flow the run is in when it was loaded
@@ -155,6 +162,13 @@ private:
     void setTimerEnabled(bool enabled);
     void syncTimer();
     void markSelection(const cBlock* block);
+    // The end of every step, the full step's and the plan's alike: the
+    // selector moves to the block the run goes on with, and at the slider's
+    // last notch the run pauses there. False when it paused.
+    bool endStep();
+    // Called only inside a catch block: reports the fault the step threw and
+    // ends the run.
+    void endStepOnFault();
     void reportFault(const QString& where, const QString& source, const QString& description, int number);
     void onTimerTick();
     // Asks the step observer about the block; true when the run paused
@@ -162,6 +176,8 @@ private:
     bool observerHolds(const BlockPtr& block);
 
     ZentrelContext& m_context;
+    // The flows the run goes into by calls and returns.
+    CalledFlowLoader m_calledFlows;
     NullRunHost m_nullHost;
     IRunHost* m_host;
     BlockPtr m_currentBlock;
@@ -198,3 +214,17 @@ private:
     std::shared_ptr<FlowPlan> m_plan;
     quint64 m_planGeneration = 0;
 };
+
+// In the header so that the fast path's loop, which ends every plain step
+// with it, pays no call for it.
+inline bool ExecutionEngine::endStep()
+{
+    m_host->setSelector(m_currentBlock.get());
+    // The slider's last notch runs one block at each Next Step; running at
+    // full speed overrides it.
+    if (m_currentBlock && m_controls.sliderValue == kDelayMaximum && !m_fullSpeed) {
+        chkPause_Click(true);
+        return false;
+    }
+    return true;
+}

@@ -1,4 +1,5 @@
 // The actions of the step, except calls and returns.
+#include "Arithmetic.h"
 #include "Comparison.h"
 #include "EngineFault.h"
 #include "ExecutionEngine.h"
@@ -6,12 +7,11 @@
 #include "NumberText.h"
 #include "SqlRunner.h"
 #include "TextHelpers.h"
+#include "WindowStatement.h"
 #include "ZentrelContext.h"
 #include "cBlock.h"
 
 #include <QCoreApplication>
-
-#include <cmath>
 
 namespace {
 
@@ -20,16 +20,6 @@ const QString kParam = QStringLiteral("PARAM");
 double operand(const VariableStore& vars, const QString& text)
 {
     return NumberText::readOperand(vars.ifVarGetValue(text));
-}
-
-// A window statement names an object property (a full stop) on one side
-// that is not a quoted literal.
-bool isWindowStatement(const QString& left, const QString& right)
-{
-    auto names = [](const QString& text) {
-        return text.contains(QLatin1Char('.')) && !text.startsWith(QLatin1Char('"'));
-    };
-    return names(left) || names(right);
 }
 
 } // namespace
@@ -177,33 +167,19 @@ bool ExecutionEngine::actionCondition(ActionCode code, const cBlock& block)
 
 bool ExecutionEngine::actionArithmetic(ActionCode code, const cBlock& block)
 {
-    const double a = operand(m_context.vars, block.zParam1);
-    const double b = operand(m_context.vars, block.zParam2);
-    // A magnitude beyond the double range reads as an infinity.
-    if (!std::isfinite(a) || !std::isfinite(b))
+    const ArithmeticResult sum =
+        arithmetic(code, operand(m_context.vars, block.zParam1), operand(m_context.vars, block.zParam2));
+    switch (sum.fault) {
+    case ArithmeticFault::None:
+        break;
+    case ArithmeticFault::Overflow:
         throw EngineFault::overflow();
-    double result = 0;
-    switch (code) {
-    case ActionCode::Add:
-        result = a + b;
-        break;
-    case ActionCode::Subtract:
-        result = a - b;
-        break;
-    case ActionCode::Multiply:
-        result = a * b;
-        break;
-    default:
-        if (b == 0)
-            throw a == 0 ? EngineFault::overflow() : EngineFault::divisionByZero();
-        result = a / b;
-        break;
-    }
-    if (std::isnan(result))
+    case ArithmeticFault::DivisionByZero:
+        throw EngineFault::divisionByZero();
+    case ArithmeticFault::InvalidOperation:
         throw EngineFault::invalidOperation();
-    if (!std::isfinite(result))
-        throw EngineFault::overflow();
-    m_context.vars.setVar(block.zParam3, NumberText::format(result));
+    }
+    m_context.vars.setVar(block.zParam3, NumberText::format(sum.value));
     advance();
     return true;
 }

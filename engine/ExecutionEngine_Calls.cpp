@@ -10,6 +10,7 @@
 #include "cBlock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <new>
 
@@ -118,11 +119,13 @@ bool ExecutionEngine::loadCalledFlow(const QString& path)
 {
     DocumentContext& doc = m_context.doc;
     if (m_otherCodeRan) {
-        doc.flowShelf.sync();
+        m_calledFlows.sync();
         m_otherCodeRan = false;
     }
     const bool unseen = doc.bLoadGUI && m_loopActive && m_interval == 0 && !m_blockObserver;
-    return doc.loadCalledFlow(path, unseen);
+    // The flow's folder becomes the base of the next call and return: a call
+    // written "lib/../sub" would otherwise lengthen it at every round.
+    return m_calledFlows.load(QDir::cleanPath(path), unseen);
 }
 
 void ExecutionEngine::showUnseenFlow()
@@ -131,7 +134,7 @@ void ExecutionEngine::showUnseenFlow()
     if (!doc.unseen())
         return;
     const BlockPtr current = m_currentBlock;
-    if (!doc.showUnseenFlow())
+    if (!m_calledFlows.showUnseen())
         return;
     m_sinceShown.start();
     // The plans are keyed by blocks that are gone now.
@@ -192,4 +195,11 @@ void ExecutionEngine::load_function(const QString& name, const QString& argument
                     QString::fromLocal8Bit(e.what()), 51);
         TerminateExecution();
     }
+}
+
+bool ExecutionEngine::showEditedFlow()
+{
+    if (runInProgress())
+        return false;
+    return m_calledFlows.showEdited();
 }

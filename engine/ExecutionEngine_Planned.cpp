@@ -1,6 +1,8 @@
 // The zero-delay loop's plain steps, run from the loaded flow's plan.
-#include "Comparison.h"
 #include "ExecutionEngine.h"
+
+#include "Arithmetic.h"
+#include "Comparison.h"
 
 #include "FlowPlan.h"
 #include "IRunHost.h"
@@ -42,7 +44,7 @@ void ExecutionEngine::dropPlans()
     m_plans.clear();
     m_plan.reset();
     // The flows kept built for calls belong to one run as well.
-    m_context.doc.flowShelf.clear();
+    m_calledFlows.clear();
 }
 
 FlowPlan* ExecutionEngine::currentPlan()
@@ -113,22 +115,13 @@ unsigned ExecutionEngine::runPlannedSteps(unsigned budget)
             case ActionCode::Multiply:
             case ActionCode::Divide: {
                 target = columnOf(step.result, vars);
-                const double a = numberOf(step.a, vars);
-                const double b = numberOf(step.b, vars);
-                if (target < 0 || !std::isfinite(a) || !std::isfinite(b))
+                if (target < 0)
                     return ran;
-                if (step.code == ActionCode::Add)
-                    result = a + b;
-                else if (step.code == ActionCode::Subtract)
-                    result = a - b;
-                else if (step.code == ActionCode::Multiply)
-                    result = a * b;
-                else if (b != 0)
-                    result = a / b;
-                else
+                const ArithmeticResult sum =
+                    arithmetic(step.code, numberOf(step.a, vars), numberOf(step.b, vars));
+                if (sum.fault != ArithmeticFault::None)
                     return ran;
-                if (!std::isfinite(result)) // NaN included
-                    return ran;
+                result = sum.value;
                 next = step.next;
                 break;
             }
@@ -164,27 +157,17 @@ unsigned ExecutionEngine::runPlannedSteps(unsigned budget)
             else if (target >= 0)
                 vars.setNumberAt(target, result);
             m_currentBlock = plan->step(next).block;
-            m_host->setSelector(m_currentBlock.get());
             ++ran;
             at = next;
-            if (m_currentBlock && m_controls.sliderValue == kDelayMaximum) {
-                chkPause_Click(true);
+            if (!endStep())
                 break;
-            }
             if (!m_currentBlock || !m_timerEnabled || m_interval != 0 || m_blockObserver)
                 break;
             if (m_currentBlock != plan->step(at).block)
                 break;
         }
-    } catch (const std::bad_alloc&) {
-        reportFault(QStringLiteral("timerRunner_Timer()"), QStringLiteral("Zentrel"),
-                    QCoreApplication::translate("ExecutionEngine", "Out of memory"), 7);
-        TerminateExecution();
-        return ran + 1;
-    } catch (const std::exception& e) {
-        reportFault(QStringLiteral("timerRunner_Timer()"), QStringLiteral("Zentrel"),
-                    QString::fromLocal8Bit(e.what()), 51);
-        TerminateExecution();
+    } catch (...) {
+        endStepOnFault();
         return ran + 1;
     }
     return ran;

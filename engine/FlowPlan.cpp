@@ -3,6 +3,7 @@
 #include "DocumentContext.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
+#include "WindowStatement.h"
 #include "cBlock.h"
 #include "cLine.h"
 
@@ -14,13 +15,6 @@ FlowPlan::Operand operand(const QString& text)
     op.text = text;
     op.literal = NumberText::readOperand(text);
     return op;
-}
-
-// A window statement names an object property on one side; it needs the
-// program window and never runs from the plan.
-bool namesProperty(const QString& text)
-{
-    return text.contains(QLatin1Char('.')) && !text.startsWith(QLatin1Char('"'));
 }
 
 bool plainAction(ActionCode code, const cBlock& block)
@@ -38,7 +32,8 @@ bool plainAction(ActionCode code, const cBlock& block)
     case ActionCode::Intersection:
         return true;
     case ActionCode::Definition:
-        return !namesProperty(block.zParam1) && !namesProperty(block.zParam2);
+        // A window statement needs the program window.
+        return !isWindowStatement(block.zParam1, block.zParam2);
     default:
         return false;
     }
@@ -70,16 +65,12 @@ void FlowPlan::prepare(Step& step, const DocumentContext& doc) const
     step.a = operand(block.zParam1);
     step.b = operand(block.zParam2);
     step.result = operand(block.zParam3);
-    // Leaving a block takes its first connection in collection order (with
-    // a caption: the first one so captioned, in any case), as NextBlock does.
     const auto successor = [&](const QString& caption) {
-        for (const cLine* line : doc.theLineCollection.linesFrom(block.TagID())) {
-            if (CaptionSelects(line->sCaption(), caption)) {
-                const BlockPtr target = doc.theBlockCollection.Item(line->sTo());
-                return target ? indexOf(target.get()) : kAsk;
-            }
-        }
-        return kAsk;
+        const cLine* line = doc.theLineCollection.followed(block.TagID(), caption);
+        if (!line)
+            return kAsk;
+        const BlockPtr target = doc.theBlockCollection.Item(line->sTo());
+        return target ? indexOf(target.get()) : kAsk;
     };
     if (isCondition(step.code)) {
         step.yes = successor(m_yes);

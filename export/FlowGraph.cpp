@@ -1,8 +1,10 @@
 #include "FlowGraph.h"
 
+#include "BuiltinFunction.h"
 #include "DocumentContext.h"
 #include "IMessageSink.h"
 #include "TextHelpers.h"
+#include "WindowStatement.h"
 #include "cBlock.h"
 #include "cLine.h"
 
@@ -21,17 +23,7 @@ public:
 
 bool FlowGraph::isBuiltin(const QString& name)
 {
-    const QString upper = name.toUpper();
-    return upper.isEmpty() || upper == QLatin1String("CLEAR") || upper == QLatin1String("FIX") ||
-           upper == QLatin1String("FILEDIALOG") || upper == QLatin1String("EXTRACTFILENAME");
-}
-
-bool FlowGraph::isWindowStatement(const QString& left, const QString& right)
-{
-    auto names = [](const QString& text) {
-        return text.contains(QLatin1Char('.')) && !text.startsWith(QLatin1Char('"'));
-    };
-    return names(left) || names(right);
+    return builtinFunctionOf(name) != BuiltinFunction::None;
 }
 
 bool FlowGraph::load(const QString& path)
@@ -78,12 +70,10 @@ bool FlowGraph::load(const QString& path)
     // The block a connection out of `tag` leads to, as the engine's NextBlock
     // finds it: the first connection (with a caption, the first so captioned).
     auto follow = [&](const QString& tag, const QString& caption, QStringList* failure) -> QString {
-        for (const cLine* line : doc.theLineCollection.linesFrom(tag)) {
-            if (CaptionSelects(line->sCaption(), caption)) {
-                if (!doc.theBlockCollection.Item(line->sTo()))
-                    *failure << QStringLiteral("Block: ") + line->sTo() + QStringLiteral(" - not found!");
-                return line->sTo();
-            }
+        if (const cLine* line = doc.theLineCollection.followed(tag, caption)) {
+            if (!doc.theBlockCollection.Item(line->sTo()))
+                *failure << QStringLiteral("Block: ") + line->sTo() + QStringLiteral(" - not found!");
+            return line->sTo();
         }
         if (caption.isEmpty())
             *failure << QStringLiteral("Block: ") + tag + QStringLiteral(" - NOT CONNECTED!");

@@ -47,9 +47,6 @@ public:
 
     // A Function block's name that no flow file stands behind.
     static bool isBuiltin(const QString& name);
-    // Whether a Definition block's sides name an object property of the
-    // program window rather than variables.
-    static bool isWindowStatement(const QString& left, const QString& right);
 
 private:
     QString m_path;

@@ -1,6 +1,8 @@
 #include "PythonFlowWriter.h"
 
+#include "BuiltinFunction.h"
 #include "PythonNames.h"
+#include "WindowStatement.h"
 
 #include <algorithm>
 
@@ -730,7 +732,7 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
                        quoted(node.p2) + QStringLiteral("))");
         break;
     case ActionCode::Definition:
-        if (FlowGraph::isWindowStatement(node.p1, node.p2))
+        if (isWindowStatement(node.p1, node.p2))
             out << at + QStringLiteral("window_statement()");
         else
             out << at + variable(node.p1) + QStringLiteral(" = ") + operand(node.p2);
@@ -756,19 +758,19 @@ void PythonFlowWriter::statements(int block, int indent, QStringList& out) const
                    quoted(node.p2) + QLatin1Char(')');
         break;
     case ActionCode::Function: {
-        const QString upper = node.p1.toUpper();
+        const BuiltinFunction builtin = builtinFunctionOf(node.p1);
         const QString store = target.isEmpty() ? QString() : variable(target) + QStringLiteral(" = ");
-        if (upper == QLatin1String("CLEAR")) {
+        if (builtin == BuiltinFunction::Clear) {
             out << at + QStringLiteral("clear_screen()");
             if (!store.isEmpty())
                 out << at + store + QStringLiteral("\"\"");
-        } else if (upper == QLatin1String("FIX")) {
+        } else if (builtin == BuiltinFunction::Fix) {
             out << at + store + QStringLiteral("fix(") + operand(node.p2) + QLatin1Char(')');
-        } else if (upper == QLatin1String("FILEDIALOG")) {
+        } else if (builtin == BuiltinFunction::FileDialog) {
             out << at + store + QStringLiteral("file_dialog(") + operand(node.p2) + QLatin1Char(')');
-        } else if (upper == QLatin1String("EXTRACTFILENAME")) {
+        } else if (builtin == BuiltinFunction::ExtractFileName) {
             out << at + store + QStringLiteral("extract_file_name(") + operand(node.p2) + QLatin1Char(')');
-        } else if (upper.isEmpty()) {
+        } else if (builtin == BuiltinFunction::Empty) {
             if (!store.isEmpty())
                 out << at + store + QStringLiteral("\"\"");
         } else if (node.next.isEmpty()) {

@@ -8,9 +8,10 @@ class QString;
 class QUndoCommand;
 class cBlock;
 
-// What the canvas's modes ask of the window that holds them: the flow, the
-// canvas and its selection, the history, the block dialogs and the few
-// controls around the canvas. The main window fills it.
+// What the canvas's modes (and the clipboard and the shape commands) ask of
+// the window that holds them: the flow, the canvas and its selection, the
+// history, the block dialogs and the few controls around the canvas. The
+// main window fills it.
 class ICanvasEditor {
 public:
     virtual ~ICanvasEditor() = default;

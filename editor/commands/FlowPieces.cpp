@@ -8,21 +8,7 @@
 
 FlowBlockRecord FlowPieces::recordOf(const cBlock& block)
 {
-    FlowBlockRecord record;
-    record.tagId = block.TagID();
-    record.shape = block.Shape();
-    record.left = block.shapeLeft();
-    record.top = block.shapeTop();
-    record.width = block.shapeWidth();
-    record.height = block.shapeHeight();
-    record.bgColor = block.BGColor();
-    record.borderColor = block.BorderColor();
-    record.textColor = block.TextColor();
-    record.action = block.zAction;
-    record.param1 = block.zParam1;
-    record.param2 = block.zParam2;
-    record.param3 = block.zParam3;
-    return record;
+    return block.record();
 }
 
 FlowPieces FlowPieces::of(const DocumentContext& document, const QStringList& tags, bool among)

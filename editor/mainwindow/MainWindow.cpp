@@ -1,4 +1,4 @@
-// Construction and layout of the main window, the selection frame and the
+// Construction of the main window, the selection frame and the
 // switches around a run.
 #include "MainWindow.h"
 
@@ -10,6 +10,7 @@
 #include "ConnectMode.h"
 #include "FlowFileWriter.h"
 #include "Language.h"
+#include "MainLayout.h"
 #include "NoBlockDialogs.h"
 #include "PaletteFrame.h"
 #include "PlaceBlockMode.h"
@@ -17,26 +18,17 @@
 #include "QtEditorPrompts.h"
 #include "RubberBandMode.h"
 #include "SelectDragMode.h"
-#include "SelectionFrame.h"
 #include "TextHelpers.h"
-#include "WrappingRowLayout.h"
 #include "ZentrelContext.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QStatusBar>
 #include <QUndoStack>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -55,8 +47,12 @@ MainWindow::MainWindow(ZentrelContext& context, QWidget* parent)
     canvas = new Canvas(doc);
     shp_Selector = canvas->selector();
     buildCanvasModes();
-    buildLayout();
-    buildMenus();
+    // The palette first: the layout places it down the canvas's left side.
+    buildPalette();
+    m_topArea = MainLayout::build(*this);
+    MainMenus::buildFileMenu(*this);
+    buildEditMenu();
+    MainMenus::buildOtherMenus(*this);
 
     doc.setHost(canvas);
     doc.metrics = &m_metrics;
@@ -124,98 +120,6 @@ QString MainWindow::programFolder() const
     if (!m_context.programFolder.isEmpty())
         return AddBackslash(m_context.programFolder);
     return AddBackslash(QCoreApplication::applicationDirPath());
-}
-
-void MainWindow::buildLayout()
-{
-    auto* central = new QWidget(this);
-    auto* outer = new QVBoxLayout(central);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    // Top: the edit bar with lblID below it, then the run bar's place.
-    // The run bar moves below the edit bar when the window is too narrow for
-    // both side by side.
-    auto* top = new QWidget(central);
-    m_topArea = top;
-    auto* topRow = new WrappingRowLayout(top, 8, 2);
-    topRow->setContentsMargins(4, 4, 4, 2);
-    auto* editArea = new QWidget(top);
-    auto* editColumn = new QVBoxLayout(editArea);
-    editColumn->setContentsMargins(0, 0, 0, 0);
-    editColumn->setSpacing(2);
-    buildEditBar();
-    editColumn->addWidget(fraToolBar2);
-    lblID = new QLabel(tr("id#"), top);
-    lblID->setObjectName(QStringLiteral("lblID"));
-    QPalette grey = lblID->palette();
-    grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
-    lblID->setPalette(grey);
-    QFont small = lblID->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    lblID->setFont(small);
-    editColumn->addWidget(lblID);
-    topRow->addWidget(editArea);
-    fraDebug = new QWidget(top);
-    fraDebug->setObjectName(QStringLiteral("fraDebug"));
-    topRow->addWidget(fraDebug);
-    outer->addWidget(top);
-
-    auto* line = new QFrame(central);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    outer->addWidget(line);
-
-    // Below: the palette down the left side, the canvas filling the rest.
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
-    buildPalette();
-    body->addWidget(fraToolBar1);
-    canvasArea = new QScrollArea(central);
-    canvasArea->setObjectName(QStringLiteral("canvasArea"));
-    canvasArea->setWidgetResizable(true);
-    canvasArea->setFrameShape(QFrame::NoFrame);
-    canvasArea->setWidget(canvas);
-    navigator = new CanvasNavigator(*canvas, *canvasArea, this);
-    body->addWidget(canvasArea, 1);
-    outer->addLayout(body, 1);
-
-    chk_LOAD_GUI = new QCheckBox(tr("Load GUI"), central);
-    chk_LOAD_GUI->setObjectName(QStringLiteral("chk_LOAD_GUI"));
-    chk_LOAD_GUI->setChecked(true);
-    chk_LOAD_GUI->hide();
-    connect(chk_LOAD_GUI, &QCheckBox::toggled, this, [this](bool on) { m_context.doc.bLoadGUI = on; });
-
-    setCentralWidget(central);
-    // Its texts come from the run's side; made here so that it keeps its
-    // room from the start.
-    statusBar()->setObjectName(QStringLiteral("statusBar"));
-}
-
-void MainWindow::buildEditBar()
-{
-    fraToolBar2 = new QFrame;
-    fraToolBar2->setObjectName(QStringLiteral("fraToolBar2"));
-    auto* row = new QHBoxLayout(fraToolBar2);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    chkCONTINUED_CONNECTION = new QCheckBox(tr("Automatic Connect"), fraToolBar2);
-    chkCONTINUED_CONNECTION->setObjectName(QStringLiteral("chkCONTINUED_CONNECTION"));
-    cmdConnect = new QPushButton(tr("Connect"), fraToolBar2);
-    cmdConnect->setObjectName(QStringLiteral("cmdConnect"));
-    cmdEdit = new QPushButton(tr("Edit"), fraToolBar2);
-    cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
-    // The buttons act on the canvas's selection; they must not keep the
-    // keyboard focus from the window.
-    cmdConnect->setFocusPolicy(Qt::NoFocus);
-    cmdEdit->setFocusPolicy(Qt::NoFocus);
-    chkCONTINUED_CONNECTION->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(chkCONTINUED_CONNECTION);
-    row->addWidget(cmdConnect);
-    row->addWidget(cmdEdit);
-    connect(cmdConnect, &QPushButton::clicked, this, [this] { Connect(); });
-    connect(cmdEdit, &QPushButton::clicked, this, [this] { Edit(); });
 }
 
 void MainWindow::showMessage(const QString& text) const

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "CaptionMetrics.h"
+#include "FlowClipboard.h"
 #include "IBlockDialogs.h"
 #include "ICanvasEditor.h"
 #include "IProjectPrompts.h"
+#include "MainMenus.h"
+#include "ShapeCommands.h"
 
 #include <QByteArray>
 #include <QList>
@@ -67,6 +70,7 @@ public:
     void setEditorPrompts(IEditorPrompts* prompts);
     // The settings file that Help > Language writes; "" disables it.
     void setSettingsPath(const QString& path);
+    const QString& settingsPath() const { return m_settingsPath; }
 
     ZentrelContext& context() const { return m_context; }
     // The folder holding the template, the examples and the help, with a
@@ -92,14 +96,14 @@ public:
     bool hasYesBranch(const cBlock& block) const;
     void Edit();
 
-    // "Change Shape" and "Delete" menus.
-    void changeBackColor();
-    void changeTextColor();
-    void changeBorderColor();
-    void changeSize();
-    void addCaptionToLine();
-    void deleteLine();
-    void deleteBlock();
+    // "Change Shape" and "Delete" menus (ShapeCommands).
+    void changeBackColor() { m_shapes->changeColor(ColorRole::Back); }
+    void changeTextColor() { m_shapes->changeColor(ColorRole::Text); }
+    void changeBorderColor() { m_shapes->changeColor(ColorRole::Border); }
+    void changeSize() { m_shapes->changeSize(); }
+    void addCaptionToLine() { m_shapes->addCaptionToLine(); }
+    void deleteLine() { m_shapes->deleteLine(); }
+    void deleteBlock() { m_shapes->deleteBlock(); }
 
     // Edit menu. Every change the editor makes to the flow is a step of the
     // history, which starts anew with each New, Load and example.
@@ -111,22 +115,51 @@ public:
     // status bar and the debugger read.
     CanvasSelection& selectionModel() const { return *m_selection; }
     void selectAll();
-    void cutSelection();
-    void copySelection();
+    // The clipboard's commands (FlowClipboard), none of them during a run.
+    void cutSelection()
+    {
+        if (m_editingEnabled)
+            m_clipboard->cut();
+    }
+    void copySelection()
+    {
+        if (m_editingEnabled)
+            m_clipboard->copy();
+    }
     // From the clipboard, 20 pixels down and right of where the blocks were
     // copied from, or with their top-left corner at `at`.
-    void paste(std::optional<QPointF> at = std::nullopt);
-    void duplicateSelection();
+    void paste(std::optional<QPointF> at = std::nullopt)
+    {
+        if (m_editingEnabled)
+            m_clipboard->paste(at);
+    }
+    void duplicateSelection()
+    {
+        if (m_editingEnabled)
+            m_clipboard->duplicate();
+    }
     // The selected blocks with every connection they have, as one step.
-    void deleteSelection();
+    void deleteSelection()
+    {
+        if (m_editingEnabled)
+            m_clipboard->deleteSelection();
+    }
     // The block's context menu: Edit, the clipboard, Delete, the colour and
     // size commands (the run's side adds its own below them). On the empty
     // canvas, Paste at the pointer (`at` in document coordinates).
-    void fillBlockMenu(QMenu& menu);
-    void showCanvasMenu(QPointF at, const QPoint& globalPos);
+    void fillBlockMenu(QMenu& menu)
+    {
+        if (m_editingEnabled)
+            MainMenus::fillBlockMenu(*this, menu);
+    }
+    void showCanvasMenu(QPointF at, const QPoint& globalPos)
+    {
+        if (m_editingEnabled)
+            MainMenus::showCanvasMenu(*this, at, globalPos);
+    }
     // The clipboard's type for blocks: the flow file's text of the copied
     // blocks and the connections among them.
-    static constexpr char kFlowMimeType[] = "application/x-zentrel-flow";
+    static constexpr const char* kFlowMimeType = FlowClipboard::kMimeType;
 
     // File menu.
     bool askSaveChanges();
@@ -267,14 +300,7 @@ private:
     // The previous and the current block of the selection pair; reports
     // "Two objects should be selected!" and returns false when one is missing.
     bool selectedPair(cBlock*& previous, cBlock*& current) override;
-    void buildLayout();
     void buildPalette();
-    void buildEditBar();
-    void buildMenus();
-    void buildFileMenu();
-    void buildLanguageMenu();
-    void chooseLanguage(int choice);
-    void buildViewMenu();
 
     void showMessage(const QString& text) const override;
     void setDocumentTitle(const QString& title);
@@ -291,10 +317,7 @@ private:
     void frameBlock(cBlock* block) override { setSelector(block); }
     void hideFrame() override { hideSelector(); }
     void showCurrentTag(const QString& tag) override;
-    void beginSizeSeries() override { rememberSize(); }
-
-    void changeColor(ColorRole role);
-    void blockResized(int widgetIndex);
+    void beginSizeSeries() override { m_shapes->beginSizeSeries(); }
 
     // The history: a step already made is recorded; after any step the
     // views follow the flow.
@@ -304,12 +327,6 @@ private:
     void startHistory();
     void updateHistoryActions();
     void updateModifiedMark();
-    void rememberSize();
-    // Blocks and connections read from flow text, added under free
-    // identifiers as one step, and selected.
-    bool insertFlowText(const QByteArray& text, std::optional<QPointF> at, QPointF offset,
-                        const QString& name);
-    QByteArray selectionText() const;
 
     ZentrelContext& m_context;
     CaptionMetrics m_metrics;
@@ -328,8 +345,6 @@ private:
     std::unique_ptr<CanvasSelection> m_selection;
     std::unique_ptr<RubberBandMode> m_band;
     std::unique_ptr<ConnectMode> m_connecting;
-    // The current block's size before the Size window's next step.
-    QString m_sizeTag;
-    QSize m_sizeBefore;
-    int m_sizeGesture = 0;
+    std::unique_ptr<ShapeCommands> m_shapes;
+    std::unique_ptr<FlowClipboard> m_clipboard;
 };

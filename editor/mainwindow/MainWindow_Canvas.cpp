@@ -26,6 +26,8 @@ void MainWindow::buildCanvasModes()
     m_band = std::make_unique<RubberBandMode>(editor);
     placing = std::make_unique<PlaceBlockMode>(editor);
     m_connecting = std::make_unique<ConnectMode>(editor);
+    m_shapes = std::make_unique<ShapeCommands>(editor);
+    m_clipboard = std::make_unique<FlowClipboard>(editor);
 
     connect(canvas, &Canvas::emptyPressed, this, [this](QPointF at) {
         if (placing->armed()) {
@@ -109,18 +111,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::rememberSize()
-{
-    const auto block = m_context.doc.currentBlock();
-    const QString tag = block ? block->TagID() : QString();
-    const QSize size = block ? QSize(block->shapeWidth(), block->shapeHeight()) : QSize();
-    // Another block, or a size changed from elsewhere, begins a new series.
-    if (tag != m_sizeTag || size != m_sizeBefore)
-        ++m_sizeGesture;
-    m_sizeTag = tag;
-    m_sizeBefore = size;
 }
 
 DocumentContext& MainWindow::document()

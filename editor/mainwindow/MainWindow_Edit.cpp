@@ -113,7 +113,7 @@ void MainWindow::historyStepped()
         hideSelector();
     }
     m_selection->mark();
-    rememberSize();
+    m_shapes->beginSizeSeries();
     updateHistoryActions();
     updateModifiedMark();
 }

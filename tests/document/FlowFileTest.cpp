@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 namespace {
 
 using TestFiles::readAll;
@@ -189,6 +191,21 @@ TEST_F(FlowFile, LoadingWidensBlocksWhoseCaptionNeedsIt)
     EXPECT_EQ(doc.theBlockCollection.Item("id1")->sCaptionUp(), "output");
     EXPECT_EQ(doc.theBlockCollection.Item("id2")->shapeWidth(), 90);
     EXPECT_TRUE(host.shape(1)->isShown());
+}
+
+TEST_F(FlowFile, AnUnseenLoadThatThrowsLeavesTheEditorItsCanvas)
+{
+    useEditor();
+    const QString shown = FlowText().block("id1", "START").writeTo(dir.path(), "shown.ztp");
+    const QString called = FlowText().block("id1", "STOP").writeTo(dir.path(), "called.ztp");
+    ASSERT_TRUE(doc.load_FILE(shown));
+    EXPECT_THROW(doc.loadUnseen(called, []() -> bool { throw std::bad_alloc(); }), std::bad_alloc);
+    EXPECT_EQ(doc.host, &host);
+    EXPECT_TRUE(doc.bLoadGUI);
+    EXPECT_EQ(doc.messages, &sink);
+    // The editor builds the next flow with widgets again.
+    ASSERT_TRUE(doc.load_FILE(called));
+    EXPECT_NE(doc.theBlockCollection.Item("id1")->theObjectShape, nullptr);
 }
 
 TEST_F(FlowFile, MissingFileChangesNothingAndSaysNothing)

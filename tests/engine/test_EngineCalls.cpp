@@ -45,6 +45,54 @@ TEST_F(EngineCalls, RecursiveFactorialRestoresLocalsAndParam)
     EXPECT_EQ(GetFileName(ctx.doc.currentFile), QStringLiteral("main1.ztp")) << "the caller is loaded again";
 }
 
+// The flow prints, calls itself once with 1, and prints again after the
+// return; its texts are then edited without saving.
+TEST_F(EngineCalls, ReturnsAndRecursiveCallsUseTheUnsavedEditsOfTheFlow)
+{
+    FlowText self;
+    self.block("id1", S).block("id2", "OUTPUT", "file", "PARAM").block("id3", "IF_EQUAL", "PARAM", "1");
+    self.block("id4", "FUNCTION", "SELF", "1", "").block("id5", "OUTPUT", "after").block("id6", E);
+    self.line("id1", "id2").line("id2", "id3").line("id3", "id6", "YES").line("id3", "id4", "NO");
+    self.line("id4", "id5").line("id5", "id6");
+    write("self.ztp", self);
+    write("other.ztp", FlowText::straight({{S}, {"OUTPUT", "other"}, {E}}));
+
+    struct Case {
+        bool edited;
+        QStringList output;
+    };
+    const Case cases[] = {
+        {false, {"file PAR-OS", "file 1", "after"}},
+        {true, {"edited PAR-OS", "edited 1", "after edited"}},
+    };
+    for (const Case& c : cases) {
+        output.clear();
+        ASSERT_TRUE(ctx.doc.load_FILE(path("self.ztp")));
+        if (c.edited) {
+            ctx.doc.theBlockCollection.Item("id2")->zParam1 = "edited";
+            ctx.doc.theBlockCollection.Item("id5")->zParam1 = "after edited";
+            ctx.doc.bModified = true;
+        }
+        engine.cmdRun_ClickP();
+        EXPECT_EQ(output, c.output) << c.edited;
+        EXPECT_TRUE(engine.lastRunCompleted());
+        // The run ended in the flow it started with, edits and mark and all.
+        EXPECT_EQ(ctx.doc.theBlockCollection.Item("id2")->zParam1, c.edited ? "edited" : "file");
+        EXPECT_EQ(ctx.doc.bModified, c.edited);
+        // The file itself is left as it was.
+        ASSERT_TRUE(ctx.doc.load_FILE(path("self.ztp")));
+        EXPECT_EQ(ctx.doc.theBlockCollection.Item("id2")->zParam1, "file");
+        // Going back to the edited flow after the run, which ended elsewhere.
+        ASSERT_TRUE(ctx.doc.load_FILE(path("other.ztp")));
+        EXPECT_EQ(engine.showEditedFlow(), c.edited);
+        if (c.edited) {
+            EXPECT_EQ(GetFileName(ctx.doc.currentFile), "self.ztp");
+            EXPECT_EQ(ctx.doc.theBlockCollection.Item("id5")->zParam1, "after edited");
+            EXPECT_TRUE(ctx.doc.bModified);
+        }
+    }
+}
+
 TEST_F(EngineCalls, ResultIsCopiedOnlyIntoANamedReturnVariable)
 {
     write("nine.ztp",
@@ -179,6 +227,27 @@ TEST_F(EngineCalls, EveryCallReadsTheCalledFileAsItIsNow)
         {{S}, {"FUNCTION", "callee", "", ""}, {"INPUT", "edit", "x"}, {"FUNCTION", "callee", "", ""}, {E}}));
     EXPECT_EQ(output, (QStringList{"v1", "edit >", "version two"}));
     EXPECT_TRUE(engine.lastRunCompleted());
+}
+
+// A call spelled through another folder ("lib/../sub") must not make the
+// folder the run remembers longer at each call and return: after a few
+// hundred rounds the path outgrew what the system accepts and the run ended
+// with a load error.
+TEST_F(EngineCalls, CallsThroughDotDotKeepTheFolderShort)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("lib")));
+    write("sub.ztp", FlowText::straight({{S}, {"ADD", "PARAM", "1", "RETURN"}, {E}}));
+    FlowText loop;
+    loop.block("id1", S).block("id2", "DEFINITION", "i", "0");
+    loop.block("id3", "FUNCTION", "lib/../sub", "i", "i").block("id4", "IF_LESS", "i", "1000");
+    loop.block("id5", "OUTPUT", "", "i").block("id6", E);
+    loop.line("id1", "id2").line("id2", "id3").line("id3", "id4");
+    loop.line("id4", "id3", "YES").line("id4", "id5", "NO").line("id5", "id6");
+    ASSERT_TRUE(run(loop));
+    EXPECT_EQ(output, QStringList{"1000"});
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    EXPECT_TRUE(engine.lastRunCompleted());
+    EXPECT_FALSE(ctx.doc.currentFolder.contains(QStringLiteral(".."))) << ctx.doc.currentFolder.toStdString();
 }
 
 TEST_F(EngineCalls, StartWithoutAFrameReportsAndGoesOn)

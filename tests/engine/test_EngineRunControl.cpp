@@ -72,6 +72,26 @@ TEST_F(RunControl, AtTheMaximumEachStepRunsExactlyOneBlock)
     EXPECT_FALSE(engine.timerEnabled());
 }
 
+TEST_F(RunControl, FullSpeedGoesPastTheSliderMaximumInPlainStepsToo)
+{
+    // A debugger steps over a call at full speed whatever the slider says;
+    // the steps run from the decoded plan must not pause at its last notch
+    // any more than the full steps do.
+    engine.scroll_ExecutionDelay_Change(ExecutionEngine::kDelayMaximum);
+    engine.setFullSpeed(true);
+    write("sums.ztp", FlowText::straight({{S},
+                                          {"ADD", "1", "2", "x"},
+                                          {"ADD", "x", "3", "x"},
+                                          {"MULTIPLY", "x", "2", "x"},
+                                          {"OUTPUT", "", "x"},
+                                          {E}}));
+    ASSERT_TRUE(ctx.doc.load_FILE(path("sums.ztp")));
+    engine.cmdRun_ClickP();
+    EXPECT_FALSE(engine.controls().pauseChecked);
+    EXPECT_TRUE(engine.lastRunCompleted());
+    EXPECT_EQ(output, QStringList{"12"});
+}
+
 TEST_F(RunControl, StepWithAnyOtherDelayResumesContinuousRunning)
 {
     startThreeOutputs(500);

@@ -1,16 +1,17 @@
-// The "Change Shape" and "Delete" menus: colours and size of the current
-// block, captions of the connection between the selected pair, deleting a
-// connection or a block.
-#include "MainWindow.h"
+#include "ShapeCommands.h"
 
 #include "CaptionLinesCommand.h"
 #include "DeleteBlocksCommand.h"
 #include "DeleteLinesCommand.h"
+#include "IBlockDialogs.h"
+#include "ICanvasEditor.h"
 #include "IShapeWidget.h"
 #include "RecolorBlockCommand.h"
 #include "ResizeBlockCommand.h"
 #include "TextHelpers.h"
 #include "ZentrelContext.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -35,42 +36,32 @@ QList<FlowPieces::Line> linesBetween(const DocumentContext& doc, const QString& 
     int position = 0;
     for (const auto& line : doc.theLineCollection) {
         ++position;
-        if ((line->sFrom() == a && line->sTo() == b) || (line->sFrom() == b && line->sTo() == a))
+        if (Line_Collection::joins(*line, a, b))
             found.append({position, {line->sFrom(), line->sTo(), line->sCaption(), 0}});
     }
     return found;
 }
 
+cBlock* currentBlock(const DocumentContext& doc)
+{
+    return doc.selectedIndex == -1 ? nullptr : doc.blockAtWidget(doc.selectedIndex).get();
+}
+
 } // namespace
 
-void MainWindow::changeBackColor()
-{
-    changeColor(ColorRole::Back);
-}
+ShapeCommands::ShapeCommands(ICanvasEditor& editor) : m_editor(editor) {}
 
-void MainWindow::changeTextColor()
+void ShapeCommands::changeColor(ColorRole role)
 {
-    changeColor(ColorRole::Text);
-}
-
-void MainWindow::changeBorderColor()
-{
-    changeColor(ColorRole::Border);
-}
-
-void MainWindow::changeColor(ColorRole role)
-{
-    DocumentContext& doc = m_context.doc;
-    if (doc.selectedIndex == -1)
-        return;
-    cBlock* const block = blockAt(doc.selectedIndex);
+    DocumentContext& doc = m_editor.document();
+    cBlock* const block = currentBlock(doc);
     if (!block)
         return;
     // A cancelled chooser leaves the colour, and so the flow, as it was.
     const qint32 before = colorOf(*block, role);
-    if (!m_dialogs->changeColor(*block, role))
+    if (!m_editor.blockDialogs().changeColor(*block, role))
         return;
-    record(new RecolorBlockCommand(doc, block->TagID(), role, before, colorOf(*block, role)));
+    m_editor.record(new RecolorBlockCommand(doc, block->TagID(), role, before, colorOf(*block, role)));
     if (block->theObjectShape)
         block->theObjectShape->repaintBlock();
     // The chooser has stored the colour; its OK is a change to save even
@@ -78,47 +69,56 @@ void MainWindow::changeColor(ColorRole role)
     doc.edits.markConfirmed();
 }
 
-void MainWindow::changeSize()
+void ShapeCommands::changeSize()
 {
-    const DocumentContext& doc = m_context.doc;
-    if (doc.selectedIndex == -1 || !blockAt(doc.selectedIndex))
+    if (!currentBlock(m_editor.document()))
         return;
-    // Not modal: the user goes on selecting blocks while it is open, and
-    // each change applies to the block current at that moment.
-    rememberSize();
-    m_dialogs->showSizeWindow([this](int widgetIndex) { blockResized(widgetIndex); });
+    beginSizeSeries();
+    m_editor.blockDialogs().showSizeWindow([this](int widgetIndex) { blockResized(widgetIndex); });
 }
 
-void MainWindow::blockResized(int widgetIndex)
+void ShapeCommands::blockResized(int widgetIndex)
 {
     // The Size window has resized and repainted the block; its connections
     // and the selection frame follow it.
-    DocumentContext& doc = m_context.doc;
+    DocumentContext& doc = m_editor.document();
     doc.theLineCollection.updateAllLines();
-    cBlock* const block = blockAt(widgetIndex);
-    setSelector(block);
+    cBlock* const block = doc.blockAtWidget(widgetIndex).get();
+    m_editor.frameBlock(block);
     if (!block)
         return;
     // The steps on one block merge, until another block is pressed.
     if (block->TagID() != m_sizeTag)
-        rememberSize();
+        beginSizeSeries();
     const QSize before = m_sizeBefore;
     const QSize after(block->shapeWidth(), block->shapeHeight());
     m_sizeBefore = after;
     if (block->TagID() == m_sizeTag)
-        record(new ResizeBlockCommand(doc, m_sizeTag, before, after, m_sizeGesture));
+        m_editor.record(new ResizeBlockCommand(doc, m_sizeTag, before, after, m_sizeGesture));
 }
 
-void MainWindow::addCaptionToLine()
+void ShapeCommands::beginSizeSeries()
 {
-    DocumentContext& doc = m_context.doc;
+    const auto block = m_editor.document().currentBlock();
+    const QString tag = block ? block->TagID() : QString();
+    const QSize size = block ? QSize(block->shapeWidth(), block->shapeHeight()) : QSize();
+    // Another block, or a size changed from elsewhere, begins a new series.
+    if (tag != m_sizeTag || size != m_sizeBefore)
+        ++m_sizeGesture;
+    m_sizeTag = tag;
+    m_sizeBefore = size;
+}
+
+void ShapeCommands::addCaptionToLine()
+{
+    DocumentContext& doc = m_editor.document();
     cBlock* current = nullptr;
     cBlock* previous = nullptr;
-    if (!selectedPair(previous, current))
+    if (!m_editor.selectedPair(previous, current))
         return;
     // A cancelled box changes nothing: clearing the captions would also drop
     // a junction's YES and NO, which decide where a run goes.
-    const std::optional<QString> caption = m_dialogs->askLineCaption();
+    const std::optional<QString> caption = m_editor.blockDialogs().askLineCaption();
     if (!caption)
         return;
     // Every connection between the two, either way round; none is no error.
@@ -135,27 +135,27 @@ void MainWindow::addCaptionToLine()
         positions << line.position;
         before << line.record.caption;
     }
-    record(new CaptionLinesCommand(doc, positions, before, written));
+    m_editor.record(new CaptionLinesCommand(doc, positions, before, written));
 }
 
-void MainWindow::deleteLine()
+void ShapeCommands::deleteLine()
 {
-    DocumentContext& doc = m_context.doc;
-    const cBlock* a = doc.selectedIndex == -1 ? nullptr : blockAt(doc.selectedIndex);
-    const cBlock* b = doc.prevSelectedIndex == -1 ? nullptr : blockAt(doc.prevSelectedIndex);
+    DocumentContext& doc = m_editor.document();
+    const cBlock* a = currentBlock(doc);
+    const cBlock* b = doc.prevSelectedIndex == -1 ? nullptr : doc.blockAtWidget(doc.prevSelectedIndex).get();
     if (!a || !b) {
         // Without the pair the document finds no connection and says so.
         doc.edits.deleteConnection(doc.selectedIndex, doc.prevSelectedIndex);
         return;
     }
-    record(new DeleteLinesCommand(doc, linesBetween(doc, a->TagID(), b->TagID())));
+    m_editor.record(new DeleteLinesCommand(doc, linesBetween(doc, a->TagID(), b->TagID())));
 }
 
-void MainWindow::deleteBlock()
+void ShapeCommands::deleteBlock()
 {
     // A connected block stays, and the document says why.
-    DocumentContext& doc = m_context.doc;
-    const cBlock* block = doc.selectedIndex == -1 ? nullptr : blockAt(doc.selectedIndex);
+    DocumentContext& doc = m_editor.document();
+    const cBlock* block = currentBlock(doc);
     if (!block)
         return;
     const FlowPieces pieces = FlowPieces::of(doc, {block->TagID()});
@@ -163,5 +163,6 @@ void MainWindow::deleteBlock()
         doc.edits.deleteBlock(doc.selectedIndex);
         return;
     }
-    record(new DeleteBlocksCommand(doc, tr("Delete Block"), pieces));
+    m_editor.record(
+        new DeleteBlocksCommand(doc, QCoreApplication::translate("MainWindow", "Delete Block"), pieces));
 }

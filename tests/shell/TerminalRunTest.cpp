@@ -1,5 +1,5 @@
-#include "FlowText.h"
 #include "TerminalRun.h"
+#include "FlowText.h"
 
 #include <QDir>
 #include <QFile>
