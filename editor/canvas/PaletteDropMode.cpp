@@ -1,6 +1,7 @@
 #include "PaletteDropMode.h"
 
 #include "Canvas.h"
+#include "DocumentContext.h"
 #include "ICanvasEditor.h"
 #include "PaletteDrag.h"
 #include "PaletteTool.h"
@@ -23,7 +24,7 @@ void PaletteDropMode::install()
 
 bool PaletteDropMode::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &m_editor.canvasView())
+    if (watched != &m_editor.canvasView() || !m_allowed())
         return false;
     switch (event->type()) {
     case QEvent::DragEnter:
@@ -44,7 +45,11 @@ bool PaletteDropMode::eventFilter(QObject* watched, QEvent* event)
         drop->accept();
         const QPointF at = m_editor.canvasView().toDocument(drop->position());
         m_placing.arm(*tool);
-        m_placing.place(at);
+        const qsizetype before = m_editor.document().theBlockCollection.Count();
+        // place() is true also when the dialog was cancelled and the block
+        // taken away again; only a block that stays counts as placed.
+        if (m_placing.place(at) && m_editor.document().theBlockCollection.Count() > before)
+            emit placed();
         return true;
     }
     default:

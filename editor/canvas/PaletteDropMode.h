@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class ICanvasEditor;
 class PlaceBlockMode;
 
@@ -16,6 +18,13 @@ public:
 
     // Lets the editor's canvas take drops.
     void install();
+    // Whether a drop may place a block now (not while a run goes on);
+    // always unless set.
+    void setAllowed(std::function<bool()> allowed) { m_allowed = std::move(allowed); }
+
+signals:
+    // A dropped block was placed and confirmed.
+    void placed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -23,4 +32,5 @@ protected:
 private:
     ICanvasEditor& m_editor;
     PlaceBlockMode& m_placing;
+    std::function<bool()> m_allowed = [] { return true; };
 };

@@ -1,6 +1,7 @@
 // Construction of the main window, the selection frame and the
 // switches around a run.
 #include "MainWindow.h"
+#include "ChartMenus.h"
 
 #include "AppSettings.h"
 #include "BlockWidget.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(ZentrelContext& context, QWidget* parent)
     MainMenus::buildFileMenu(*this);
     buildEditMenu();
     MainMenus::buildOtherMenus(*this);
+    ChartMenus::build(*this);
 
     doc.setHost(canvas);
     doc.metrics = &m_metrics;
