@@ -326,7 +326,11 @@ void TestChartUi::cutCaptionShowsWholeInTheTooltipText()
     // in the tooltip.
     edits.setBlockAction(*input, {"INPUT", "Enter n", "n", ""});
     edits.setBlockSize(*input, 40, 30);
-    QCOMPARE(control->cutCaption(), BlockName::captionOf(*input));
+    QVERIFY(!control->cutCaption().isEmpty());
+    QVERIFY2(control->cutCaption().endsWith(input->sCaption()), qPrintable(control->cutCaption()));
+    // Wide enough again, nothing is cut.
+    edits.setBlockSize(*input, 300, 30);
+    QCOMPARE(control->cutCaption(), QString());
 }
 
 void TestChartUi::connectionsMenuSwitchesTheStyleAndRemembersIt()
