@@ -1,18 +1,20 @@
 // Construction of the main window, the selection frame and the
 // switches around a run.
 #include "MainWindow.h"
-#include "ChartMenus.h"
 
 #include "AppSettings.h"
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "CanvasNavigator.h"
 #include "CanvasSelection.h"
+#include "ChartMenus.h"
 #include "ConnectMode.h"
+#include "ConnectionPickMode.h"
 #include "FlowFileWriter.h"
 #include "Language.h"
 #include "MainLayout.h"
 #include "NoBlockDialogs.h"
+#include "PaletteDropMode.h"
 #include "PaletteFrame.h"
 #include "PlaceBlockMode.h"
 #include "ProgramSettings.h"

@@ -34,13 +34,12 @@ TEST_P(BlockNames, AreTheIdentifierWithTheCaption)
     EXPECT_EQ(BlockName::of(*block).indexOf(QString(c.action)), -1) << "the code shows raw";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, BlockNames,
-    testing::Values(NameCase{"IF_LESS_EQUAL", "i", "n", "", "id3 (i <= n)"},
-                    NameCase{"IF_LESS", "i", "n", "", "id3 (i < n)"},
-                    NameCase{"INPUT", "Enter n", "n", "", "id3 (\"Enter n\", n)"},
-                    NameCase{"ADD", "i", "1", "i", "id3 (i = i + 1)"},
-                    NameCase{"INPUT", "", "n", "", "id3 (n)"}));
+INSTANTIATE_TEST_SUITE_P(Actions, BlockNames,
+                         testing::Values(NameCase{"IF_LESS_EQUAL", "i", "n", "", "id3 (i <= n)"},
+                                         NameCase{"IF_LESS", "i", "n", "", "id3 (i < n)"},
+                                         NameCase{"INPUT", "Enter n", "n", "", "id3 (\"Enter n\", n)"},
+                                         NameCase{"ADD", "i", "1", "i", "id3 (i = i + 1)"},
+                                         NameCase{"INPUT", "", "n", "", "id3 (n)"}));
 
 TEST(BlockNamesWithoutCaption, AreTheIdentifierAlone)
 {
