@@ -48,7 +48,7 @@ private:
     MainWindow& w() { return *m_f->window; }
     // Start at (100, 50) above an Output at (100, 200), connected.
     void twoConnectedBlocks();
-    QPoint onConnection(int position) const;
+    QPoint onConnection(int position);
     void drop(const QString& tool, QPoint at);
     std::unique_ptr<EditorFixture> m_f;
 };
@@ -78,7 +78,7 @@ void TestChartUi::twoConnectedBlocks()
 }
 
 // A widget point on the connection's longest segment, away from its ends.
-QPoint TestChartUi::onConnection(int position) const
+QPoint TestChartUi::onConnection(int position)
 {
     const auto line = m_f->doc().theLineCollection.Item(position);
     const auto* view = dynamic_cast<const ConnectionView*>(line->theObjectLine);
