@@ -140,7 +140,8 @@ void TestFlowCheck::checkBeforeRunHoldsBackOnlyAFlowWithProblems()
 
     QCOMPARE(f().runHost->engine().lastRunCompleted(), runs);
     QCOMPARE(f().screenLines(), runs ? QStringList{QStringLiteral("ran")} : QStringList());
-    const bool listed = f().messages().contains(QStringLiteral("Block: id4 - never reached from START"));
+    const bool listed =
+        f().messages().contains(QStringLiteral("Block: id4 (\"lost\") - never reached from START"));
     QCOMPARE(listed, checkFirst && problems);
 }
 
