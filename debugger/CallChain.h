@@ -13,12 +13,14 @@ public:
         QString flow;  // the file name, without its folder
         QString block; // the block's identifier
         QString param;
+        QString caption; // the block's caption, as the canvas shows it
     };
 
     void start(const QString& flow, const QString& param);
-    void call(const QString& fromBlock, const QString& flow, const QString& param);
-    void ret(const QString& toBlock);
-    void setCurrentBlock(const QString& block);
+    void call(const QString& fromBlock, const QString& flow, const QString& param,
+              const QString& fromCaption = QString());
+    void ret(const QString& toBlock, const QString& toCaption = QString());
+    void setCurrentBlock(const QString& block, const QString& caption = QString());
     void clear() { m_frames.clear(); }
 
     const QList<Frame>& frames() const { return m_frames; }

@@ -1,5 +1,6 @@
 #include "RunDebugger.h"
 
+#include "BlockName.h"
 #include "ExecutionEngine.h"
 #include "TextHelpers.h"
 #include "ZentrelContext.h"
@@ -105,7 +106,7 @@ void RunDebugger::onControlsChanged()
         return;
     foldHeld();
     if (const cBlock* block = m_engine.currentBlock())
-        m_calls.setCurrentBlock(block->TagID());
+        m_calls.setCurrentBlock(block->TagID(), BlockName::captionOf(*block));
     emit paused();
 }
 
@@ -151,7 +152,8 @@ void RunDebugger::flowCalled(const QString& flow, const cBlock& from, int depth)
     Q_UNUSED(depth);
     foldHeld();
     enterDocument();
-    m_calls.call(from.TagID(), GetFileName(m_engine.context().doc.currentFile), stackParam());
+    m_calls.call(from.TagID(), GetFileName(m_engine.context().doc.currentFile), stackParam(),
+                 BlockName::captionOf(from));
 }
 
 void RunDebugger::flowReturned(const QString& flow, const cBlock& to, int depth)
@@ -160,7 +162,7 @@ void RunDebugger::flowReturned(const QString& flow, const cBlock& to, int depth)
     Q_UNUSED(depth);
     foldHeld();
     enterDocument();
-    m_calls.ret(to.TagID());
+    m_calls.ret(to.TagID(), BlockName::captionOf(to));
 }
 
 void RunDebugger::flowShown()

@@ -6,8 +6,11 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextEdit>
 
 BlockDialog::BlockDialog(RecentValues& recent, QWidget* parent) : QDialog(parent), m_recent(recent)
 {
@@ -27,6 +30,35 @@ void BlockDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void BlockDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // A multi-line box that let Enter through (with Ctrl held) still means
+    // OK; a plain Enter there never arrives here, the box types a new line.
+    auto* ok = findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    if (!ok || !ok->isEnabled()) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    const QWidget* focus = focusWidget();
+    const bool multiLine =
+        qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QTextEdit*>(focus);
+    if (multiLine && !(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    // A button with the focus answers Enter itself.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button != ok) {
+        button->click();
+        return;
+    }
+    ok->click();
+}
+
 QPushButton* BlockDialog::createOkButton(bool isDefault)
 {
     auto* ok = new QPushButton(tr("OK"), this);
@@ -41,9 +73,14 @@ QPushButton* BlockDialog::createOkButton(bool isDefault)
 
 QHBoxLayout* BlockDialog::createOkRow(QPushButton* ok)
 {
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(ok);
+    row->addWidget(cancel);
     return row;
 }
 

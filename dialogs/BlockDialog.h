@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QHBoxLayout;
+class QKeyEvent;
 class QPushButton;
 class QShowEvent;
 class RecentValues;
@@ -46,11 +47,16 @@ protected:
     virtual void saveRecentValues() = 0;
 
     void showEvent(QShowEvent* event) override;
+    // Enter in a one-line box and Ctrl+Enter anywhere press OK; a multi-line
+    // box keeps Enter for its new lines. Escape is Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 
-    // OK at the bottom right. A default OK is pressed by Enter anywhere in
-    // the dialog; a non-default one only by a click or Space on it.
+    // OK at the bottom right. A default OK is drawn as the dialog's default
+    // button; Enter presses OK either way.
     QPushButton* createOkButton(bool isDefault);
-    static QHBoxLayout* createOkRow(QPushButton* ok);
+    // OK with Cancel beside it; Cancel closes the dialog, leaving the block
+    // as it was.
+    QHBoxLayout* createOkRow(QPushButton* ok);
     // Controls are created in tab order, on the widget they finally sit on:
     // moving them later would reorder the focus chain.
     static QComboBox* createEditableCombo(QWidget* parent, const QString& name);

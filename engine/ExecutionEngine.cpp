@@ -407,12 +407,13 @@ ExecutionEngine::BlockPtr ExecutionEngine::NextBlock(const cBlock* block, const 
                                            QCoreApplication::translate("ExecutionEngine", " - not found!"));
         return target;
     }
+    const QString name = m_host->blockName(*block);
     if (caption.isEmpty())
-        m_context.messages.ShowMessage(QCoreApplication::translate("ExecutionEngine", "Block: ") + tag +
+        m_context.messages.ShowMessage(QCoreApplication::translate("ExecutionEngine", "Block: ") + name +
                                        QCoreApplication::translate("ExecutionEngine", " - NOT CONNECTED!"));
     else
         m_context.messages.ShowMessage(
-            QCoreApplication::translate("ExecutionEngine", "Block: ") + tag +
+            QCoreApplication::translate("ExecutionEngine", "Block: ") + name +
             QCoreApplication::translate("ExecutionEngine", " - no connection with: ") + caption);
     return nullptr;
 }

@@ -114,7 +114,7 @@ bool ExecutionEngine::actionInput(const cBlock& block)
         return false; // stopped while waiting: nothing is stored
     if (!inputCame) {
         m_context.messages.ShowMessage(
-            QCoreApplication::translate("ExecutionEngine", "Block: ") + block.TagID() +
+            QCoreApplication::translate("ExecutionEngine", "Block: ") + m_host->blockName(block) +
             QCoreApplication::translate("ExecutionEngine", " - input ended, no line to read!"));
         TerminateExecution();
         return false;

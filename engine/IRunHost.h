@@ -36,4 +36,7 @@ public:
     virtual bool processObjectDefinition(const QString& left, const QString& right) = 0;
     // A made executable ends when its run ends and no window is left open.
     virtual void endProgram() = 0;
+    // How a run error names a block: by its identifier, the words a run
+    // without a display has always printed; the editor adds the caption.
+    virtual QString blockName(const cBlock& block) const;
 };

@@ -97,6 +97,12 @@ void BlockPainter::drawFigure(QPainter& painter, QSize size, const BlockLook& lo
     }
 }
 
+bool BlockPainter::captionFits(QSize size, const QString& caption)
+{
+    const QFontMetrics metrics(captionFont());
+    return metrics.horizontalAdvance(caption) <= size.width() - 2 * kCaptionMargin;
+}
+
 void BlockPainter::drawCaptions(QPainter& painter, QSize size, const BlockLook& look)
 {
     const QFont font = captionFont();
@@ -108,14 +114,24 @@ void BlockPainter::drawCaptions(QPainter& painter, QSize size, const BlockLook& 
     const auto drawAt = [&painter, &metrics](QPoint topLeft, const QString& text) {
         painter.drawText(topLeft + QPoint(0, metrics.ascent()), text);
     };
+    // A caption wider than the block ends in "…" rather than at the edge;
+    // the block's tooltip shows it whole.
+    const int room = std::max(0, size.width() - 2 * kCaptionMargin);
+    const auto fitted = [&metrics, room](const QString& text) {
+        return metrics.horizontalAdvance(text) <= room ? text
+                                                       : metrics.elidedText(text, Qt::ElideRight, room);
+    };
 
     painter.setFont(font);
     painter.setPen(BgrColor::toColor(look.textColor));
     painter.setBrush(Qt::NoBrush);
     if (look.captionUp.isEmpty()) {
-        drawAt(CaptionLayout::centred(size, textSize(look.caption)), look.caption);
+        const QString caption = fitted(look.caption);
+        drawAt(CaptionLayout::centred(size, textSize(caption)), caption);
     } else {
-        drawAt(CaptionLayout::aboveMiddle(size, textSize(look.captionUp)), look.captionUp);
-        drawAt(CaptionLayout::belowMiddle(size, textSize(look.caption)), look.caption);
+        const QString up = fitted(look.captionUp);
+        const QString caption = fitted(look.caption);
+        drawAt(CaptionLayout::aboveMiddle(size, textSize(up)), up);
+        drawAt(CaptionLayout::belowMiddle(size, textSize(caption)), caption);
     }
 }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
@@ -17,7 +18,8 @@ class FORMLET_EXPORT BlockPainter {
 public:
     // Fills the block's rectangle with `background` (left untouched when the
     // colour is invalid), draws the figure and then the captions, cut at the
-    // rectangle's edges. The painter's state is restored afterwards.
+    // rectangle's edges;
+    // a caption wider than the block ends in "…". The painter's state is restored afterwards.
     // Returns false when look.shape names no known figure: then only the
     // captions are drawn, and reporting that is the caller's concern.
     // A failed paint ends quietly with what was drawn so far; nothing is
@@ -27,6 +29,11 @@ public:
 
     // The font captions are measured and drawn in; see GShape::captionFont.
     static QFont captionFont();
+    // Room left free beside a caption at each side of the block.
+    static constexpr int kCaptionMargin = 2;
+    // Whether the caption shows whole in a block of this size; one that does
+    // not is drawn ending in "…".
+    static bool captionFits(QSize size, const QString& caption);
 
 private:
     static void drawFigure(QPainter& painter, QSize size, const BlockLook& look);

@@ -2,12 +2,14 @@
 
 #include "BlockPainter.h"
 
+#include <QHelpEvent>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QTimer>
+#include <QToolTip>
 #include <limits>
 
 namespace {
@@ -164,6 +166,31 @@ void GShape::paintEvent(QPaintEvent* event)
     }
     if (!BlockPainter::paint(painter, blockSize, look(), background))
         noteUnknownShape(m_Shape);
+}
+
+QString GShape::cutCaption() const
+{
+    const QSize blockSize(qRound(width() / m_zoom), qRound(height() / m_zoom));
+    const bool fits = BlockPainter::captionFits(blockSize, m_sCaption) &&
+                      BlockPainter::captionFits(blockSize, m_sCaptionUp);
+    if (fits)
+        return QString();
+    return m_sCaptionUp.isEmpty() ? m_sCaption : m_sCaptionUp + QLatin1Char('\n') + m_sCaption;
+}
+
+bool GShape::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        // A caption drawn ending in "…" shows whole here.
+        const QString whole = cutCaption();
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (whole.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), whole, this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void GShape::noteUnknownShape(qint16 value)

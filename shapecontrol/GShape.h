@@ -70,6 +70,10 @@ public:
     qreal zoom() const { return m_zoom; }
     void setZoom(qreal zoom);
 
+    // The captions whole, when either is drawn cut short ("…") for want of
+    // room; "" when both show whole. The tooltip shows this.
+    QString cutCaption() const;
+
 signals:
     void propertyChanged(const QString& name);
     void DblClick();
@@ -85,6 +89,7 @@ signals:
     void shapeError(const QString& message);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -181,6 +181,10 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>BlockDialogs</name>
@@ -263,6 +267,29 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     </message>
 </context>
 <context>
+    <name>ChartMenus</name>
+    <message>
+        <source>Tidy Up</source>
+        <translation>Aufräumen</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>Right-Angle</source>
+        <translation>Rechtwinklig</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Show Block Identifiers</source>
+        <translation>Block-Kennungen anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>ChartPicture</name>
     <message>
         <source>Cannot write the picture to </source>
@@ -301,6 +328,17 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     <message>
         <source>%1 already has its connection out.</source>
         <translation>%1 hat schon seine ausgehende Verbindung.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPickMode</name>
+    <message>
+        <source>Delete Connection</source>
+        <translation>Verbindung löschen</translation>
+    </message>
+    <message>
+        <source>Swap YES and NO</source>
+        <translation>JA und NEIN tauschen</translation>
     </message>
 </context>
 <context>
@@ -1617,6 +1655,13 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     </message>
 </context>
 <context>
+    <name>ReconnectCommand</name>
+    <message>
+        <source>Reconnect</source>
+        <translation>Neu verbinden</translation>
+    </message>
+</context>
+<context>
     <name>RecoverySession</name>
     <message>
         <source>Options...</source>
@@ -1800,10 +1845,24 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
     </message>
 </context>
 <context>
+    <name>SwapBranchesCommand</name>
+    <message>
+        <source>Swap YES and NO</source>
+        <translation>JA und NEIN tauschen</translation>
+    </message>
+</context>
+<context>
     <name>TidyLayout</name>
     <message>
         <source>Tidy Up could not lay the flow out; it is left as it was.</source>
         <translation>Aufräumen konnte den Ablauf nicht anordnen; er bleibt, wie er war.</translation>
+    </message>
+</context>
+<context>
+    <name>TidyUpCommand</name>
+    <message>
+        <source>Tidy Up</source>
+        <translation>Aufräumen</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,10 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>BlockDialogs</name>
@@ -263,6 +267,29 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     </message>
 </context>
 <context>
+    <name>ChartMenus</name>
+    <message>
+        <source>Tidy Up</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Conexiones</translation>
+    </message>
+    <message>
+        <source>Right-Angle</source>
+        <translation>En ángulo recto</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Rectas</translation>
+    </message>
+    <message>
+        <source>Show Block Identifiers</source>
+        <translation>Mostrar identificadores de bloque</translation>
+    </message>
+</context>
+<context>
     <name>ChartPicture</name>
     <message>
         <source>Cannot write the picture to </source>
@@ -301,6 +328,17 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     <message>
         <source>%1 already has its connection out.</source>
         <translation>%1 ya tiene su conexión de salida.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPickMode</name>
+    <message>
+        <source>Delete Connection</source>
+        <translation>Eliminar conexión</translation>
+    </message>
+    <message>
+        <source>Swap YES and NO</source>
+        <translation>Intercambiar SÍ y NO</translation>
     </message>
 </context>
 <context>
@@ -1617,6 +1655,13 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     </message>
 </context>
 <context>
+    <name>ReconnectCommand</name>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconectar</translation>
+    </message>
+</context>
+<context>
     <name>RecoverySession</name>
     <message>
         <source>Options...</source>
@@ -1800,10 +1845,24 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
     </message>
 </context>
 <context>
+    <name>SwapBranchesCommand</name>
+    <message>
+        <source>Swap YES and NO</source>
+        <translation>Intercambiar SÍ y NO</translation>
+    </message>
+</context>
+<context>
     <name>TidyLayout</name>
     <message>
         <source>Tidy Up could not lay the flow out; it is left as it was.</source>
         <translation>Ordenar no pudo disponer el flujo; se deja como estaba.</translation>
+    </message>
+</context>
+<context>
+    <name>TidyUpCommand</name>
+    <message>
+        <source>Tidy Up</source>
+        <translation>Ordenar</translation>
     </message>
 </context>
 <context>

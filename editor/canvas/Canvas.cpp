@@ -8,12 +8,16 @@
 #include "ConnectionView.h"
 #include "DocumentContext.h"
 #include "GShape.h"
+#include "IShapeWidget.h"
 #include "SelectionFrame.h"
+#include "cBlock.h"
 #include "cLine.h"
 
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QtMath>
@@ -288,6 +292,9 @@ void Canvas::noteBlockChanged(const BlockWidget& block)
 {
     if (m_connectionStyle == ConnectionStyle::RightAngle)
         m_routes->blockChanged(block.index());
+    // The identifier written above a block moves with it.
+    if (m_showIdentifiers)
+        m_connectionLayer->update();
 }
 
 void Canvas::noteConnectionHidden(int index)
@@ -402,7 +409,85 @@ void Canvas::paintConnections(QPainter& painter, const QRegion& widgetRegion)
         painter.scale(m_scale, m_scale);
     // The background is filled by the canvas and the blocks are painted by
     // their controls beneath the sheet, so only the connections are left.
-    ChartPainter(*this).paintConnections(painter, toDocument(widgetRegion));
+    const QRegion documentRegion = toDocument(widgetRegion);
+    ChartPainter(*this).paintConnections(painter, documentRegion);
+    paintEmphasis(painter);
+    if (m_showIdentifiers)
+        paintIdentifiers(painter, documentRegion);
+}
+
+void Canvas::setShowIdentifiers(bool show)
+{
+    if (show == m_showIdentifiers)
+        return;
+    m_showIdentifiers = show;
+    m_connectionLayer->update();
+}
+
+void Canvas::paintIdentifiers(QPainter& painter, const QRegion& documentRegion) const
+{
+    QFont font = m_labelFont;
+    font.setPointSizeF(std::max(6.0, font.pointSizeF() * 0.75));
+    const QFontMetrics metrics(font);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(QColor(96, 96, 96));
+    for (const auto& block : m_document.theBlockCollection) {
+        const IShapeWidget* shape = block->theObjectShape;
+        if (!shape || !shape->isShown())
+            continue;
+        // Above the top-left corner, clear of the arrows that come in at
+        // the middle of the top.
+        const QString tag = block->TagID();
+        const QRectF area(block->shapeLeft(), block->shapeTop() - metrics.height(),
+                          metrics.horizontalAdvance(tag), metrics.height());
+        if (!documentRegion.intersects(area.toAlignedRect()))
+            continue;
+        painter.drawText(area.bottomLeft() - QPointF(0, metrics.descent()), tag);
+    }
+    painter.restore();
+}
+
+void Canvas::setConnectionEmphasis(int selected, int hovered, const QLineF& dragLine)
+{
+    if (selected == m_selectedConnection && hovered == m_hoveredConnection && dragLine == m_dragLine)
+        return;
+    m_selectedConnection = selected;
+    m_hoveredConnection = hovered;
+    m_dragLine = dragLine;
+    m_connectionLayer->update();
+}
+
+void Canvas::paintEmphasis(QPainter& painter) const
+{
+    const auto drawOver = [&](int position, const QColor& colour, double width) {
+        if (position < 1 || position > m_document.theLineCollection.Count())
+            return;
+        const auto* view =
+            dynamic_cast<const ConnectionView*>(m_document.theLineCollection.Item(position)->theObjectLine);
+        if (!view || !view->isLineShown())
+            return;
+        QPolygonF corners(view->path().isEmpty() ? QList<QPointF>{view->line().p1(), view->line().p2()}
+                                                 : view->path());
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(corners);
+        if (position == m_selectedConnection && !corners.isEmpty()) {
+            // A handle on the arrow end says it can be dragged.
+            painter.setBrush(colour);
+            painter.drawEllipse(corners.last(), 3.0, 3.0);
+        }
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (m_hoveredConnection != m_selectedConnection)
+        drawOver(m_hoveredConnection, QColor(255, 160, 0, 140), 4.0);
+    drawOver(m_selectedConnection, QColor(0, 120, 215, 180), 3.0);
+    if (!m_dragLine.isNull()) {
+        painter.setPen(QPen(QColor(0, 120, 215), 1.5, Qt::DashLine));
+        painter.drawLine(m_dragLine);
+    }
+    painter.restore();
 }
 
 void Canvas::resizeEvent(QResizeEvent* event)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLineF>
 #include <QPointF>
 #include <QPointer>
 #include <QRect>
@@ -121,6 +122,16 @@ public:
     void noteBlockChanged(const BlockWidget& block);
     void noteConnectionHidden(int index);
 
+    // The selected and the hovered connection (1-based places in the flow,
+    // 0 for none) are drawn emphasised; a non-null line is the arrow end of
+    // the selected one being dragged.
+    void setConnectionEmphasis(int selected, int hovered, const QLineF& dragLine);
+
+    // View > Show Block Identifiers: each block's identifier written small
+    // beside its top-left corner. Off unless set.
+    bool showsIdentifiers() const { return m_showIdentifiers; }
+    void setShowIdentifiers(bool show);
+
 signals:
     // A press on the canvas where no block is, in document coordinates.
     void emptyPressed(QPointF pos);
@@ -153,6 +164,8 @@ private:
     void growTo(int right, int bottom);
     void applyExtent();
     void paintConnections(QPainter& painter, const QRegion& widgetRegion);
+    void paintEmphasis(QPainter& painter) const;
+    void paintIdentifiers(QPainter& painter, const QRegion& documentRegion) const;
     QPointF blockPoint(const BlockWidget& block, float x, float y) const;
 
     DocumentContext& m_document;
@@ -176,4 +189,8 @@ private:
     // cheaper as one repaint of everything.
     int m_pendingAreas = 0;
     bool m_fullRepaintPending = false;
+    int m_selectedConnection = 0;
+    int m_hoveredConnection = 0;
+    QLineF m_dragLine;
+    bool m_showIdentifiers = false;
 };

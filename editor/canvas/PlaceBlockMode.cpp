@@ -9,9 +9,12 @@
 #include "IShapeWidget.h"
 #include "InsertBlocksCommand.h"
 #include "PaletteTool.h"
+#include "TidyLayout.h"
 
 #include <QCoreApplication>
 #include <QToolButton>
+
+#include <cmath>
 
 void PlaceBlockMode::arm(const PaletteTool& tool)
 {
@@ -42,6 +45,17 @@ void PlaceBlockMode::syncButtons()
         button->setChecked(!pendingTool.isEmpty() && button->property("tool").toString() == pendingTool);
 }
 
+QPointF PlaceBlockMode::centredOnGrid(QPointF at, QSizeF size)
+{
+    // The corner the file keeps goes on Tidy Up's grid, so that blocks
+    // placed by hand line up with each other and with a tidied chart; the
+    // centre is then within half a grid step of the pointer.
+    const double grid = TidyLayout::kGrid;
+    const QPointF corner = at - QPointF(size.width() / 2, size.height() / 2);
+    return QPointF(std::max(0.0, std::round(corner.x() / grid) * grid),
+                   std::max(0.0, std::round(corner.y() / grid) * grid));
+}
+
 bool PlaceBlockMode::place(QPointF at)
 {
     const PaletteTool* tool = PaletteTool::find(pendingTool);
@@ -54,8 +68,9 @@ bool PlaceBlockMode::place(QPointF at)
     }
     // The block stands on the canvas while its dialog fills it; its step
     // is pushed when the dialog is left with OK.
+    const QPointF topLeft = centredOnGrid(at, QSizeF(tool->width, tool->height));
     const Block_Collection::BlockPtr block =
-        doc.edits.addBlock(tool->shape, float(at.x()), float(at.y()), tool->width, tool->height);
+        doc.edits.addBlock(tool->shape, float(topLeft.x()), float(topLeft.y()), tool->width, tool->height);
     if (!block || !block->theObjectShape) {
         // The canvas holds as many blocks as it can.
         disarm();

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 class ICanvasEditor;
@@ -11,7 +12,7 @@ struct PaletteTool;
 
 // Placing a block from the palette: a tool is armed (its button stays
 // pressed in, the cursor shows the block), and the next press on the empty
-// canvas places the block there, asks for its contents and makes it the
+// canvas places the block centred there on Tidy Up's grid, asks for its contents and makes it the
 // current block. A cancelled dialog takes the block away again.
 class PlaceBlockMode {
 public:
@@ -27,6 +28,9 @@ public:
     // canvas full); a block whose dialog was cancelled was put down and
     // taken away again.
     bool place(QPointF at);
+    // The top-left corner of a block of this size centred at the point, the
+    // corner snapped to Tidy Up's grid and kept on the canvas.
+    static QPointF centredOnGrid(QPointF at, QSizeF size);
 
     // The armed tool's name; empty when none is.
     QString pendingTool;

@@ -1,5 +1,6 @@
 #include "CallsModel.h"
 
+#include "BlockName.h"
 #include "RunDebugger.h"
 
 CallsModel::CallsModel(const RunDebugger& debugger, QObject* parent)
@@ -30,7 +31,7 @@ QVariant CallsModel::data(const QModelIndex& index, int role) const
     case FlowColumn:
         return frame.flow;
     case BlockColumn:
-        return frame.block;
+        return BlockName::of(frame.block, frame.caption);
     case ParamColumn:
         return frame.param;
     default:

@@ -7,11 +7,14 @@
 #include "Canvas.h"
 #include "CanvasNavigator.h"
 #include "CanvasSelection.h"
+#include "ChartMenus.h"
 #include "ConnectMode.h"
+#include "ConnectionPickMode.h"
 #include "FlowFileWriter.h"
 #include "Language.h"
 #include "MainLayout.h"
 #include "NoBlockDialogs.h"
+#include "PaletteDropMode.h"
 #include "PaletteFrame.h"
 #include "PlaceBlockMode.h"
 #include "ProgramSettings.h"
@@ -54,6 +57,7 @@ MainWindow::MainWindow(ZentrelContext& context, QWidget* parent)
     MainMenus::buildFileMenu(*this);
     buildEditMenu();
     MainMenus::buildOtherMenus(*this);
+    ChartMenus::build(*this);
 
     doc.setHost(canvas);
     doc.metrics = &m_metrics;

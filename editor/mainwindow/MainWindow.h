@@ -24,6 +24,9 @@ class Canvas;
 class CanvasNavigator;
 class CanvasSelection;
 class ConnectMode;
+class ConnectionPickMode;
+class PaletteDrag;
+class PaletteDropMode;
 class GShape;
 class IEditorPrompts;
 class PaletteFrame;
@@ -138,12 +141,11 @@ public:
         if (m_editingEnabled)
             m_clipboard->duplicate();
     }
-    // The selected blocks with every connection they have, as one step.
-    void deleteSelection()
-    {
-        if (m_editingEnabled)
-            m_clipboard->deleteSelection();
-    }
+    // The selected connection, or else the selected blocks with every
+    // connection they have, as one step.
+    void deleteSelection();
+    // Edit > Tidy Up: the whole chart, or the blocks selected together.
+    void tidyUp();
     // The block's context menu: Edit, the clipboard, Delete, the colour and
     // size commands (the run's side adds its own below them). On the empty
     // canvas, Paste at the pointer (`at` in document coordinates).
@@ -202,6 +204,10 @@ public:
     // from the palette.
     std::unique_ptr<SelectDragMode> dragging;
     std::unique_ptr<PlaceBlockMode> placing;
+    // A block dragged from the palette, and connections as things to click.
+    std::unique_ptr<PaletteDropMode> paletteDrop;
+    std::unique_ptr<ConnectionPickMode> connectionPick;
+    PaletteDrag* paletteDrag = nullptr;
     // What Make Executable's start-up flow box was last filled with.
     QString m_filledStartUpFlow;
     bool bWarnConnected = true;
@@ -272,6 +278,12 @@ public:
     QAction* mnuDeleteLine = nullptr;
     QAction* mnuDeleteBlock = nullptr;
     QMenu* mnuView = nullptr;
+    // The chart's entries (ChartMenus): Edit > Tidy Up, View > Connections
+    // and View > Show Block Identifiers.
+    QAction* mnuTidyUp = nullptr;
+    QAction* mnuConnectionsRightAngle = nullptr;
+    QAction* mnuConnectionsStraight = nullptr;
+    QAction* mnuShowIdentifiers = nullptr;
     QAction* mnuZoomIn = nullptr;
     QAction* mnuZoomOut = nullptr;
     QAction* mnuZoomReset = nullptr;

@@ -5,8 +5,11 @@
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "CanvasSelection.h"
+#include "CanvasTidy.h"
 #include "ConnectMode.h"
+#include "ConnectionPickMode.h"
 #include "IShapeWidget.h"
+#include "PaletteDropMode.h"
 #include "PlaceBlockMode.h"
 #include "RubberBandMode.h"
 #include "SelectDragMode.h"
@@ -28,6 +31,16 @@ void MainWindow::buildCanvasModes()
     m_connecting = std::make_unique<ConnectMode>(editor);
     m_shapes = std::make_unique<ShapeCommands>(editor);
     m_clipboard = std::make_unique<FlowClipboard>(editor);
+    paletteDrop = std::make_unique<PaletteDropMode>(editor, *placing);
+    paletteDrop->install();
+    paletteDrop->setAllowed([this] { return m_editingEnabled; });
+    connect(paletteDrop.get(), &PaletteDropMode::placed, this, [this] {
+        if (chkCONTINUED_CONNECTION->isChecked())
+            autoConnect();
+    });
+    connectionPick = std::make_unique<ConnectionPickMode>(editor);
+    connectionPick->install();
+    connectionPick->setAllowed([this] { return m_editingEnabled && !placing->armed(); });
 
     connect(canvas, &Canvas::emptyPressed, this, [this](QPointF at) {
         if (placing->armed()) {
@@ -41,6 +54,8 @@ void MainWindow::buildCanvasModes()
     connect(canvas, &Canvas::emptyDragged, this, [this](QPointF at) { m_band->drag(at); });
     connect(canvas, &Canvas::emptyReleased, this, [this](QPointF at) { m_band->release(at); });
     connect(canvas, &Canvas::blockMouseDown, this, [this](int index, float x, float y) {
+        // A block pressed, the connection lets go.
+        connectionPick->clearSelection();
         dragging->press(index, x, y, QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
     });
     connect(canvas, &Canvas::blockMouseMove, this, [this](int, float x, float y) { dragging->drag(x, y); });
@@ -133,4 +148,19 @@ DocumentContext& MainWindow::document()
 void MainWindow::showCurrentTag(const QString& tag)
 {
     lblID->setText(tag);
+}
+
+void MainWindow::deleteSelection()
+{
+    if (!m_editingEnabled)
+        return;
+    if (connectionPick->deleteSelected())
+        return;
+    m_clipboard->deleteSelection();
+}
+
+void MainWindow::tidyUp()
+{
+    if (m_editingEnabled)
+        CanvasTidy::tidy(*this);
 }

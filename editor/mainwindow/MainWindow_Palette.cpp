@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "BlockPictures.h"
+#include "PaletteDrag.h"
 #include "PaletteFrame.h"
 #include "PaletteTool.h"
 #include "PlaceBlockMode.h"
@@ -23,6 +24,8 @@ void MainWindow::buildPalette()
     QToolButton** const members[] = {&cmdStart,        &cmdAction,   &cmdInput,  &cmdOutput, &cmdJunction,
                                      &cmdIntersection, &cmdFunction, &cmdWindow, &cmdEnd};
     QList<QToolButton*> buttons;
+    // A button dragged onto the canvas places its block there.
+    paletteDrag = new PaletteDrag(this);
     int i = 0;
     for (const PaletteTool& tool : PaletteTool::all()) {
         auto* button = new QToolButton(fraToolBar1);
@@ -37,6 +40,7 @@ void MainWindow::buildPalette()
         button->setProperty("tool", QLatin1String(tool.tool));
         const PaletteTool* armed = &tool;
         connect(button, &QToolButton::clicked, this, [this, armed] { placing->arm(*armed); });
+        paletteDrag->watch(button);
         column->addWidget(button);
         *members[i++] = button;
         buttons.append(button);

@@ -1,6 +1,6 @@
 #include "StatusReport.h"
 
-#include "ActionCode.h"
+#include "BlockName.h"
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "ExecutionEngine.h"
@@ -29,14 +29,6 @@ StatusReport::StatusReport(MainWindow& window, ZentrelContext& context, Executio
             m_lastMessage = text;
     });
 
-    connect(m_bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
-        if (text == m_text)
-            return;
-        m_text = text;
-        m_keepTold = !text.isEmpty();
-        m_toldAt = m_hovered;
-    });
-
     Canvas* canvas = window.canvas;
     connect(canvas, &Canvas::blockMouseMove, this, [this](int index) { pointAt(index); });
     connect(canvas, &Canvas::blockMouseDown, this, [this](int index) { pointAt(index); });
@@ -50,34 +42,13 @@ StatusReport::StatusReport(MainWindow& window, ZentrelContext& context, Executio
 
 QString StatusReport::describe(const cBlock& block)
 {
-    // The expression actions are named in words: their codes mean little to
-    // a beginner, and the expression reads best whole.
-    const QString tag = block.TagID();
-    switch (actionCodeOf(block.zAction)) {
-    case ActionCode::Let:
-        return tr("%1: formula %2 = %3").arg(tag, block.zParam1, block.zParam2);
-    case ActionCode::Array:
-        return tr("%1: array %2 of %3 elements").arg(tag, block.zParam1, block.zParam2);
-    case ActionCode::IfExpression:
-        return tr("%1: condition %2").arg(tag, block.zParam1);
-    default:
-        break;
-    }
-    QStringList fields;
-    for (const QString& field : {block.zParam1, block.zParam2, block.zParam3})
-        if (!field.isEmpty())
-            fields.append(field);
-    QString text = block.TagID() + QStringLiteral(": ") + block.zAction;
-    if (!fields.isEmpty())
-        text += QLatin1Char(' ') + fields.join(QStringLiteral(", "));
-    return text;
+    return BlockName::of(block);
 }
 
 void StatusReport::runStarted()
 {
     m_lastMessage.clear();
     m_keepEnd = false;
-    m_keepTold = false;
     showRun();
 }
 
@@ -94,8 +65,6 @@ void StatusReport::runEnded()
 
 void StatusReport::pointAt(int index)
 {
-    if (index != m_toldAt)
-        m_keepTold = false;
     m_hovered = index;
     if (!m_engine.runInProgress())
         m_keepEnd = false;
@@ -119,7 +88,7 @@ void StatusReport::showRun()
     if (m_context.console.inputPending())
         show(tr("Waiting for input"));
     else if (m_engine.controls().pauseChecked && m_engine.currentBlock())
-        show(tr("Paused at %1").arg(m_engine.currentBlock()->TagID()));
+        show(tr("Paused at %1").arg(BlockName::of(*m_engine.currentBlock())));
     else
         show(tr("Running"));
 }
@@ -127,7 +96,7 @@ void StatusReport::showRun()
 void StatusReport::showIdle()
 {
     // How the last run ended stays until the user points at a block.
-    if (m_keepEnd || m_keepTold)
+    if (m_keepEnd)
         return;
     const DocumentContext& doc = m_context.doc;
     const int index = m_hovered > 0 ? m_hovered : doc.selectedIndex;

@@ -14,17 +14,14 @@ class cBlock;
 // "Paused at id7", "Waiting for input"; after it "Finished: reached Stop" or
 // "Ended: " with the first line of the message that ended it. With no run
 // going, the block under the pointer, or else the current one, with its
-// action; a line another part of the window puts there (a refused
-// connection, a finished export) stays until the pointer goes to another
-// block.
+// action.
 class StatusReport : public QObject {
     Q_OBJECT
 public:
     StatusReport(MainWindow& window, ZentrelContext& context, ExecutionEngine& engine);
 
     QString text() const { return m_text; }
-    // "id3: IF_LESS i, 3": the identifier, the action and its fields; the
-    // expression actions in words ("id4: formula x = a + 1").
+    // "id3 (i < 3)": the identifier and the caption the block shows.
     static QString describe(const cBlock& block);
 
 public slots:
@@ -50,9 +47,7 @@ private:
     ZentrelContext& m_context;
     ExecutionEngine& m_engine;
     QString m_text;
-    QString m_lastMessage;   // the latest message of the current run
-    int m_hovered = -1;      // the widget index under the pointer, or -1
-    bool m_keepEnd = false;  // the end of the last run is shown
-    bool m_keepTold = false; // another part's line is shown
-    int m_toldAt = -1;       // the widget index pointed at when it came
+    QString m_lastMessage;  // the latest message of the current run
+    int m_hovered = -1;     // the widget index under the pointer, or -1
+    bool m_keepEnd = false; // the end of the last run is shown
 };

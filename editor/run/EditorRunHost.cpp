@@ -1,5 +1,6 @@
 #include "EditorRunHost.h"
 
+#include "BlockName.h"
 #include "CanvasNavigator.h"
 #include "ConsoleKeyInput.h"
 #include "DebugController.h"
@@ -323,4 +324,9 @@ bool EditorRunHost::eventFilter(QObject* watched, QEvent* event)
     if (!m_context.console.inputPending())
         return false;
     return ConsoleKeyInput::forward(m_context.console, *static_cast<QKeyEvent*>(event));
+}
+
+QString EditorRunHost::blockName(const cBlock& block) const
+{
+    return BlockName::of(block);
 }

@@ -68,6 +68,8 @@ public:
     void unloadProgramWindow() override;
     bool processObjectDefinition(const QString& left, const QString& right) override;
     void endProgram() override;
+    // Run errors in the editor name a block with its caption.
+    QString blockName(const cBlock& block) const override;
 
 signals:
     void variablesWindowMade(VariablesWindow* window);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FlowChecker.h"
+
 #include <QObject>
 
 class MainWindow;
@@ -30,6 +32,8 @@ public:
     bool mayStartRun();
 
 private:
+    // The problem's text with its block named by identifier and caption.
+    QString namedWithCaption(const FlowChecker::Problem& problem) const;
     void chooseBlock(const QString& tag);
 
     MainWindow& m_window;

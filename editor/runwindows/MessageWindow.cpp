@@ -101,9 +101,10 @@ bool MessageWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
             // Messages about a block begin with its identifier, after the
-            // word Block in English or in the user's language.
-            const QRegularExpression namesBlock(
-                QStringLiteral("^(?:Block|%1): (\\S+) - ").arg(QRegularExpression::escape(tr("Block"))));
+            // word Block in English or in the user's language, and in the
+            // editor its caption in brackets.
+            const QRegularExpression namesBlock(QStringLiteral("^(?:Block|%1): (\\S+)(?: \\(.*\\))? - ")
+                                                    .arg(QRegularExpression::escape(tr("Block"))));
             const QString line = m_text->cursorForPosition(mouse->position().toPoint()).block().text();
             const QRegularExpressionMatch match = namesBlock.match(line);
             if (match.hasMatch())

@@ -10,8 +10,11 @@
 #include "InsertBlocksCommand.h"
 #include "MoveBlocksCommand.h"
 #include "RecolorBlockCommand.h"
+#include "ReconnectCommand.h"
 #include "RecordingSink.h"
 #include "ResizeBlockCommand.h"
+#include "SwapBranchesCommand.h"
+#include "TidyUpCommand.h"
 
 #include <QUndoStack>
 
@@ -143,6 +146,20 @@ const StepCase kSteps[] = {
      "Changed", "Bye"},
     {"Caption", [](DocumentContext& d) { return new CaptionLinesCommand(d, {1}, {"YES"}, "NO"); }, "NO",
      "YES"},
+    {"SwapBranches", [](DocumentContext& d) { return new SwapBranchesCommand(d, {1}, {"YES"}); }, "NO",
+     "YES"},
+    {"Reconnect",
+     [](DocumentContext& d) {
+         return new ReconnectCommand(d, 1, {"id1", "id2", "YES", 0}, "id3");
+     },
+     "id3", ""},
+    {"TidyUp",
+     [](DocumentContext& d) {
+         return new TidyUpCommand(d, {{"id1", QPointF(10, 20), 70, QPointF(40, 40), 70},
+                                      {"id2", QPointF(10, 200), 70, QPointF(40, 110), 70},
+                                      {"id3", QPointF(300, 20), 70, QPointF(160, 40), 95}});
+     },
+     "95", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, EachStep, testing::ValuesIn(kSteps),
@@ -204,6 +221,69 @@ TEST(Steps, StepsThatChangeNothingStayOutOfTheHistory)
     stack.push(new ResizeBlockCommand(f.doc, "id3", QSize(70, 30), QSize(70, 30), 1));
     EXPECT_EQ(stack.count(), 0);
     EXPECT_EQ(f.text(), before);
+}
+
+TEST(TidyUpSteps, EveryBlockMovesAndWidensInOneStepThatUndoTakesBackWhole)
+{
+    Flow f;
+    const QByteArray before = f.text();
+    QUndoStack stack;
+    stack.push(new TidyUpCommand(f.doc, {{"id1", QPointF(10, 20), 70, QPointF(40, 40), 70},
+                                         {"id2", QPointF(10, 200), 70, QPointF(40, 110), 70},
+                                         {"id3", QPointF(300, 20), 70, QPointF(160, 40), 95}}));
+    EXPECT_EQ(stack.count(), 1);
+    const auto lone = f.doc.theBlockCollection.findByTag("id3");
+    EXPECT_EQ(lone->shapeLeft(), 160);
+    EXPECT_EQ(lone->shapeWidth(), 95);
+    EXPECT_EQ(f.doc.theBlockCollection.findByTag("id2")->shapeTop(), 110);
+    // Connections and actions are untouched.
+    EXPECT_EQ(f.doc.theLineCollection.Count(), 1);
+    EXPECT_TRUE(f.doc.theLineCollection.connects("id1", "id2"));
+    stack.undo();
+    EXPECT_EQ(f.text(), before);
+    EXPECT_EQ(lone->shapeWidth(), 70);
+    // A chart already where the layout would put it is no step.
+    stack.clear();
+    stack.push(new TidyUpCommand(f.doc, {{"id1", QPointF(10, 20), 70, QPointF(10, 20), 70}}));
+    EXPECT_EQ(stack.count(), 0);
+}
+
+TEST(BranchSteps, SwapTurnsYesIntoNoAndBackAndLeavesOtherCaptions)
+{
+    EXPECT_EQ(SwapBranchesCommand::swapped("YES"), "NO");
+    EXPECT_EQ(SwapBranchesCommand::swapped("no"), "YES");
+    EXPECT_EQ(SwapBranchesCommand::swapped("later"), "later");
+    Flow f;
+    f.doc.edits.connect("id3", "id2", "NO");
+    const QByteArray before = f.text();
+    QUndoStack stack;
+    stack.push(new SwapBranchesCommand(f.doc, {1, 2}, {"YES", "NO"}));
+    EXPECT_EQ(f.doc.theLineCollection.Item(1)->sCaption(), "NO");
+    EXPECT_EQ(f.doc.theLineCollection.Item(2)->sCaption(), "YES");
+    stack.undo();
+    EXPECT_EQ(f.text(), before);
+    // Nothing to swap is no step.
+    stack.clear();
+    stack.push(new SwapBranchesCommand(f.doc, {1}, {"later"}));
+    EXPECT_EQ(stack.count(), 0);
+}
+
+TEST(ReconnectSteps, TheConnectionKeepsItsPlaceStartAndCaption)
+{
+    Flow f;
+    f.doc.edits.connect("id3", "id2", "");
+    QUndoStack stack;
+    stack.push(new ReconnectCommand(f.doc, 1, {"id1", "id2", "YES", 0}, "id3"));
+    EXPECT_EQ(f.doc.theLineCollection.Count(), 2);
+    EXPECT_TRUE(f.doc.theLineCollection.connects("id1", "id3"));
+    EXPECT_FALSE(f.doc.theLineCollection.connects("id1", "id2"));
+    const auto first = f.doc.theLineCollection.Item(1);
+    EXPECT_EQ(first->sCaption(), "YES");
+    stack.undo();
+    EXPECT_TRUE(f.doc.theLineCollection.connects("id1", "id2"));
+    EXPECT_EQ(f.doc.theLineCollection.Item(1)->sCaption(), "YES");
+    stack.push(new ReconnectCommand(f.doc, 1, {"id1", "id2", "YES", 0}, "id2"));
+    EXPECT_EQ(stack.count(), 0) << "a drop on the same end is no step";
 }
 
 TEST(PastedPieces, TakeFreeIdentifiersAndKeepOnlyTheConnectionsAmongThem)

@@ -24,6 +24,9 @@ private slots:
     void enterInAOneLineBoxPressesOk_data();
     void enterInAOneLineBoxPressesOk();
     void enterInTheSqlBoxIsANewLineAndCtrlEnterPressesOk();
+    void sqlBoxTakesEnterAsANewLineAndCtrlEnterAsOk();
+    void cancelAndEscapeLeaveTheBlockAsItWas_data();
+    void cancelAndEscapeLeaveTheBlockAsItWas();
     void okOffersAllSevenBoxesToTheRecentList();
     void textsAreStoredAsTyped();
     void multiLineSqlKeepsItsLineBreaks();
@@ -220,6 +223,55 @@ void TestActionDialog::enterInTheSqlBoxIsANewLineAndCtrlEnterPressesOk()
     QCOMPARE(block.zParam2, QString("SELECT *\r\nFROM t"));
 }
 
+void TestActionDialog::sqlBoxTakesEnterAsANewLineAndCtrlEnterAsOk()
+{
+    cBlock& block = h->addBlock(0, 70, 30);
+    block.zAction = "SQL";
+    block.zParam1 = "shop.db";
+    block.zParam2 = "SELECT name";
+    ModalDriver::whenShown([](QDialog& dialog) {
+        auto& sql = child<QPlainTextEdit>(dialog, "txtSQL");
+        sql.setFocus();
+        sql.moveCursor(QTextCursor::End);
+        QTest::keyClick(&sql, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QTest::keyClicks(&sql, "FROM items");
+        QTest::keyClick(&sql, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(!dialog.isVisible());
+    });
+    QCOMPARE(h->dialogs.editBlock(block), BlockDialogs::EditResult::Confirmed);
+    QCOMPARE(block.zParam2, QString("SELECT name\r\nFROM items"));
+}
+
+void TestActionDialog::cancelAndEscapeLeaveTheBlockAsItWas_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestActionDialog::cancelAndEscapeLeaveTheBlockAsItWas()
+{
+    QFETCH(bool, escape);
+    cBlock& block = h->addBlock(0, 70, 30);
+    block.zAction = "DEFINITION";
+    block.zParam1 = "a";
+    block.zParam2 = "1";
+    h->doc.bModified = false;
+    ModalDriver::whenShown([escape](QDialog& dialog) {
+        auto& value = child<QLineEdit>(dialog, "txtVarValue");
+        UserInput::type(value, "2");
+        if (escape)
+            QTest::keyClick(&value, Qt::Key_Escape);
+        else
+            QTest::mouseClick(&child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+    });
+    QCOMPARE(h->dialogs.editBlock(block), BlockDialogs::EditResult::Closed);
+    QCOMPARE(block.zParam2, QString("1"));
+    QVERIFY(!h->doc.bModified);
+}
+
 void TestActionDialog::okOffersAllSevenBoxesToTheRecentList()
 {
     cBlock& block = h->addBlock(0, 70, 30);
@@ -371,11 +423,11 @@ void TestActionDialog::tabOrderFollowsThePage()
         };
         QVERIFY(child<QWidget>(dialog, "cboxVarName").hasFocus());
         // From OK the chain comes round to the tabs.
-        walk({"cboxVarName", "txtVarValue", "cmdOK", "tabActions", "cboxVarName"});
+        walk({"cboxVarName", "txtVarValue", "cmdOK", "cmdCancel", "tabActions", "cboxVarName"});
         UserInput::chooseTab(child<QTabWidget>(dialog, "tabActions"), "Arithmetic Operation");
-        walk({"cboxOperand1", "cboxOperation", "cboxOperand2", "cboxResult", "cmdOK"});
+        walk({"cboxOperand1", "cboxOperation", "cboxOperand2", "cboxResult", "cmdOK", "cmdCancel"});
         UserInput::chooseTab(child<QTabWidget>(dialog, "tabActions"), "SQL operation");
-        walk({"cboxDatabase", "txtSQL", "cmdOK"});
+        walk({"cboxDatabase", "txtSQL", "cmdOK", "cmdCancel"});
         dialog.close();
     });
     QVERIFY(!h->dialogs.placeAction(block));

@@ -86,14 +86,17 @@ void TestSmallDialogs::tabOrderRunsDownTheDialog_data()
 
     using Kind = BlockDialogs::Kind;
     QTest::newRow("equation") << Kind::Equation
-                              << QStringList{"cboxOperand1",  "cboxOperation", "cboxOperand2",
-                                             "cboxCondition", "cmdOK",         "cboxOperand1"};
-    QTest::newRow("input") << Kind::Input << QStringList{"txtText", "cboxVarName", "cmdOK", "txtText"};
-    QTest::newRow("output") << Kind::Output << QStringList{"txtText", "cboxVarName", "cmdOK", "txtText"};
+                              << QStringList{"cboxOperand1", "cboxOperation", "cboxOperand2", "cboxCondition",
+                                             "cmdOK",        "cmdCancel",     "cboxOperand1"};
+    QTest::newRow("input") << Kind::Input
+                           << QStringList{"txtText", "cboxVarName", "cmdOK", "cmdCancel", "txtText"};
+    QTest::newRow("output") << Kind::Output
+                            << QStringList{"txtText", "cboxVarName", "cmdOK", "cmdCancel", "txtText"};
     QTest::newRow("function") << Kind::Function
-                              << QStringList{"cboxFunctionName", "cboxParam1", "cboxResult", "cmdOK",
-                                             "cboxFunctionName"};
-    QTest::newRow("general") << Kind::GeneralOptions << QStringList{"txtLocalVars", "cmdOK", "txtLocalVars"};
+                              << QStringList{"cboxFunctionName", "cboxParam1",      "cboxResult", "cmdOK",
+                                             "cmdCancel",        "cboxFunctionName"};
+    QTest::newRow("general") << Kind::GeneralOptions
+                             << QStringList{"txtLocalVars", "cmdOK", "cmdCancel", "txtLocalVars"};
 }
 
 void TestSmallDialogs::tabOrderRunsDownTheDialog()

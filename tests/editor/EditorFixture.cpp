@@ -5,6 +5,7 @@
 #include "ConnectionStyle.h"
 #include "GShape.h"
 #include "MainWindow.h"
+#include "PaletteTool.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -38,7 +39,10 @@ QStringList EditorFixture::messages() const
 int EditorFixture::place(QToolButton* tool, QPoint at)
 {
     QTest::mouseClick(tool, Qt::LeftButton);
-    QTest::mouseClick(window->canvas, Qt::LeftButton, Qt::NoModifier, at);
+    const PaletteTool* armed = PaletteTool::find(tool->property("tool").toString());
+    const QPointF centre = armed ? QPointF(armed->width / 2.0, armed->height / 2.0) : QPointF();
+    const QPointF widgetAt = QPointF(at) + centre * window->canvas->scale();
+    QTest::mouseClick(window->canvas, Qt::LeftButton, Qt::NoModifier, widgetAt.toPoint());
     return context.doc.selectedIndex;
 }
 

@@ -26,8 +26,10 @@ public:
     DocumentContext& doc() { return context.doc; }
     QStringList messages() const;
 
-    // Arms the palette button and clicks the canvas; returns the selected
-    // index afterwards (-1 when the placement was undone).
+    // Arms the palette button and clicks the canvas where the block lands
+    // with its top-left corner at the widget point `at` (on the 10-unit grid
+    // of the document): at the block's centre. Returns the selected index afterwards (-1 when the
+    // placement was undone).
     int place(QToolButton* tool, QPoint at);
     // Press, optional move of the pointer to a canvas point, and release on
     // a block, as a user's mouse would deliver them.

@@ -98,7 +98,7 @@ void TestMainWindow::menusInOrder()
         bar << action->text();
     QCOMPARE(bar, (QStringList{"File", "Edit", "Change Shape", "Delete", "View", "Run", "Help"}));
     QCOMPARE(entries(w().mnuEdit), (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Duplicate",
-                                                "Delete", "-", "Select All"}));
+                                                "Delete", "-", "Select All", "-", "Tidy Up"}));
     QCOMPARE(entries(w().mnuFile), (QStringList{"New", "-", "Load...", "-", "Examples", "Recent Flows", "-",
                                                 "Make Executable...", "Export Picture...", "Export Python...",
                                                 "Print...", "-", "Save", "Save As...", "-", "Exit"}));
@@ -108,7 +108,8 @@ void TestMainWindow::menusInOrder()
                           "-", "Add Caption To Line"}));
     QCOMPARE(entries(w().mnuDelete), (QStringList{"Delete Line", "Delete Block"}));
     QCOMPARE(entries(w().mnuView),
-             (QStringList{"Zoom In", "Zoom Out", "Actual Size (100%)", "-", "Fit to Window"}));
+             (QStringList{"Zoom In", "Zoom Out", "Actual Size (100%)", "-", "Fit to Window", "-",
+                          "Connections", "Show Block Identifiers"}));
     QCOMPARE(entries(w().mnuHelp), (QStringList{"Help Topics", "About", "Language"}));
     QCOMPARE(w().mnuHelpTopics->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(entries(w().mnuExamples).size(), 15);

@@ -89,7 +89,8 @@ void TestFlowCheck::listsTheProblemsAndAClickSelectsTheBlock()
     QAction* check = menuEntry("mnuCheckFlow");
     QVERIFY(check);
     check->trigger();
-    QCOMPARE(f().messages(), QStringList{QStringLiteral("Block: id4 - never reached from START")});
+    // The block is named with its caption, as the canvas shows it.
+    QCOMPARE(f().messages(), QStringList{QStringLiteral("Block: id4 (\"lost\") - never reached from START")});
     // Checking is not editing.
     QVERIFY(!f().context.doc.bModified);
 
@@ -139,7 +140,8 @@ void TestFlowCheck::checkBeforeRunHoldsBackOnlyAFlowWithProblems()
 
     QCOMPARE(f().runHost->engine().lastRunCompleted(), runs);
     QCOMPARE(f().screenLines(), runs ? QStringList{QStringLiteral("ran")} : QStringList());
-    const bool listed = f().messages().contains(QStringLiteral("Block: id4 - never reached from START"));
+    const bool listed =
+        f().messages().contains(QStringLiteral("Block: id4 (\"lost\") - never reached from START"));
     QCOMPARE(listed, checkFirst && problems);
 }
 

@@ -141,9 +141,9 @@ void TestRunStatus::statusShowsPauseAndHowARunEnded()
     f().setDelay(f().delaySlider()->maximum());
     QVERIFY(f().runWith());
     QTRY_VERIFY(f().button(QStringLiteral("cmdNextStep"))->isEnabled());
-    QCOMPARE(status(), QStringLiteral("Paused at id2"));
+    QCOMPARE(status(), QStringLiteral("Paused at id2 (\"one\")"));
     f().press(QStringLiteral("cmdNextStep"));
-    QTRY_COMPARE(status(), QStringLiteral("Paused at id3"));
+    QTRY_COMPARE(status(), QStringLiteral("Paused at id3 (\"two\")"));
     f().press(QStringLiteral("cmdStop"));
     QTRY_VERIFY(!f().runHost->engine().runInProgress());
     QCOMPARE(status(), QStringLiteral("Ended: stopped"));
@@ -161,7 +161,7 @@ void TestRunStatus::statusShowsPauseAndHowARunEnded()
     QVERIFY(!f().messages().isEmpty());
     QCOMPARE(status(),
              QStringLiteral("Ended: ") + f().messages().last().section(QLatin1Char('\n'), 0, 0).trimmed());
-    QCOMPARE(status(), QStringLiteral("Ended: Block: id2 - NOT CONNECTED!"));
+    QCOMPARE(status(), QStringLiteral("Ended: Block: id2 (\"x\") - NOT CONNECTED!"));
 }
 
 void TestRunStatus::statusNamesTheBlockWithNoRun()
@@ -172,7 +172,8 @@ void TestRunStatus::statusNamesTheBlockWithNoRun()
     window.statusBar()->clearMessage();
     const cBlock* input = f().block(QStringLiteral("id2"));
     const cBlock* output = f().block(QStringLiteral("id3"));
-    QCOMPARE(StatusReport::describe(*input), QStringLiteral("id2: INPUT Name, v"));
+    // Named by identifier and caption; the action code never shows.
+    QCOMPARE(StatusReport::describe(*input), QStringLiteral("id2 (\"Name\", v)"));
 
     // The block under the pointer, then the selected one again when the
     // pointer leaves it.
@@ -189,14 +190,13 @@ void TestRunStatus::expressionActionsAreNamedInWords_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("params");
     QTest::addColumn<QString>("described");
-    QTest::newRow("LET") << "LET" << QStringList{"a[i]", "a[i] * 2"} << "id7: formula a[i] = a[i] * 2";
-    QTest::newRow("ARRAY") << "ARRAY" << QStringList{"list", "n + 1"} << "id7: array list of n + 1 elements";
-    QTest::newRow("IF_EXPRESSION") << "IF_EXPRESSION" << QStringList{"x MOD 2 = 0"}
-                                   << "id7: condition x MOD 2 = 0";
+    QTest::newRow("LET") << "LET" << QStringList{"a[i]", "a[i] * 2"} << "id7 (a[i] = a[i] * 2)";
+    QTest::newRow("ARRAY") << "ARRAY" << QStringList{"list", "n + 1"} << "id7 (list = array of n + 1)";
+    QTest::newRow("IF_EXPRESSION") << "IF_EXPRESSION" << QStringList{"x MOD 2 = 0"} << "id7 (x MOD 2 = 0)";
     // A "%" in a field is the user's text, never a place holder.
-    QTest::newRow("percent") << "LET" << QStringList{"p", "\"%1\" & q"} << "id7: formula p = \"%1\" & q";
-    // The older actions are named as before.
-    QTest::newRow("ADD") << "ADD" << QStringList{"a", "1", "b"} << "id7: ADD a, 1, b";
+    QTest::newRow("percent") << "LET" << QStringList{"p", "\"%1\" & q"} << "id7 (p = \"%1\" & q)";
+    // The older actions are named by their captions too, never by their codes.
+    QTest::newRow("ADD") << "ADD" << QStringList{"a", "1", "b"} << "id7 (b = a + 1)";
 }
 
 void TestRunStatus::expressionActionsAreNamedInWords()

@@ -228,7 +228,9 @@ void TestVisibleDebugger::changedValuesAndCallsAtEachPause()
         rows << QStringList{calls.index(row, 0).data().toString(), calls.index(row, 1).data().toString(),
                             calls.index(row, 2).data().toString()}
                     .join(' ');
-    QCOMPARE(rows, (QStringList{"main.ztp id2 ", "wrap.ztp id2 3", "fact.ztp id6 3", "fact.ztp id7 2"}));
+    // Each block named by its identifier and caption.
+    QCOMPARE(rows, (QStringList{"main.ztp id2 (f = wrap(3)) ", "wrap.ztp id2 (RETURN = fact(PARAM)) 3",
+                                "fact.ztp id6 (r = fact(k)) 3", "fact.ztp id7 (RETURN = n * r) 2"}));
     QVERIFY(debug().callsWindow()->isVisible());
 
     // Back in fact of 3: n is restored, r and RETURN hold 2; k is as it was.
