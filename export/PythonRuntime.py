@@ -351,12 +351,16 @@ def fold(text):
     return key
 
 
-def join(a, b):
-    a = strip_quotes(a)
-    b = strip_quotes(b)
+def _joined(a, b):
+    # JOIN and & share one cap, counted in UTF-16 units as the interpreter
+    # counts them; the cheap length test spares most texts the count.
     if len(a) + len(b) > _MAX_TEXT // 2 and _utf16_length(a) + _utf16_length(b) > _MAX_TEXT:
         fault("Out of string space", 14)
     return a + b
+
+
+def join(a, b):
+    return _joined(strip_quotes(a), strip_quotes(b))
 
 
 def comp(a, b):
@@ -522,11 +526,7 @@ def array_text(array, capped=False):
 
 
 def concat(a, b):
-    a = text(a)
-    b = text(b)
-    if len(a) + len(b) > _MAX_TEXT // 2 and _utf16_length(a) + _utf16_length(b) > _MAX_TEXT:
-        fault("Out of string space", 14)
-    return a + b
+    return _joined(text(a), text(b))
 
 
 # The strict rule of comparisons, truth and indexes: the whole text one
