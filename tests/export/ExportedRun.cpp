@@ -1,11 +1,13 @@
 #include "ExportedRun.h"
 
 #include "PythonExport.h"
+#include "TerminalRun.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 namespace {
 
@@ -120,4 +122,21 @@ testing::AssertionResult ExportedRun::same(const QString& flow, const QByteArray
            << actual.out.toStdString() << "---- --run stderr ----\n"
            << expected.err.toStdString() << "---- Python stderr ----\n"
            << actual.err.toStdString();
+}
+
+RunOutcome ExportedRun::interpreterInProcess(const QString& flow)
+{
+    QString input;
+    QString out;
+    QString err;
+    QTextStream inStream(&input, QIODevice::ReadOnly);
+    QTextStream outStream(&out, QIODevice::WriteOnly);
+    QTextStream errStream(&err, QIODevice::WriteOnly);
+    RunOutcome outcome;
+    outcome.status = runFlowInTerminal(flow, inStream, outStream, errStream, false);
+    outStream.flush();
+    errStream.flush();
+    outcome.out = out.toUtf8();
+    outcome.err = err.toUtf8();
+    return outcome;
 }

@@ -19,6 +19,10 @@ struct RunOutcome {
 class ExportedRun {
 public:
     static RunOutcome interpreter(const QString& flow, const QByteArray& input);
+    // What `zentrel --run` does, without input, run in this process: starting
+    // the program for each of a few hundred small flows would take most of a
+    // test's time.
+    static RunOutcome interpreterInProcess(const QString& flow);
     // zentrel with these arguments and no input.
     static RunOutcome zentrel(const QStringList& arguments);
     // The exported program at `program`, run by python3.

@@ -412,19 +412,7 @@ QByteArray evaluated(const QString& source, QString* failure)
 
 RunOutcome interpret(const QString& flow)
 {
-    QString input;
-    QString out;
-    QString err;
-    QTextStream inStream(&input, QIODevice::ReadOnly);
-    QTextStream outStream(&out, QIODevice::WriteOnly);
-    QTextStream errStream(&err, QIODevice::WriteOnly);
-    RunOutcome outcome;
-    outcome.status = runFlowInTerminal(flow, inStream, outStream, errStream, false);
-    outStream.flush();
-    errStream.flush();
-    outcome.out = out.toUtf8();
-    outcome.err = err.toUtf8();
-    return outcome;
+    return ExportedRun::interpreterInProcess(flow);
 }
 
 TEST(RandomExpressions, TheProgramTheInterpreterAndTheEvaluatorAgree)

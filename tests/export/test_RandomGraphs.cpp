@@ -338,23 +338,9 @@ private:
     int m_blocks = 0;
 };
 
-// What `zentrel --run` does, run in this process: starting the program for
-// each of a few hundred small flows would take most of the test's time.
 RunOutcome interpret(const QString& flow)
 {
-    QString input;
-    QString out;
-    QString err;
-    QTextStream inStream(&input, QIODevice::ReadOnly);
-    QTextStream outStream(&out, QIODevice::WriteOnly);
-    QTextStream errStream(&err, QIODevice::WriteOnly);
-    RunOutcome outcome;
-    outcome.status = runFlowInTerminal(flow, inStream, outStream, errStream, false);
-    outStream.flush();
-    errStream.flush();
-    outcome.out = out.toUtf8();
-    outcome.err = err.toUtf8();
-    return outcome;
+    return ExportedRun::interpreterInProcess(flow);
 }
 
 TEST(RandomGraphs, EveryProgramPrintsTheInterpretersPath)
