@@ -8,6 +8,7 @@
 #include "BenchReport.h"
 #include "BenchStopwatch.h"
 #include "ExecutionEngine.h"
+#include "FlowFileWriter.h"
 #include "TerminalRunHost.h"
 #include "TextHelpers.h"
 #include "ZentrelContext.h"
@@ -156,6 +157,7 @@ bool loadAndSave(const QString& folder, const BenchOptions& options, BenchReport
     QList<BenchSample> load;
     QList<BenchSample> reload;
     QList<BenchSample> save;
+    QList<BenchSample> text;
     int lines = 0;
     for (int run = 0; run < options.repeat; ++run) {
         ZentrelContext context;
@@ -175,6 +177,16 @@ bool loadAndSave(const QString& folder, const BenchOptions& options, BenchReport
         stopwatch.start();
         const bool saved = context.doc.save_FILE(savedPath);
         save << stopwatch.elapsed();
+        // Autosave takes the flow's text on the editor's thread and leaves
+        // only the writing to its worker, so this is what a copy costs the
+        // editor.
+        stopwatch.start();
+        const QByteArray copy = FlowFileWriter::serialize(context.doc);
+        text << stopwatch.elapsed();
+        if (copy.isEmpty()) {
+            std::fprintf(stderr, "%s: the flow's text is empty\n", qPrintable(path));
+            return false;
+        }
         if (!saved || !context.messages.messages().isEmpty()) {
             std::fprintf(stderr, "%s: saving failed\n", qPrintable(savedPath));
             return false;
@@ -192,6 +204,7 @@ bool loadAndSave(const QString& folder, const BenchOptions& options, BenchReport
     report.time(QStringLiteral("load_s"), QStringLiteral("(d) load_FILE, ") + size, load);
     report.time(QStringLiteral("reload_cached_s"), QStringLiteral("(d) load_FILE again, parse kept"), reload);
     report.time(QStringLiteral("save_s"), QStringLiteral("(d) save_FILE, ") + size, save);
+    report.time(QStringLiteral("text_s"), QStringLiteral("(d) the flow's text for a recovery copy"), text);
     return true;
 }
 
