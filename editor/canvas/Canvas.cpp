@@ -205,7 +205,7 @@ bool Canvas::routeLine(cLine& line)
         return true;
 
     if (m_connectionStyle == ConnectionStyle::RightAngle) {
-        m_routes->route(line);
+        m_routes->route(line, from->index(), to->index());
         return true;
     }
     const QLineF route = LineRouter::route(from->rect(), to->rect());
