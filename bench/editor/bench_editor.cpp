@@ -315,8 +315,9 @@ bool timeDrag(const QString& folder, const BenchOptions& options, BenchReport& r
 // (g): one block of the 2,000-block flow dragged with right-angle
 // connections, as a user drags it: a press, then mouse moves sent to the
 // block's control, 3 pixels a move around a square, each timed until the
-// move's routing and repaint are done (the frame), then a release.
-bool timeLargeDrag(const QString& folder, const BenchOptions& options, BenchReport& report)
+// move's routing and repaint are done (the frame), then a release; at 100%
+// and at 50%, where four times as much of the chart is in view.
+bool timeLargeDrag(const QString& folder, const BenchOptions& options, BenchReport& report, int percent)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("large_2k.ztp"));
     const QString why = BenchFlows::largeFlow(kLoadBlocks).writeTo(path);
@@ -328,15 +329,21 @@ bool timeLargeDrag(const QString& folder, const BenchOptions& options, BenchRepo
     if (!editor.exposed() || !editor.load(path))
         return fail("cannot show", path);
     BenchEditor::settle();
+    window.navigator->setZoomPercent(percent);
+    BenchEditor::settle();
+    if (window.navigator->zoomPercent() != percent)
+        return fail("the zoom did not take", QString::number(percent));
     Canvas& canvas = *window.canvas;
-    // The block nearest the middle of what the window shows, so that every
-    // frame is painted on screen.
+    // The junction nearest the middle of what the window shows, so that
+    // every frame is painted on screen: three connections, two captions.
     QWidget* viewport = window.canvasArea->viewport();
     const QPointF middle = canvas.toDocument(
         QPointF(canvas.mapFrom(viewport, QPoint(viewport->width() / 2, viewport->height() / 2))));
     const cBlock* dragged = nullptr;
     double nearest = 1e300;
     for (const auto& block : editor.context.doc.theBlockCollection) {
+        if (!block->zAction.startsWith(QLatin1String("IF_")))
+            continue;
         const QPointF centre(block->shapeLeft() + block->shapeWidth() / 2.0,
                              block->shapeTop() + block->shapeHeight() / 2.0);
         const double distance = QLineF(centre, middle).length();
@@ -377,7 +384,9 @@ bool timeLargeDrag(const QString& folder, const BenchOptions& options, BenchRepo
             // event loop does them before the next move comes in.
             BenchEditor::settle();
             frames << stopwatch.elapsed();
-            if (QPointF(control->pos()) != pointer - grab)
+            // Within a pixel: below 100% the block's whole units are halved.
+            const QPointF off = QPointF(control->pos()) - (pointer - grab);
+            if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
                 return fail("the block did not follow the pointer");
             if (canvasPaints.paints == paintsBefore)
                 return fail("the canvas was not repainted after a move");
@@ -386,7 +395,8 @@ bool timeLargeDrag(const QString& folder, const BenchOptions& options, BenchRepo
         BenchEditor::settle();
     }
     canvas.removeEventFilter(&canvasPaints);
-    if (control->pos() != startPos || !editor.messages().isEmpty())
+    const QPoint back = control->pos() - startPos;
+    if (std::abs(back.x()) > 1 || std::abs(back.y()) > 1 || !editor.messages().isEmpty())
         return fail("the block did not come back");
     // Every connection of the chart is still routed at right angles.
     for (int position = 1; position <= lines; ++position) {
@@ -400,18 +410,21 @@ bool timeLargeDrag(const QString& folder, const BenchOptions& options, BenchRepo
     std::sort(walls.begin(), walls.end());
     const qint64 median = BenchReport::median(walls);
     const qint64 p95 = walls[std::min<qsizetype>(walls.size() - 1, walls.size() * 95 / 100)];
-    report.time(QStringLiteral("editor_large_drag_frame_s"),
+    report.time(QStringLiteral("editor_large_drag_%1_frame_s").arg(percent),
                 QStringLiteral("(g) one frame of dragging %1 (%2) in %3 blocks, %4 right-angle connections, "
-                               "reroute and repaint (%5 moves)")
+                               "reroute and repaint, at %5% (%6 moves)")
                     .arg(dragged->TagID(), dragged->zAction, BenchReport::thousands(kLoadBlocks),
                          BenchReport::thousands(lines))
+                    .arg(percent)
                     .arg(frames.size()),
                 frames);
-    printRow({QStringLiteral("(g) frames per second (wall): median, 95th percentile frame, worst frame"),
-              QString::number(1e9 / double(median), 'f', 0) + QStringLiteral(" fps"),
-              milliseconds(p95) + QStringLiteral(" (") + QString::number(1e9 / double(p95), 'f', 0) +
-                  QStringLiteral(" fps)"),
-              milliseconds(walls.last()), QStringLiteral("–"), QStringLiteral("target ≥ 30 fps")});
+    printRow(
+        {QStringLiteral("(g) at %1%: frames per second (wall), median; 95th percentile frame; worst frame")
+             .arg(percent),
+         QString::number(1e9 / double(median), 'f', 0) + QStringLiteral(" fps"),
+         milliseconds(p95) + QStringLiteral(" (") + QString::number(1e9 / double(p95), 'f', 0) +
+             QStringLiteral(" fps)"),
+         milliseconds(walls.last()), QStringLiteral("–"), QStringLiteral("target ≥ 30 fps")});
     return true;
 }
 
@@ -587,7 +600,8 @@ int main(int argc, char* argv[])
         return 1;
     if (wanted("f") && !timeZoomRepaint(programFolder, options, report))
         return 1;
-    if (wanted("g") && !timeLargeDrag(programFolder, options, report))
+    if (wanted("g") && (!timeLargeDrag(programFolder, options, report, 100) ||
+                        !timeLargeDrag(programFolder, options, report, 50)))
         return 1;
     return 0;
 }
