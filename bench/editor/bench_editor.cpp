@@ -3,8 +3,9 @@
 // against the same flow run as `zentrel --run` runs it; (b) loading a large
 // flow into the editor; (c) dragging a block that has 10 connections; (d) a
 // recursive flow run in the editor, which reloads the editor at every call
-// and return; how soon Stop ends a zero-delay run; and (f) repainting what
-// shows of a large flow at several zooms.
+// and return; how soon Stop ends a zero-delay run; (f) repainting what
+// shows of a large flow at several zooms; and (g) dragging one block of that
+// large flow with right-angle connections, frame by frame.
 #include "BenchEditor.h"
 #include "BenchFlowText.h"
 #include "BenchFlows.h"
@@ -13,6 +14,8 @@
 #include "BenchStopwatch.h"
 #include "Canvas.h"
 #include "CanvasNavigator.h"
+#include "ConnectionStyle.h"
+#include "ConnectionView.h"
 #include "EditorRunHost.h"
 #include "ExecutionEngine.h"
 #include "GShape.h"
@@ -28,11 +31,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -307,6 +312,122 @@ bool timeDrag(const QString& folder, const BenchOptions& options, BenchReport& r
     return true;
 }
 
+// (g): one block of the 2,000-block flow dragged with right-angle
+// connections, as a user drags it: a press, then mouse moves sent to the
+// block's control, 3 pixels a move around a square, each timed until the
+// move's routing and repaint are done (the frame), then a release; at 100%
+// and at 50%, where four times as much of the chart is in view.
+bool timeLargeDrag(const QString& folder, const BenchOptions& options, BenchReport& report, int percent)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("large_2k.ztp"));
+    const QString why = BenchFlows::largeFlow(kLoadBlocks).writeTo(path);
+    if (!why.isEmpty())
+        return fail("cannot write", why);
+    BenchEditor editor(folder);
+    MainWindow& window = editor.window();
+    window.canvas->setConnectionStyle(ConnectionStyle::RightAngle);
+    if (!editor.exposed() || !editor.load(path))
+        return fail("cannot show", path);
+    BenchEditor::settle();
+    window.navigator->setZoomPercent(percent);
+    BenchEditor::settle();
+    if (window.navigator->zoomPercent() != percent)
+        return fail("the zoom did not take", QString::number(percent));
+    Canvas& canvas = *window.canvas;
+    // The junction nearest the middle of what the window shows, so that
+    // every frame is painted on screen: three connections, two captions.
+    QWidget* viewport = window.canvasArea->viewport();
+    const QPointF middle = canvas.toDocument(
+        QPointF(canvas.mapFrom(viewport, QPoint(viewport->width() / 2, viewport->height() / 2))));
+    const cBlock* dragged = nullptr;
+    double nearest = 1e300;
+    for (const auto& block : editor.context.doc.theBlockCollection) {
+        if (!block->zAction.startsWith(QLatin1String("IF_")))
+            continue;
+        const QPointF centre(block->shapeLeft() + block->shapeWidth() / 2.0,
+                             block->shapeTop() + block->shapeHeight() / 2.0);
+        const double distance = QLineF(centre, middle).length();
+        if (distance < nearest) {
+            nearest = distance;
+            dragged = block.get();
+        }
+    }
+    if (!dragged)
+        return fail("no block to drag");
+    GShape* control = canvas.shp().at(dragged->theObjectShape->index());
+    const QPoint startPos = control->pos();
+    const QPointF grab(10, 8);
+    const int lines = editor.context.doc.theLineCollection.Count();
+
+    PaintCounter canvasPaints;
+    canvas.installEventFilter(&canvasPaints);
+    QList<BenchSample> frames;
+    const int rounds = std::max(1, options.repeat / 2);
+    for (int round = 0; round < rounds; ++round) {
+        sendMouse(control, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+        BenchEditor::settle();
+        const int side = kMoves / 4;
+        QPointF pointer = QPointF(startPos) + grab;
+        for (int move = 0; move < kMoves; ++move) {
+            const int leg = move / side;
+            const QPointF step = leg == 0   ? QPointF(3, 0)
+                                 : leg == 1 ? QPointF(0, 3)
+                                 : leg == 2 ? QPointF(-3, 0)
+                                            : QPointF(0, -3);
+            pointer += step;
+            const int paintsBefore = canvasPaints.paints;
+            BenchStopwatch stopwatch;
+            stopwatch.start();
+            sendMouse(control, QEvent::MouseMove, pointer - QPointF(control->pos()), Qt::NoButton,
+                      Qt::LeftButton);
+            // The routes of what the move touched and the repaint, as the
+            // event loop does them before the next move comes in.
+            BenchEditor::settle();
+            frames << stopwatch.elapsed();
+            // Within a pixel: below 100% the block's whole units are halved.
+            const QPointF off = QPointF(control->pos()) - (pointer - grab);
+            if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
+                return fail("the block did not follow the pointer");
+            if (canvasPaints.paints == paintsBefore)
+                return fail("the canvas was not repainted after a move");
+        }
+        sendMouse(control, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
+        BenchEditor::settle();
+    }
+    canvas.removeEventFilter(&canvasPaints);
+    const QPoint back = control->pos() - startPos;
+    if (std::abs(back.x()) > 1 || std::abs(back.y()) > 1 || !editor.messages().isEmpty())
+        return fail("the block did not come back");
+    // Every connection of the chart is still routed at right angles.
+    for (int position = 1; position <= lines; ++position) {
+        const auto* view = canvas.connection(position);
+        if (!view || view->path().size() < 2)
+            return fail("a connection lost its route:", QString::number(position));
+    }
+    QList<qint64> walls;
+    for (const BenchSample& frame : std::as_const(frames))
+        walls << frame.wallNs;
+    std::sort(walls.begin(), walls.end());
+    const qint64 median = BenchReport::median(walls);
+    const qint64 p95 = walls[std::min<qsizetype>(walls.size() - 1, walls.size() * 95 / 100)];
+    report.time(QStringLiteral("editor_large_drag_%1_frame_s").arg(percent),
+                QStringLiteral("(g) one frame of dragging %1 (%2) in %3 blocks, %4 right-angle connections, "
+                               "reroute and repaint, at %5% (%6 moves)")
+                    .arg(dragged->TagID(), dragged->zAction, BenchReport::thousands(kLoadBlocks),
+                         BenchReport::thousands(lines))
+                    .arg(percent)
+                    .arg(frames.size()),
+                frames);
+    printRow(
+        {QStringLiteral("(g) at %1%: frames per second (wall), median; 95th percentile frame; worst frame")
+             .arg(percent),
+         QString::number(1e9 / double(median), 'f', 0) + QStringLiteral(" fps"),
+         milliseconds(p95) + QStringLiteral(" (") + QString::number(1e9 / double(p95), 'f', 0) +
+             QStringLiteral(" fps)"),
+         milliseconds(walls.last()), QStringLiteral("–"), QStringLiteral("target ≥ 30 fps")});
+    return true;
+}
+
 // (d): each call and return loads a flow into the shown editor.
 bool timeRecursion(const QString& folder, const BenchOptions& options, BenchReport& report)
 {
@@ -478,6 +599,9 @@ int main(int argc, char* argv[])
     if (wanted("d") && !timeRecursion(programFolder, options, report))
         return 1;
     if (wanted("f") && !timeZoomRepaint(programFolder, options, report))
+        return 1;
+    if (wanted("g") && (!timeLargeDrag(programFolder, options, report, 100) ||
+                        !timeLargeDrag(programFolder, options, report, 50)))
         return 1;
     return 0;
 }

@@ -288,6 +288,10 @@ Der Autor haftet in keinem Fall für Schäden, Datenverluste oder andere Nachtei
         <source>Show Block Identifiers</source>
         <translation>Block-Kennungen anzeigen</translation>
     </message>
+    <message>
+        <source>Snap to Grid</source>
+        <translation>Am Raster ausrichten</translation>
+    </message>
 </context>
 <context>
     <name>ChartPicture</name>

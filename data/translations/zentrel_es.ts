@@ -288,6 +288,10 @@ En ningún caso el autor será responsable de daños, pérdidas de datos u otros
         <source>Show Block Identifiers</source>
         <translation>Mostrar identificadores de bloque</translation>
     </message>
+    <message>
+        <source>Snap to Grid</source>
+        <translation>Ajustar a la cuadrícula</translation>
+    </message>
 </context>
 <context>
     <name>ChartPicture</name>

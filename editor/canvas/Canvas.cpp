@@ -205,7 +205,7 @@ bool Canvas::routeLine(cLine& line)
         return true;
 
     if (m_connectionStyle == ConnectionStyle::RightAngle) {
-        m_routes->route(line);
+        m_routes->route(line, from->index(), to->index());
         return true;
     }
     const QLineF route = LineRouter::route(from->rect(), to->rect());
@@ -410,10 +410,12 @@ void Canvas::paintConnections(QPainter& painter, const QRegion& widgetRegion)
     // The background is filled by the canvas and the blocks are painted by
     // their controls beneath the sheet, so only the connections are left.
     const QRegion documentRegion = toDocument(widgetRegion);
-    ChartPainter(*this).paintConnections(painter, documentRegion);
+    const ChartPainter chart(*this);
+    chart.paintConnections(painter, documentRegion);
     paintEmphasis(painter);
     if (m_showIdentifiers)
-        paintIdentifiers(painter, documentRegion);
+        chart.paintIdentifiers(painter, documentRegion);
+    paintGuides(painter);
 }
 
 void Canvas::setShowIdentifiers(bool show)
@@ -424,27 +426,38 @@ void Canvas::setShowIdentifiers(bool show)
     m_connectionLayer->update();
 }
 
-void Canvas::paintIdentifiers(QPainter& painter, const QRegion& documentRegion) const
+void Canvas::setAlignmentGuides(const QList<QLineF>& guides)
 {
-    QFont font = m_labelFont;
-    font.setPointSizeF(std::max(6.0, font.pointSizeF() * 0.75));
-    const QFontMetrics metrics(font);
+    if (guides == m_guides)
+        return;
+    // Only where the old and the new guides lie, so that a drag over a
+    // large chart repaints no more than it moves.
+    const auto areaOf = [](const QList<QLineF>& lines) {
+        QRectF area;
+        for (const QLineF& line : lines)
+            area |= QRectF(line.p1(), line.p2()).normalized().adjusted(-2, -2, 2, 2);
+        return area;
+    };
+    const QRectF before = areaOf(m_guides);
+    m_guides = guides;
+    if (!before.isEmpty())
+        invalidateArea(before);
+    const QRectF after = areaOf(m_guides);
+    if (!after.isEmpty())
+        invalidateArea(after);
+}
+
+void Canvas::paintGuides(QPainter& painter) const
+{
+    if (m_guides.isEmpty())
+        return;
     painter.save();
-    painter.setFont(font);
-    painter.setPen(QColor(96, 96, 96));
-    for (const auto& block : m_document.theBlockCollection) {
-        const IShapeWidget* shape = block->theObjectShape;
-        if (!shape || !shape->isShown())
-            continue;
-        // Above the top-left corner, clear of the arrows that come in at
-        // the middle of the top.
-        const QString tag = block->TagID();
-        const QRectF area(block->shapeLeft(), block->shapeTop() - metrics.height(),
-                          metrics.horizontalAdvance(tag), metrics.height());
-        if (!documentRegion.intersects(area.toAlignedRect()))
-            continue;
-        painter.drawText(area.bottomLeft() - QPointF(0, metrics.descent()), tag);
-    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(QColor(220, 0, 120), 0, Qt::DashLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    for (const QLineF& guide : m_guides)
+        painter.drawLine(guide);
     painter.restore();
 }
 

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLineF>
+#include <QList>
 #include <QPointF>
 #include <QPointer>
 #include <QRect>
@@ -126,11 +127,22 @@ public:
     // 0 for none) are drawn emphasised; a non-null line is the arrow end of
     // the selected one being dragged.
     void setConnectionEmphasis(int selected, int hovered, const QLineF& dragLine);
+    int emphasisedSelection() const { return m_selectedConnection; }
 
     // View > Show Block Identifiers: each block's identifier written small
     // beside its top-left corner. Off unless set.
     bool showsIdentifiers() const { return m_showIdentifiers; }
     void setShowIdentifiers(bool show);
+
+    // View > Snap to Grid: a dragged block jumps from grid place to grid
+    // place (GridSnap) and guides show where it lines up with a neighbour.
+    // Off unless set.
+    bool snapsToGrid() const { return m_snapToGrid; }
+    void setSnapToGrid(bool snap) { m_snapToGrid = snap; }
+    // The guides drawn over the chart, in document coordinates; none
+    // unless set.
+    const QList<QLineF>& alignmentGuides() const { return m_guides; }
+    void setAlignmentGuides(const QList<QLineF>& guides);
 
 signals:
     // A press on the canvas where no block is, in document coordinates.
@@ -165,7 +177,7 @@ private:
     void applyExtent();
     void paintConnections(QPainter& painter, const QRegion& widgetRegion);
     void paintEmphasis(QPainter& painter) const;
-    void paintIdentifiers(QPainter& painter, const QRegion& documentRegion) const;
+    void paintGuides(QPainter& painter) const;
     QPointF blockPoint(const BlockWidget& block, float x, float y) const;
 
     DocumentContext& m_document;
@@ -193,4 +205,6 @@ private:
     int m_hoveredConnection = 0;
     QLineF m_dragLine;
     bool m_showIdentifiers = false;
+    bool m_snapToGrid = false;
+    QList<QLineF> m_guides;
 };

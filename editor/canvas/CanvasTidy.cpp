@@ -24,7 +24,7 @@ QRectF boundsOf(const FlowFileData& flow)
 
 } // namespace
 
-bool CanvasTidy::tidy(ICanvasEditor& editor)
+bool CanvasTidy::tidy(ICanvasEditor& editor, const Layout& layout)
 {
     DocumentContext& doc = editor.document();
     const QStringList& selected = editor.selection().tags();
@@ -41,7 +41,7 @@ bool CanvasTidy::tidy(ICanvasEditor& editor)
 
     const FlowFileData before = FlowPieces::of(doc, tags, true).data();
     FlowFileData after = before;
-    const QString error = FlowTidy::tidy(after, doc.metrics);
+    const QString error = layout ? layout(after, doc.metrics) : FlowTidy::tidy(after, doc.metrics);
     if (!error.isEmpty()) {
         editor.showMessage(error);
         return false;

@@ -5,7 +5,11 @@
 #include "Canvas.h"
 #include "ConnectionView.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
 
 ChartPainter::ChartPainter(const Canvas& canvas) : m_canvas(canvas) {}
 
@@ -15,7 +19,10 @@ void ChartPainter::paint(QPainter& painter, const QRectF& documentArea) const
     painter.setClipRect(documentArea, Qt::IntersectClip);
     painter.fillRect(documentArea, m_canvas.background());
     paintBlocks(painter, documentArea);
-    paintConnections(painter, QRegion(documentArea.toAlignedRect()));
+    const QRegion region(documentArea.toAlignedRect());
+    paintConnections(painter, region);
+    if (m_canvas.showsIdentifiers())
+        paintIdentifiers(painter, region);
     painter.restore();
 }
 
@@ -60,11 +67,45 @@ void ChartPainter::paintBlocks(QPainter& painter, const QRectF& documentArea) co
     }
 }
 
+QFont ChartPainter::identifierFont() const
+{
+    QFont font = m_canvas.labelFont();
+    font.setPointSizeF(std::max(6.0, font.pointSizeF() * 0.75));
+    return font;
+}
+
+QRectF ChartPainter::identifierArea(const BlockWidget& block, const QFontMetricsF& metrics) const
+{
+    const QRect at = block.drawnRect();
+    return QRectF(at.left(), at.top() - metrics.height(), metrics.horizontalAdvance(block.tag()),
+                  metrics.height());
+}
+
+void ChartPainter::paintIdentifiers(QPainter& painter, const QRegion& documentArea) const
+{
+    const QFont font = identifierFont();
+    const QFontMetricsF metrics(font);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(QColor(96, 96, 96));
+    for (const BlockWidget* block : m_canvas.blocksInStackingOrder()) {
+        const QRectF area = identifierArea(*block, metrics);
+        if (!documentArea.intersects(area.toAlignedRect()))
+            continue;
+        painter.drawText(area.bottomLeft() - QPointF(0, metrics.descent()), block->tag());
+    }
+    painter.restore();
+}
+
 QRectF ChartPainter::chartBounds() const
 {
     QRectF bounds;
-    for (const BlockWidget* block : m_canvas.blocksInStackingOrder())
+    const QFontMetricsF metrics(identifierFont());
+    for (const BlockWidget* block : m_canvas.blocksInStackingOrder()) {
         bounds |= QRectF(block->drawnRect());
+        if (m_canvas.showsIdentifiers())
+            bounds |= identifierArea(*block, metrics);
+    }
     for (const auto& view : m_canvas.connections())
         if (view)
             bounds |= view->paintedArea();

@@ -3,8 +3,10 @@
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "ConnectionView.h"
+#include "FigureInset.h"
 #include "cLine.h"
 
+#include <QLineF>
 #include <QTimer>
 
 namespace {
@@ -46,6 +48,9 @@ void ChartRoutes::clear()
 {
     m_router.clear();
     m_router.update();
+    m_labels.clear();
+    m_ends.clear();
+    m_changedAreas.clear();
     m_changedBlocks.clear();
     m_knownIds.clear();
 }
@@ -62,20 +67,31 @@ void ChartRoutes::syncBlocks()
         if (!known.isEmpty() && known.compare(id, Qt::CaseInsensitive) != 0)
             m_router.removeBlock(known);
         known = id;
-        if (id.isEmpty())
+        if (id.isEmpty()) {
+            m_changedAreas << m_labels.removeBlock(index);
             continue;
+        }
         const BlockRect r = block->rect();
-        m_router.setBlock(id, QRectF(r.left, r.top, r.width, r.height));
+        const QRectF rect(r.left, r.top, r.width, r.height);
+        m_router.setBlock(id, rect);
+        m_changedAreas << m_labels.setBlock(index, rect);
     }
     m_changedBlocks.clear();
 }
 
-void ChartRoutes::route(const cLine& line)
+void ChartRoutes::route(const cLine& line, int from, int to)
 {
     syncBlocks();
-    if (const ILineWidgets* parts = line.theObjectLine)
+    const ILineWidgets* parts = line.theObjectLine;
+    if (parts) {
+        m_ends.insert(parts->index(), Ends{from, to});
         m_router.setConnection(parts->index(), line.sFrom(), line.sTo(), branchOf(line.sCaption()));
-    apply(m_router.update());
+    }
+    const QList<int> changed = m_router.update();
+    apply(changed);
+    // Its caption may have a new text where its route stayed as it was.
+    if (parts && !changed.contains(parts->index()))
+        placeLabels({parts->index()});
 }
 
 void ChartRoutes::flush()
@@ -84,17 +100,68 @@ void ChartRoutes::flush()
     apply(m_router.update());
 }
 
+ConnectorRoute ChartRoutes::fitted(int key, const ConnectorRoute& route) const
+{
+    ConnectorRoute fit = route;
+    const Ends ends = m_ends.value(key);
+    const auto inset = [this](int index, BlockSide side) {
+        const BlockWidget* block = m_canvas.block(index);
+        if (!block || (side != BlockSide::Left && side != BlockSide::Right))
+            return 0.0;
+        const QSize size = block->drawnRect().size();
+        const double by = side == BlockSide::Left ? FigureInset::left(block->shape(), size)
+                                                  : FigureInset::right(block->shape(), size);
+        return side == BlockSide::Left ? by : -by;
+    };
+    if (fit.points.size() > 1) {
+        fit.points.first().rx() += inset(ends.from, fit.exitSide);
+        fit.points.last().rx() += inset(ends.to, fit.entrySide);
+    }
+    return fit;
+}
+
 void ChartRoutes::apply(const QList<int>& changed)
 {
     const QSizeF dot(ConnectionView::kDotSize, ConnectionView::kDotSize);
+    QList<int> labelled;
     for (const int index : changed) {
         ConnectionView* view = m_canvas.connection(index);
-        const ConnectorRoute* route = m_router.route(index);
-        if (!view || !route || route->points.size() < 2)
+        const ConnectorRoute* routed = m_router.route(index);
+        if (!view || !routed || routed->points.size() < 2) {
+            m_changedAreas << m_labels.removeRoute(index);
+            m_labels.forgetLabel(index);
+            if (!routed)
+                m_ends.remove(index);
             continue;
-        const QLineF last(route->points[route->points.size() - 2], route->points.last());
-        view->setPath(route->points, LineRouter::arrowHead(last, dot), route->drawsArrow);
-        const QPointF label = route->labelTopLeft(view->labelSize());
+        }
+        const ConnectorRoute route = fitted(index, *routed);
+        m_changedAreas << m_labels.setRoute(index, route);
+        const QLineF last(route.points[route.points.size() - 2], route.points.last());
+        view->setPath(route.points, LineRouter::arrowHead(last, dot), route.drawsArrow);
+        labelled.append(index);
+    }
+    placeLabels(labelled);
+}
+
+void ChartRoutes::placeLabels(QList<int> keys)
+{
+    // Captions whose room something changed beside, as well as those of the
+    // routes that changed.
+    for (const QRectF& area : std::as_const(m_changedAreas))
+        if (!area.isEmpty())
+            keys += m_labels.labelsMeeting(area);
+    m_changedAreas.clear();
+    QSet<int> done;
+    for (const int key : std::as_const(keys)) {
+        if (done.contains(key))
+            continue;
+        done.insert(key);
+        ConnectionView* view = m_canvas.connection(key);
+        if (!view || view->labelText().isEmpty() || !m_labels.hasRoute(key)) {
+            m_labels.forgetLabel(key);
+            continue;
+        }
+        const QPointF label = m_labels.place(key, view->labelSize());
         if (!LineRouter::sameWholePixels(label, view->labelPos()))
             view->moveLabel(label.x(), label.y());
     }

@@ -110,9 +110,42 @@ bool ConnectionPickMode::nearArrowEnd(int position, QPointF pos) const
 
 void ConnectionPickMode::select(int position)
 {
-    if (!lineAt(position))
-        position = 0;
-    m_selected = position;
+    const cLine* line = lineAt(position);
+    m_selected = line ? position : 0;
+    m_selectedEnds = line ? Ends{line->sFrom(), line->sTo()} : Ends{};
+    showEmphasis();
+}
+
+void ConnectionPickMode::keepWhatIsThere()
+{
+    // The pointer is still where it was, but what lies under it may not be;
+    // the next move finds it again.
+    m_hovered = 0;
+    const auto sameEnds = [this](const cLine& line) {
+        return line.sFrom().compare(m_selectedEnds.from, Qt::CaseInsensitive) == 0 &&
+               line.sTo().compare(m_selectedEnds.to, Qt::CaseInsensitive) == 0;
+    };
+    if (m_selected) {
+        const cLine* there = lineAt(m_selected);
+        if (!there || !sameEnds(*there)) {
+            // A damaged file may join a pair twice; a selection that could
+            // be either lets go rather than guess.
+            const Line_Collection& lines = m_editor.document().theLineCollection;
+            int found = 0;
+            int matches = 0;
+            for (int position = 1; position <= lines.Count(); ++position) {
+                if (sameEnds(*lines.Item(position))) {
+                    found = position;
+                    ++matches;
+                }
+            }
+            m_selected = matches == 1 ? found : 0;
+        }
+    }
+    if (!m_selected) {
+        m_selectedEnds = Ends{};
+        m_draggingEnd = false;
+    }
     showEmphasis();
 }
 
@@ -177,8 +210,11 @@ bool ConnectionPickMode::reconnect(int position, const QString& to)
         m_editor.showMessage(QCoreApplication::translate("MainWindow", "Already connected!"));
         return false;
     }
-    m_editor.record(new ReconnectCommand(m_editor.document(), position,
-                                         {line->sFrom(), line->sTo(), line->sCaption(), 0}, to));
+    const FlowLineRecord before{line->sFrom(), line->sTo(), line->sCaption(), 0};
+    // The selected connection keeps its selection at its new end.
+    if (position == m_selected)
+        m_selectedEnds.to = to;
+    m_editor.record(new ReconnectCommand(m_editor.document(), position, before, to));
     return true;
 }
 

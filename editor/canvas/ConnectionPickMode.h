@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QObject>
 #include <QPointF>
+#include <QString>
 
 #include <functional>
 
@@ -38,6 +39,10 @@ public:
     int hovered() const { return m_hovered; }
     void select(int position);
     void clearSelection() { select(0); }
+    // After a step of the history, which may have taken connections away,
+    // put them back or renumbered them: the selection follows its
+    // connection to its new place, or lets go when it is gone.
+    void keepWhatIsThere();
 
     // Each is one step; false when nothing was selected or nothing changed.
     bool deleteSelected();
@@ -57,9 +62,17 @@ private:
     void showMenu(int position, QPoint globalPos);
     void showEmphasis();
 
+    // The ends of the selected connection: a flow connects a pair of blocks
+    // once, so they name it wherever it now stands.
+    struct Ends {
+        QString from;
+        QString to;
+    };
+
     ICanvasEditor& m_editor;
     std::function<bool()> m_allowed = [] { return true; };
     int m_selected = 0;
+    Ends m_selectedEnds;
     int m_hovered = 0;
     // The selected connection's arrow end being dragged to another block.
     bool m_draggingEnd = false;

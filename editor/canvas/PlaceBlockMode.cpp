@@ -4,17 +4,15 @@
 #include "Canvas.h"
 #include "CanvasSelection.h"
 #include "DocumentContext.h"
+#include "GridSnap.h"
 #include "IBlockDialogs.h"
 #include "ICanvasEditor.h"
 #include "IShapeWidget.h"
 #include "InsertBlocksCommand.h"
 #include "PaletteTool.h"
-#include "TidyLayout.h"
 
 #include <QCoreApplication>
 #include <QToolButton>
-
-#include <cmath>
 
 void PlaceBlockMode::arm(const PaletteTool& tool)
 {
@@ -47,13 +45,7 @@ void PlaceBlockMode::syncButtons()
 
 QPointF PlaceBlockMode::centredOnGrid(QPointF at, QSizeF size)
 {
-    // The corner the file keeps goes on Tidy Up's grid, so that blocks
-    // placed by hand line up with each other and with a tidied chart; the
-    // centre is then within half a grid step of the pointer.
-    const double grid = TidyLayout::kGrid;
-    const QPointF corner = at - QPointF(size.width() / 2, size.height() / 2);
-    return QPointF(std::max(0.0, std::round(corner.x() / grid) * grid),
-                   std::max(0.0, std::round(corner.y() / grid) * grid));
+    return GridSnap::cornerOnCanvas(at, size);
 }
 
 bool PlaceBlockMode::place(QPointF at)

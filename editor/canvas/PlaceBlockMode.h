@@ -28,8 +28,8 @@ public:
     // canvas full); a block whose dialog was cancelled was put down and
     // taken away again.
     bool place(QPointF at);
-    // The top-left corner of a block of this size centred at the point, the
-    // corner snapped to Tidy Up's grid and kept on the canvas.
+    // The top-left corner of a block of this size centred at the point on
+    // Tidy Up's grid (GridSnap), kept on the canvas.
     static QPointF centredOnGrid(QPointF at, QSizeF size);
 
     // The armed tool's name; empty when none is.

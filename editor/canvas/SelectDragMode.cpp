@@ -1,13 +1,18 @@
 #include "SelectDragMode.h"
 
+#include "AlignmentGuides.h"
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "CanvasSelection.h"
 #include "DocumentContext.h"
+#include "GridSnap.h"
 #include "ICanvasEditor.h"
+#include "IShapeWidget.h"
 #include "MoveBlocksCommand.h"
 
 #include <QKeyEvent>
+#include <QRectF>
+#include <QSet>
 
 void SelectDragMode::press(int index, float x, float y, bool toggle)
 {
@@ -41,9 +46,19 @@ void SelectDragMode::drag(float x, float y)
         return;
     }
     // x and y are relative to the block, which follows the pointer, so the
-    // grabbed point stays under it. No snapping, no clamping.
-    const float dx = x - grabX;
-    const float dy = y - grabY;
+    // grabbed point stays under it. No clamping; with Snap to Grid the block
+    // takes the grid place nearest to where the pointer would put it.
+    Canvas& canvas = m_editor.canvasView();
+    float dx = x - grabX;
+    float dy = y - grabY;
+    const QSizeF size(block->shapeWidth(), block->shapeHeight());
+    if (canvas.snapsToGrid()) {
+        const QPointF followed(block->shapeLeft() + dx, block->shapeTop() + dy);
+        const QPointF snapped =
+            GridSnap::corner(followed + QPointF(size.width() / 2, size.height() / 2), size);
+        dx = float(snapped.x()) - block->shapeLeft();
+        dy = float(snapped.y()) - block->shapeTop();
+    }
     doc.edits.setBlockPosition(*block, block->shapeLeft() + dx, block->shapeTop() + dy);
     doc.theLineCollection.updateConntectedLines(block->TagID());
     // The rest of the selection follows the pressed block.
@@ -56,9 +71,30 @@ void SelectDragMode::drag(float x, float y)
     }
     if (m_dragFrom.size() > 1)
         m_editor.selection().refreshMarks();
+    if (canvas.snapsToGrid())
+        showGuides(*block);
     // Every step of a drag is a change to save, even one that ends where it
     // began.
     doc.edits.markConfirmed();
+}
+
+void SelectDragMode::showGuides(const cBlock& pressed)
+{
+    // Lined up with the blocks that stay where they are.
+    QSet<QString> moving;
+    for (const auto& [tag, from] : std::as_const(m_dragFrom))
+        moving.insert(tag.toLower());
+    moving.insert(pressed.TagID().toLower());
+    QList<QRectF> neighbours;
+    for (const auto& other : m_editor.document().theBlockCollection) {
+        const IShapeWidget* shape = other->theObjectShape;
+        if (!shape || !shape->isShown() || moving.contains(other->TagID().toLower()))
+            continue;
+        neighbours.append(
+            QRectF(other->shapeLeft(), other->shapeTop(), other->shapeWidth(), other->shapeHeight()));
+    }
+    const QRectF at(pressed.shapeLeft(), pressed.shapeTop(), pressed.shapeWidth(), pressed.shapeHeight());
+    m_editor.canvasView().setAlignmentGuides(AlignmentGuides::between(at, neighbours));
 }
 
 void SelectDragMode::release()
@@ -77,6 +113,7 @@ void SelectDragMode::release()
         m_editor.frameBlock(doc.blockAtWidget(dragIndex).get());
     }
     dragIndex = -1;
+    m_editor.canvasView().setAlignmentGuides({});
 }
 
 void SelectDragMode::select(int index, bool toggle)
@@ -141,4 +178,5 @@ void SelectDragMode::forget()
 {
     dragIndex = -1;
     m_dragFrom.clear();
+    m_editor.canvasView().setAlignmentGuides({});
 }

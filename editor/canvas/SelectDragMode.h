@@ -7,10 +7,13 @@
 
 class ICanvasEditor;
 class QKeyEvent;
+class cBlock;
 
 // Pressing a block selects it (Ctrl+click adds it or takes it out),
 // moving the mouse drags the selection with it, releasing makes the whole
-// drag one step; the arrow keys move the selection the same way.
+// drag one step; the arrow keys move the selection the same way. With the
+// canvas's Snap to Grid on, a dragged block jumps between places on Tidy
+// Up's grid and guides show where it lines up with a neighbour.
 class SelectDragMode {
 public:
     explicit SelectDragMode(ICanvasEditor& editor) : m_editor(editor) {}
@@ -35,6 +38,8 @@ public:
     float grabY = 0;
 
 private:
+    void showGuides(const cBlock& pressed);
+
     ICanvasEditor& m_editor;
     // Where each moving block began; one gesture per drag.
     QList<QPair<QString, QPointF>> m_dragFrom;

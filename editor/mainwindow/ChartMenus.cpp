@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "ConnectionStyle.h"
+#include "GridSnapSetting.h"
 #include "MainWindow.h"
 
 #include <QAction>
@@ -60,4 +61,14 @@ void ChartMenus::build(MainWindow& w)
         w.mnuView, QCoreApplication::translate("ChartMenus", "Show Block Identifiers"), "mnuShowIdentifiers");
     QObject::connect(w.mnuShowIdentifiers, &QAction::toggled, &w,
                      [&w](bool show) { w.canvas->setShowIdentifiers(show); });
+
+    // Off as the editor starts; the window turns it on at start-up when the
+    // user left it on (MainWindow::rememberPlaces). Only the user's own
+    // choice is stored.
+    w.mnuSnapToGrid =
+        checkable(w.mnuView, QCoreApplication::translate("ChartMenus", "Snap to Grid"), "mnuSnapToGrid");
+    QObject::connect(w.mnuSnapToGrid, &QAction::toggled, &w,
+                     [&w](bool snap) { w.canvas->setSnapToGrid(snap); });
+    QObject::connect(w.mnuSnapToGrid, &QAction::triggered, &w,
+                     [](bool snap) { GridSnapSetting::save(snap); });
 }

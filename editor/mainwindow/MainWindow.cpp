@@ -11,6 +11,7 @@
 #include "ConnectMode.h"
 #include "ConnectionPickMode.h"
 #include "FlowFileWriter.h"
+#include "GridSnapSetting.h"
 #include "Language.h"
 #include "MainLayout.h"
 #include "NoBlockDialogs.h"
@@ -210,6 +211,7 @@ void MainWindow::rememberPlaces()
         restoreGeometry(geometry);
     const double zoom = settings->value(QStringLiteral("editor/zoom"), 1.0).toDouble();
     navigator->setZoom(zoom);
+    mnuSnapToGrid->setChecked(GridSnapSetting::load());
 }
 
 void MainWindow::storePlaces() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CanvasTidy.h"
 #include "CaptionMetrics.h"
 #include "FlowClipboard.h"
 #include "IBlockDialogs.h"
@@ -146,6 +147,9 @@ public:
     void deleteSelection();
     // Edit > Tidy Up: the whole chart, or the blocks selected together.
     void tidyUp();
+    // The layout Tidy Up uses; FlowTidy's unless set (an empty one restores
+    // it). Lets a test make the layout fail as the library can.
+    void setTidyLayout(CanvasTidy::Layout layout) { m_tidyLayout = std::move(layout); }
     // The block's context menu: Edit, the clipboard, Delete, the colour and
     // size commands (the run's side adds its own below them). On the empty
     // canvas, Paste at the pointer (`at` in document coordinates).
@@ -193,6 +197,7 @@ public:
 
     // From now on the window's size and place and the zoom are kept in the
     // program's settings store: restored now, stored when the window closes.
+    // View > Snap to Grid is restored now too (it is stored when chosen).
     void rememberPlaces();
     void storePlaces() const;
 
@@ -284,6 +289,7 @@ public:
     QAction* mnuConnectionsRightAngle = nullptr;
     QAction* mnuConnectionsStraight = nullptr;
     QAction* mnuShowIdentifiers = nullptr;
+    QAction* mnuSnapToGrid = nullptr;
     QAction* mnuZoomIn = nullptr;
     QAction* mnuZoomOut = nullptr;
     QAction* mnuZoomReset = nullptr;
@@ -349,6 +355,7 @@ private:
     IEditorPrompts* m_prompts = nullptr;
     QString m_settingsPath;
     bool m_rememberPlaces = false;
+    CanvasTidy::Layout m_tidyLayout;
 
     QUndoStack* m_history = nullptr;
     bool m_editingEnabled = true;

@@ -162,5 +162,5 @@ void MainWindow::deleteSelection()
 void MainWindow::tidyUp()
 {
     if (m_editingEnabled)
-        CanvasTidy::tidy(*this);
+        CanvasTidy::tidy(*this, m_tidyLayout);
 }

@@ -5,6 +5,7 @@
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "CanvasSelection.h"
+#include "ConnectionPickMode.h"
 #include "FlowFileWriter.h"
 #include "IShapeWidget.h"
 #include "ZentrelContext.h"
@@ -118,6 +119,9 @@ void MainWindow::historyStepped()
         hideSelector();
     }
     m_selection->mark();
+    // So may the selected connection, or it stands at another place now.
+    if (connectionPick)
+        connectionPick->keepWhatIsThere();
     m_shapes->beginSizeSeries();
     updateHistoryActions();
     updateModifiedMark();

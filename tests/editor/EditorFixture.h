@@ -26,10 +26,12 @@ public:
     DocumentContext& doc() { return context.doc; }
     QStringList messages() const;
 
-    // Arms the palette button and clicks the canvas where the block lands
-    // with its top-left corner at the widget point `at` (on the 10-unit grid
-    // of the document): at the block's centre. Returns the selected index afterwards (-1 when the
-    // placement was undone).
+    // Arms the palette button and clicks the canvas at the centre of a block
+    // whose top-left corner would be at the widget point `at`. The block
+    // lands with its centre line on the 10-unit grid of the document and its
+    // top on it, so for `at` on the grid a 70 or 90 units wide block lands 5
+    // units right of `at` (a 112 wide junction 4). Returns the selected
+    // index afterwards (-1 when the placement was undone).
     int place(QToolButton* tool, QPoint at);
     // Press, optional move of the pointer to a canvas point, and release on
     // a block, as a user's mouse would deliver them.

@@ -287,20 +287,21 @@ void TestChartPainter::mouseOnScaledCanvasLandsInDocument()
     canvas().setScale(2.0);
     QCOMPARE(m_f->place(w().cmdStart, QPoint(300, 200)), 1);
     cBlock* block = m_f->blockAt(1);
-    QCOMPARE(block->shapeLeft(), 150.0f);
+    // Its centre line on the grid's 190, 5 units right of the corner asked for.
+    QCOMPARE(block->shapeLeft(), 155.0f);
     QCOMPARE(block->shapeTop(), 100.0f);
-    QCOMPARE(canvas().shp().at(1)->geometry(), QRect(300, 200, 140, 60));
+    QCOMPARE(canvas().shp().at(1)->geometry(), QRect(310, 200, 140, 60));
 
     // 20 by 10 pixels of pointer move the block by 10 by 5 units.
     m_f->press(1, QPoint(4, 4));
-    m_f->moveTo(1, QPoint(300 + 4 + 20, 200 + 4 + 10));
+    m_f->moveTo(1, QPoint(310 + 4 + 20, 200 + 4 + 10));
     m_f->release(1);
-    QCOMPARE(block->shapeLeft(), 160.0f);
+    QCOMPARE(block->shapeLeft(), 165.0f);
     QCOMPARE(block->shapeTop(), 105.0f);
-    QCOMPARE(canvas().shp().at(1)->geometry(), QRect(320, 210, 140, 60));
+    QCOMPARE(canvas().shp().at(1)->geometry(), QRect(330, 210, 140, 60));
 
     canvas().setScale(1.0);
-    QCOMPARE(canvas().shp().at(1)->geometry(), QRect(160, 105, 70, 30));
+    QCOMPARE(canvas().shp().at(1)->geometry(), QRect(165, 105, 70, 30));
     QCOMPARE(canvas().toDocument(QPointF(7, 9)), QPointF(7, 9));
 }
 

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -64,7 +65,10 @@ private slots:
     void cleanup();
 
     void coversEveryBlockWithAMarginWhateverTheWindowShows();
+    void isThePictureOnTheCanvas_data();
     void isThePictureOnTheCanvas();
+    void identifiersAreInEveryPictureWhenShown_data();
+    void identifiersAreInEveryPictureWhenShown();
     void eachFormatIsReadBackByAnotherProgram_data();
     void eachFormatIsReadBackByAnotherProgram();
     void refusesWhatItCannotWrite_data();
@@ -143,9 +147,19 @@ void TestChartPicture::coversEveryBlockWithAMarginWhateverTheWindowShows()
     QCOMPARE(inkIn(single, QRect(0, 0, single.width(), ChartPicture::kMargin - 1)), 0);
 }
 
+void TestChartPicture::isThePictureOnTheCanvas_data()
+{
+    QTest::addColumn<bool>("identifiers");
+    QTest::newRow("plain") << false;
+    QTest::newRow("with the block identifiers") << true;
+}
+
 void TestChartPicture::isThePictureOnTheCanvas()
 {
+    QFETCH(bool, identifiers);
     loadFlow();
+    w().mnuShowIdentifiers->setChecked(identifiers);
+    QCOMPARE(canvas().showsIdentifiers(), identifiers);
     const QRect area = ChartPicture(canvas()).area().toRect();
     const QImage screen = canvas().grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture = ChartPicture(canvas()).image(1.0);
@@ -155,6 +169,82 @@ void TestChartPicture::isThePictureOnTheCanvas()
         for (int x = 0; x < picture.width(); ++x)
             differing += at(picture, x, y) != at(screen, x, y);
     QCOMPARE(differing, 0);
+}
+
+void TestChartPicture::identifiersAreInEveryPictureWhenShown_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"png", "svg", "pdf", "print"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestChartPicture::identifiersAreInEveryPictureWhenShown()
+{
+    QFETCH(QString, kind);
+    loadFlow();
+    const QStringList all{QStringLiteral("id1"), QStringLiteral("id2"), QStringLiteral("id3")};
+    // The identifiers a picture shows: in an image, ink above the block's
+    // top-left corner where the canvas writes it; in a drawing, its text.
+    int made = 0;
+    const auto identifiersIn = [&]() -> QStringList {
+        const QString base = m_f->folder.filePath(QStringLiteral("picture%1").arg(++made));
+        QString error;
+        QString text;
+        if (kind == QLatin1String("png")) {
+            const ChartPicture picture(canvas());
+            const QImage image = picture.image(1.0);
+            QStringList found;
+            for (int index = 1; index <= 3; ++index) {
+                const QRect block = m_f->block(index)->drawnRect();
+                const QRect above = QRect(block.left(), block.top() - 12, 20, 11)
+                                        .translated(-picture.area().topLeft().toPoint());
+                if (inkIn(image, above) > 0)
+                    found << all[index - 1];
+            }
+            return found;
+        }
+        if (kind == QLatin1String("svg")) {
+            if (!ChartPicture(canvas()).save(base + QStringLiteral(".svg"), 1.0, &error))
+                return {error};
+            QFile file(base + QStringLiteral(".svg"));
+            if (!file.open(QIODevice::ReadOnly))
+                return {QStringLiteral("unreadable")};
+            text = QString::fromUtf8(file.readAll());
+        } else {
+            const QString pdf = base + QStringLiteral(".pdf");
+            if (kind == QLatin1String("pdf")) {
+                if (!ChartPicture(canvas()).save(pdf, 1.0, &error))
+                    return {error};
+            } else {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                printer.setPageSize(QPageSize(QPageSize::A4));
+                ChartPicture(canvas()).print(printer);
+            }
+            const QString failure =
+                runTool(QStringLiteral("pdftotext"), {pdf, base + QStringLiteral(".txt")});
+            if (!failure.isEmpty())
+                return {failure};
+            QFile file(base + QStringLiteral(".txt"));
+            if (!file.open(QIODevice::ReadOnly))
+                return {QStringLiteral("unreadable")};
+            text = QString::fromUtf8(file.readAll());
+        }
+        QStringList found;
+        for (const QString& id : all)
+            if (text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(id))))
+                found << id;
+        return found;
+    };
+    QCOMPARE(identifiersIn(), QStringList());
+    w().mnuShowIdentifiers->trigger();
+    QCOMPARE(identifiersIn(), all);
+    // The picture grows to hold the identifier above the highest block.
+    const QRect first = m_f->block(1)->drawnRect();
+    QVERIFY(ChartPicture(canvas()).area().top() <= first.top() - 10 - ChartPicture::kMargin);
+    w().mnuShowIdentifiers->trigger();
+    QCOMPARE(identifiersIn(), QStringList());
 }
 
 void TestChartPicture::eachFormatIsReadBackByAnotherProgram_data()

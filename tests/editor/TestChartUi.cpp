@@ -6,6 +6,7 @@
 #include "ConnectionStyle.h"
 #include "ConnectionView.h"
 #include "EditorFixture.h"
+#include "FlowFileData.h"
 #include "GShape.h"
 #include "MainWindow.h"
 #include "PaletteDrag.h"
@@ -34,12 +35,14 @@ private slots:
     void dropWhoseDialogIsCancelledLeavesNoBlock();
     void dropOfSomethingElseIsRefused();
     void clickSelectsAConnectionAndDeleteRemovesIt();
+    void selectedConnectionFollowsItsConnectionThroughUndoAndRedo();
     void hoverEmphasisesTheConnectionUnderThePointer();
     void draggingTheArrowEndReconnects();
     void reconnectFollowsConnectsRules();
     void swapTurnsYesAndNoInOneStep();
     void tidyUpIsOneStepWithoutOverlaps();
     void tidyUpOfTheSelectionKeepsItsCorner();
+    void failingLayoutLeavesTheChartAsItWasWithItsMessage();
     void cutCaptionShowsWholeInTheTooltipText();
     void connectionsMenuSwitchesTheStyleAndRemembersIt();
     void showBlockIdentifiersIsAViewSwitch();
@@ -107,17 +110,27 @@ void TestChartUi::dropFromThePaletteLandsCentredOnTheGrid()
     QCOMPARE(m_f->doc().theBlockCollection.Count(), 1);
     const auto block = m_f->doc().theBlockCollection.findByTag("id1");
     QCOMPARE(block->zAction, QString("OUTPUT"));
-    // Centred under the pointer, its corner on the 10-unit grid.
-    QCOMPARE(std::fmod(block->shapeLeft(), 10.0f), 0.0f);
-    QCOMPARE(std::fmod(block->shapeTop(), 10.0f), 0.0f);
-    QVERIFY(std::abs(block->shapeLeft() + block->shapeWidth() / 2.0 - 123) <= 5);
-    QVERIFY(std::abs(block->shapeTop() + block->shapeHeight() / 2.0 - 77) <= 5);
+    // Centred under the pointer on Tidy Up's grid: the centre line across
+    // and the top on the 10-unit grid, the centre within half a step.
+    const double centreX = block->shapeLeft() + block->shapeWidth() / 2.0;
+    const double centreY = block->shapeTop() + block->shapeHeight() / 2.0;
+    QCOMPARE(centreX, 120.0);
+    QCOMPARE(block->shapeTop(), 60.0f);
+    QVERIFY(std::abs(centreY - 77) <= 5);
     QCOMPARE(m_f->doc().selectedIndex, 1);
     QCOMPARE(w().history()->count(), 1);
     w().history()->undo();
     QCOMPARE(m_f->doc().theBlockCollection.Count(), 0);
     // No tool stays armed after a drop.
     QVERIFY(!w().cmdOutput->isChecked());
+
+    // A junction, wider, dropped half a step to the other side: its centre
+    // still goes on the grid, not its corner.
+    drop(QStringLiteral("JUNCTION"), QPoint(356, 203));
+    const auto junction = m_f->doc().theBlockCollection.findByTag("id1");
+    QVERIFY(junction);
+    QCOMPARE(junction->shapeLeft() + junction->shapeWidth() / 2.0, 360.0);
+    QCOMPARE(junction->shapeTop(), 180.0f);
 }
 
 void TestChartUi::dropWhoseDialogIsCancelledLeavesNoBlock()
@@ -162,6 +175,62 @@ void TestChartUi::clickSelectsAConnectionAndDeleteRemovesIt()
     QVERIFY(m_f->doc().theLineCollection.connects("id1", "id2"));
     // Delete with nothing selected deletes no connection.
     QVERIFY(!pick.deleteSelected());
+}
+
+void TestChartUi::selectedConnectionFollowsItsConnectionThroughUndoAndRedo()
+{
+    twoConnectedBlocks();
+    const auto third = m_f->doc().edits.addBlock(0, 100, 350, 70, 30);
+    m_f->doc().edits.setBlockAction(*third, {"OUTPUT", "Bye", "", ""});
+    QVERIFY(m_f->doc().edits.connect("id2", "id3", ""));
+    w().history()->clear();
+    ConnectionPickMode& pick = *w().connectionPick;
+    const Line_Collection& lines = m_f->doc().theLineCollection;
+    // The selected connection by its ends, as the canvas draws it emphasised.
+    const auto selectedEnds = [&] {
+        const int position = pick.selected();
+        if (w().canvas->emphasisedSelection() != position)
+            return QStringLiteral("the canvas emphasises another");
+        return position ? lines.Item(position)->sFrom() + "->" + lines.Item(position)->sTo() : QString();
+    };
+
+    // The first connection deleted, the second (now first) selected.
+    QTest::mouseClick(w().canvas, Qt::LeftButton, Qt::NoModifier, onConnection(1));
+    QTest::keyClick(w().canvas, Qt::Key_Delete);
+    QCOMPARE(lines.Count(), 1);
+    QTest::mouseClick(w().canvas, Qt::LeftButton, Qt::NoModifier, onConnection(1));
+    QCOMPARE(selectedEnds(), QString("id2->id3"));
+
+    // Undo puts the deleted one back in front of it: the selection moves
+    // with its connection instead of staying on the place.
+    w().history()->undo();
+    QCOMPARE(lines.Count(), 2);
+    QCOMPARE(pick.selected(), 2);
+    QCOMPARE(selectedEnds(), QString("id2->id3"));
+    w().history()->redo();
+    QCOMPARE(pick.selected(), 1);
+    QCOMPARE(selectedEnds(), QString("id2->id3"));
+
+    // A selected connection that a step takes away is let go, and Delete
+    // then deletes nothing.
+    w().history()->undo();
+    QTest::mouseClick(w().canvas, Qt::LeftButton, Qt::NoModifier, onConnection(1));
+    QCOMPARE(selectedEnds(), QString("id1->id2"));
+    w().history()->redo();
+    QCOMPARE(pick.selected(), 0);
+    QCOMPARE(selectedEnds(), QString());
+    QVERIFY(!pick.deleteSelected());
+    QCOMPARE(lines.Count(), 1);
+
+    // Cutting a block takes its connections, and their selection with them.
+    w().history()->undo();
+    w().selectBlock("id3");
+    pick.select(2);
+    QCOMPARE(selectedEnds(), QString("id2->id3"));
+    w().cutSelection();
+    QCOMPARE(m_f->doc().theBlockCollection.Count(), 2);
+    QCOMPARE(lines.Count(), 1);
+    QCOMPARE(selectedEnds(), QString());
 }
 
 void TestChartUi::hoverEmphasisesTheConnectionUnderThePointer()
@@ -313,6 +382,46 @@ void TestChartUi::tidyUpOfTheSelectionKeepsItsCorner()
     QCOMPARE(lone->shapeTop(), 20.0f);
     QVERIFY(start->shapeTop() < output->shapeTop());
     QCOMPARE(std::min(start->shapeTop(), output->shapeTop()), 100.0f);
+}
+
+void TestChartUi::failingLayoutLeavesTheChartAsItWasWithItsMessage()
+{
+    twoConnectedBlocks();
+    m_f->doc().bModified = false;
+    const auto places = [&] {
+        QStringList text;
+        for (const auto& block : m_f->doc().theBlockCollection)
+            text << QStringLiteral("%1 %2 %3 %4")
+                        .arg(block->shapeLeft())
+                        .arg(block->shapeTop())
+                        .arg(block->shapeWidth())
+                        .arg(block->shapeHeight());
+        return text;
+    };
+    const QStringList before = places();
+    // The layout fails as the library can, after it has begun to move
+    // blocks in its copy of the flow.
+    int calls = 0;
+    w().setTidyLayout([&calls](FlowFileData& flow, const ICaptionMetrics*) {
+        ++calls;
+        for (FlowBlockRecord& block : flow.blocks)
+            block.left += 500;
+        return QStringLiteral("The layout library failed.");
+    });
+    w().mnuTidyUp->trigger();
+    QCOMPARE(calls, 1);
+    QCOMPARE(places(), before);
+    QCOMPARE(w().history()->count(), 0);
+    QVERIFY(!m_f->doc().bModified);
+    QCOMPARE(m_f->messages(), QStringList{"The layout library failed."});
+    QCOMPARE(m_f->doc().theLineCollection.Count(), 1);
+    QVERIFY(m_f->doc().theLineCollection.connects("id1", "id2"));
+
+    // The library's own layout again: the same chart is tidied.
+    w().setTidyLayout({});
+    w().mnuTidyUp->trigger();
+    QCOMPARE(w().history()->count(), 1);
+    QCOMPARE(calls, 1);
 }
 
 void TestChartUi::cutCaptionShowsWholeInTheTooltipText()

@@ -96,7 +96,7 @@ void TestConnect::connectsPreviousToCurrent()
     QVERIFY(!view->isLabelShown());
     // A lies wholly to the left of B: the line leaves B at its left-middle
     // and ends on A's right-middle.
-    QCOMPARE(view->line(), QLineF(300, 215, 170, 55));
+    QCOMPARE(view->line(), QLineF(305, 215, 175, 55));
     QVERIFY(m_f->messages().isEmpty());
 }
 
@@ -306,7 +306,7 @@ void TestConnect::editReportsAndRefreshes()
     QCOMPARE(m_f->dialogs.opened, dialog.isEmpty() ? QStringList() : QStringList{dialog});
     // However it went, the block is framed again.
     QVERIFY(w().shp_Selector->isVisible());
-    QCOMPARE(w().shp_Selector->geometry().topLeft(), QPoint(98, 38));
+    QCOMPARE(w().shp_Selector->geometry().topLeft(), QPoint(103, 38));
     QCOMPARE(m_f->doc().selectedIndex, index);
 }
 

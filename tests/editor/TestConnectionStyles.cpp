@@ -7,6 +7,7 @@
 #include "ConnectionStyle.h"
 #include "ConnectionView.h"
 #include "EditorFixture.h"
+#include "FigureInset.h"
 #include "FlowText.h"
 #include "MainWindow.h"
 
@@ -46,6 +47,7 @@ private slots:
     void cleanup();
 
     void rightAngleRoutesRunAroundEveryBlock();
+    void captionsKeepClearOfOtherRoutes();
     void switchingBackGivesTodaysStraightPictureExactly();
     void rightAnglePictureFollowsTheRoutes();
     void theChoiceIsRemembered();
@@ -124,7 +126,14 @@ void TestConnectionStyles::rightAngleRoutesRunAroundEveryBlock()
                      qPrintable(QStringLiteral("slanting in %1").arg(index)));
             const QRectF span = QRectF(a, b).normalized();
             for (int block = 1; block <= 5; ++block) {
-                const QRectF inside = QRectF(m_f->block(block)->drawnRect()).adjusted(1, 1, -1, -1);
+                // Its own ends it may enter as far as their figure's outline.
+                const QRect rect = m_f->block(block)->drawnRect();
+                const bool own = (i == 1 && rect.contains(path.first().toPoint())) ||
+                                 (i + 1 == path.size() && rect.contains(path.last().toPoint()));
+                const qint16 shape = m_f->block(block)->shape();
+                const QRectF inside =
+                    QRectF(rect).adjusted(1 + (own ? FigureInset::left(shape, rect.size()) : 0), 1,
+                                          -1 - (own ? FigureInset::right(shape, rect.size()) : 0), -1);
                 QVERIFY2(!inside.intersects(span.adjusted(-0.01, -0.01, 0.01, 0.01)),
                          qPrintable(QStringLiteral("connection %1 crosses id%2").arg(index).arg(block)));
             }
@@ -141,6 +150,85 @@ void TestConnectionStyles::rightAngleRoutesRunAroundEveryBlock()
     const QList<QPointF> no = canvas().connection(3)->path();
     QCOMPARE(yes.first(), QPointF(235, 150));
     QCOMPARE(no.first().y(), 125.0);
+    // The loop back leaves the Output's slanted side where its outline is,
+    // half the slant in from the rectangle, not in the air beside it.
+    const QList<QPointF> loop = canvas().connection(5)->path();
+    const QRect output = m_f->block(4)->drawnRect();
+    QCOMPARE(loop.first().y(), output.top() + output.height() / 2.0);
+    QVERIFY2(loop.first().x() == output.left() + 5 || loop.first().x() == output.left() + output.width() - 5,
+             qPrintable(QString::number(loop.first().x())));
+}
+
+void TestConnectionStyles::captionsKeepClearOfOtherRoutes()
+{
+    // A junction whose loop back from below right climbs past its right
+    // corner, where the router writes the NO beside the branch to the side.
+    canvas().setConnectionStyle(ConnectionStyle::RightAngle);
+    const QString path = FlowText()
+                             .block(QStringLiteral("id1"), QStringLiteral("START"), {}, {}, {}, 2, 200, 20)
+                             .block(QStringLiteral("id2"), QStringLiteral("IF_LESS"), QStringLiteral("i"),
+                                    QStringLiteral("3"), {}, 92, 179, 100, 112, 50)
+                             .block(QStringLiteral("id3"), QStringLiteral("ADD"), QStringLiteral("i"),
+                                    QStringLiteral("1"), QStringLiteral("i"), 0, 190, 200, 90, 30)
+                             .block(QStringLiteral("id4"), QStringLiteral("STOP"), {}, {}, {}, 2, 420, 110)
+                             .block(QStringLiteral("id5"), QStringLiteral("ADD"), QStringLiteral("j"),
+                                    QStringLiteral("1"), QStringLiteral("j"), 0, 260, 260, 90, 30)
+                             .line(QStringLiteral("id1"), QStringLiteral("id2"))
+                             .line(QStringLiteral("id2"), QStringLiteral("id3"), QStringLiteral("YES"))
+                             .line(QStringLiteral("id2"), QStringLiteral("id4"), QStringLiteral("NO"))
+                             .line(QStringLiteral("id3"), QStringLiteral("id5"))
+                             .line(QStringLiteral("id5"), QStringLiteral("id2"))
+                             .writeTo(m_f->folder.path(), QStringLiteral("captions.ztp"));
+    m_f->prompts.openPaths << path;
+    w().mnuLoad->trigger();
+    QCoreApplication::processEvents();
+
+    const auto covers = [&](const QRectF& caption, int own) {
+        const QRectF inside = caption.adjusted(0.5, 0.5, -0.5, -0.5);
+        for (int index = 1; index <= 5; ++index) {
+            if (QRectF(m_f->block(index)->drawnRect()).intersects(inside))
+                return QStringLiteral("block id%1").arg(index);
+            const ConnectionView* other = canvas().connection(index);
+            if (!other)
+                continue;
+            const QList<QPointF> route = other->path();
+            for (qsizetype i = 1; i < route.size(); ++i)
+                if (index != own && QRectF(route[i - 1], route[i])
+                                        .normalized()
+                                        .adjusted(-0.5, -0.5, 0.5, 0.5)
+                                        .intersects(inside))
+                    return QStringLiteral("connection %1").arg(index);
+            if (index != own && other->arrowHead().dot.intersects(inside))
+                return QStringLiteral("the arrow of connection %1").arg(index);
+        }
+        return QString();
+    };
+    const ConnectionView* no = canvas().connection(3);
+    QCOMPARE(no->labelText(), QStringLiteral("NO"));
+    // Where the router alone would put it, the loop back runs through it.
+    const QPointF start = no->path().first();
+    const QRectF routers(QPointF(start.x() + 3, start.y() - no->labelSize().height() - 3), no->labelSize());
+    QCOMPARE(covers(routers, 3), QStringLiteral("connection 5"));
+    // It sits beside its own branch, clear of everything else.
+    for (const int index : {2, 3}) {
+        const ConnectionView* view = canvas().connection(index);
+        QVERIFY(view->isLabelShown());
+        QVERIFY2(
+            covers(view->labelRect(), index).isEmpty(),
+            qPrintable(view->labelText() + QStringLiteral(" covers ") + covers(view->labelRect(), index)));
+    }
+    QCOMPARE(no->labelRect().bottom(), start.y() - 3);
+    QVERIFY(no->labelRect().left() > start.x());
+
+    // A block moved onto the caption sends it elsewhere; moved away, the
+    // caption comes back to the first free place.
+    const QPointF before = no->labelPos();
+    m_f->doc().edits.setBlockPosition(*m_f->blockAt(4), float(before.x()), float(before.y() - 20));
+    QCoreApplication::processEvents();
+    QVERIFY2(covers(no->labelRect(), 3).isEmpty(), qPrintable(covers(no->labelRect(), 3)));
+    m_f->doc().edits.setBlockPosition(*m_f->blockAt(4), 420, 110);
+    QCoreApplication::processEvents();
+    QCOMPARE(no->labelPos(), before);
 }
 
 void TestConnectionStyles::switchingBackGivesTodaysStraightPictureExactly()

@@ -117,7 +117,8 @@ void TestFileCommands::saveAsThenLoadRoundTrip()
     QCOMPARE(w().windowTitle(), QStringLiteral("flow.ztp"));
     cBlock* junction = m_f->blockAt(2);
     QCOMPARE(junction->zAction, QStringLiteral("IF_EQUAL"));
-    QCOMPARE(junction->shapeLeft(), 80.0f);
+    // Placed centred on the grid: its centre line at 140.
+    QCOMPARE(junction->shapeLeft(), 84.0f);
     QCOMPARE(junction->shapeTop(), 120.0f);
     QCOMPARE(junction->Shape(), qint16(92));
     QCOMPARE(m_f->doc().theLineCollection.Item(2)->sCaption(), QStringLiteral("YES"));
@@ -125,7 +126,7 @@ void TestFileCommands::saveAsThenLoadRoundTrip()
     ConnectionView* second = w().canvas->connection(2);
     QVERIFY(second->isLineShown());
     QVERIFY(second->isLabelShown());
-    QCOMPARE(second->line().p2(), QPointF(135, 260));
+    QCOMPARE(second->line().p2(), QPointF(140, 260));
     // Only the blocks of the loaded flow are shown.
     int shown = 0;
     for (GShape* control : w().canvas->shp())

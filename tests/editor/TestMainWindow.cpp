@@ -109,7 +109,7 @@ void TestMainWindow::menusInOrder()
     QCOMPARE(entries(w().mnuDelete), (QStringList{"Delete Line", "Delete Block"}));
     QCOMPARE(entries(w().mnuView),
              (QStringList{"Zoom In", "Zoom Out", "Actual Size (100%)", "-", "Fit to Window", "-",
-                          "Connections", "Show Block Identifiers"}));
+                          "Connections", "Show Block Identifiers", "Snap to Grid"}));
     QCOMPARE(entries(w().mnuHelp), (QStringList{"Help Topics", "About", "Language"}));
     QCOMPARE(w().mnuHelpTopics->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(entries(w().mnuExamples).size(), 15);
@@ -164,13 +164,13 @@ void TestMainWindow::selectorFollowsOnlyShownMode()
     m_f->place(w().cmdStart, QPoint(100, 40));
     m_f->place(w().cmdEnd, QPoint(100, 200));
     w().setSelector(m_f->blockAt(1));
-    QCOMPARE(w().shp_Selector->geometry(), QRect(98, 38, 75, 35));
+    QCOMPARE(w().shp_Selector->geometry(), QRect(103, 38, 75, 35));
     w().setSelector(nullptr);
-    QCOMPARE(w().shp_Selector->geometry(), QRect(98, 38, 75, 35));
+    QCOMPARE(w().shp_Selector->geometry(), QRect(103, 38, 75, 35));
     QVERIFY(w().shp_Selector->isVisible());
     w().chk_LOAD_GUI->setChecked(false);
     w().setSelector(m_f->blockAt(2));
-    QCOMPARE(w().shp_Selector->geometry(), QRect(98, 38, 75, 35));
+    QCOMPARE(w().shp_Selector->geometry(), QRect(103, 38, 75, 35));
 }
 
 QTEST_MAIN(TestMainWindow)

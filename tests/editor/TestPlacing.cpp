@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
 
 class TestPlacing : public QObject {
@@ -70,16 +71,18 @@ void TestPlacing::placesStartBlockAtClickedPoint()
     QCOMPARE(block->zAction, QStringLiteral("START"));
     QVERIFY(!block->sCaption().isEmpty());
     QCOMPARE(block->Shape(), qint16(2));
-    QCOMPARE(block->shapeLeft(), 100.0f);
+    // Clicked at (135, 65): the centre line goes to the grid's 140, the top
+    // to its 50.
+    QCOMPARE(block->shapeLeft(), 105.0f);
     QCOMPARE(block->shapeTop(), 50.0f);
     QCOMPARE(block->shapeWidth(), qint16(70));
     QCOMPARE(block->shapeHeight(), qint16(30));
     QVERIFY(w().canvas->shp().at(1)->isVisible());
-    QCOMPARE(w().canvas->shp().at(1)->geometry(), QRect(100, 50, 70, 30));
+    QCOMPARE(w().canvas->shp().at(1)->geometry(), QRect(105, 50, 70, 30));
     // Framed with 2 px of margin at the left and top, 3 at the right and
     // bottom.
     QVERIFY(w().shp_Selector->isVisible());
-    QCOMPARE(w().shp_Selector->geometry(), QRect(98, 48, 75, 35));
+    QCOMPARE(w().shp_Selector->geometry(), QRect(103, 48, 75, 35));
     // One arming places one block.
     QCOMPARE(w().placing->pendingTool, QString());
     QVERIFY(!w().cmdStart->isChecked());
@@ -140,8 +143,15 @@ void TestPlacing::eachToolPlacesItsBlock()
         QCOMPARE(block->shapeWidth(), qint16(10));
         QCOMPARE(block->sCaption(), QString());
     }
+    // Centred where it was clicked, on the grid: its centre line (of the
+    // block as placed, before a caption widened it to the right) within
+    // half a grid step, its top on the grid.
+    const double centre = block->shapeLeft() + width / 2.0;
+    QCOMPARE(std::fmod(centre, 10.0), 0.0);
+    QVERIFY(std::abs(centre - (200 + width / 2.0)) <= 5);
+    QCOMPARE(block->shapeTop(), 120.0f);
     QCOMPARE(w().shp_Selector->geometry(),
-             QRect(200 - 2, 120 - 2, block->shapeWidth() + 5, block->shapeHeight() + 5));
+             QRect(int(block->shapeLeft()) - 2, 120 - 2, block->shapeWidth() + 5, block->shapeHeight() + 5));
 }
 
 void TestPlacing::unconfirmedDialogRemovesBlockAgain()
@@ -243,7 +253,7 @@ void TestPlacing::pressSelectsAndKeepsPair()
     m_f->release(1);
     QCOMPARE(w().dragging->dragIndex, -1);
     QVERIFY(w().shp_Selector->isVisible());
-    QCOMPARE(w().shp_Selector->geometry(), QRect(98, 48, 75, 35));
+    QCOMPARE(w().shp_Selector->geometry(), QRect(103, 48, 75, 35));
 
     // Pressing the current block again leaves the pair as it was.
     m_f->click(1);
@@ -275,7 +285,7 @@ void TestPlacing::dragMovesBlockAndReroutesItsConnections()
     w().Connect();
     ConnectionView* ab = w().canvas->connection(1);
     ConnectionView* cd = w().canvas->connection(2);
-    QCOMPARE(ab->line(), QLineF(135, 70, 135, 200));
+    QCOMPARE(ab->line(), QLineF(140, 70, 140, 200));
     const QLineF untouched = cd->line();
     m_f->doc().bModified = false;
 
@@ -290,14 +300,14 @@ void TestPlacing::dragMovesBlockAndReroutesItsConnections()
     QCOMPARE(m_f->block(1)->top(), 200.0f);
     QCOMPARE(w().canvas->shp().at(1)->pos(), QPoint(300, 200));
     // B now lies wholly to the left of A: left-middle to right-middle.
-    QCOMPARE(ab->line(), QLineF(300, 215, 170, 215));
+    QCOMPARE(ab->line(), QLineF(300, 215, 175, 215));
     const ArrowHead expected = LineRouter::arrowHead(ab->line(), ab->arrowHead().dot.size());
     QCOMPARE(ab->arrowHead().up, expected.up);
     QCOMPARE(ab->arrowHead().down, expected.down);
     QVERIFY(ab->areDecorationsShown());
     QCOMPARE(cd->line(), untouched);
     // Only the pressed block moved.
-    QCOMPARE(m_f->block(2)->left(), 100.0f);
+    QCOMPARE(m_f->block(2)->left(), 105.0f);
 
     m_f->release(1);
     QCOMPARE(w().shp_Selector->geometry(), QRect(298, 198, 75, 35));
@@ -314,18 +324,18 @@ void TestPlacing::dragSkipsRedrawBelowWholePixel()
     m_f->place(w().cmdEnd, QPoint(100, 200));
     w().Connect();
     ConnectionView* line = w().canvas->connection(1);
-    QCOMPARE(line->line(), QLineF(135, 70, 135, 200));
+    QCOMPARE(line->line(), QLineF(140, 70, 140, 200));
     GShape* control = w().canvas->shp().at(1);
 
     // The control reports fractional pointer places; the block follows
     // them, but the line's ends keep their whole pixels and stay as drawn.
     emit control->MouseDown(1, 0, 10.0f, 10.0f);
     emit control->MouseMove(1, 0, 10.5f, 10.25f);
-    QCOMPARE(m_f->block(1)->left(), 100.5f);
-    QCOMPARE(line->line(), QLineF(135, 70, 135, 200));
+    QCOMPARE(m_f->block(1)->left(), 105.5f);
+    QCOMPARE(line->line(), QLineF(140, 70, 140, 200));
     emit control->MouseMove(1, 0, 10.75f, 10.0f);
-    QCOMPARE(m_f->block(1)->left(), 101.25f);
-    QCOMPARE(line->line(), QLineF(136.25, 70.25, 135, 200));
+    QCOMPARE(m_f->block(1)->left(), 106.25f);
+    QCOMPARE(line->line(), QLineF(141.25, 70.25, 140, 200));
     emit control->MouseUp(1, 0, 10.75f, 10.0f);
 }
 
@@ -335,9 +345,9 @@ void TestPlacing::dragToNegativePlaces()
     emit w().canvas->shp().at(1)->MouseDown(1, 0, 5, 5);
     emit w().canvas->shp().at(1)->MouseMove(1, 0, -45, -55);
     emit w().canvas->shp().at(1)->MouseUp(1, 0, -45, -55);
-    QCOMPARE(m_f->block(1)->left(), -20.0f);
+    QCOMPARE(m_f->block(1)->left(), -15.0f);
     QCOMPARE(m_f->block(1)->top(), -30.0f);
-    QCOMPARE(w().shp_Selector->geometry(), QRect(-22, -32, 75, 35));
+    QCOMPARE(w().shp_Selector->geometry(), QRect(-17, -32, 75, 35));
 }
 
 QTEST_MAIN(TestPlacing)
