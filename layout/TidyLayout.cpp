@@ -1,5 +1,7 @@
 #include "TidyLayout.h"
 
+#include "IsolatedCall.h"
+
 #include <QCoreApplication>
 #include <QSet>
 
@@ -8,12 +10,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
+// dot lays a 2,000-block flow out in a few seconds; far beyond that it is
+// taken to hang.
+constexpr int kLayoutTimeoutMs = 60000;
 
 char* text(const char* value)
 {
@@ -58,6 +64,92 @@ bool overlapping(const std::vector<QRectF>& rects)
                 return true;
         }
     return false;
+}
+
+// Lays the graph out with dot and gives each block's centre, in dot's
+// points, as two doubles per block in the blocks' order; empty when dot
+// fails. Runs in the child process of IsolatedCall.
+QByteArray dotCentres(GVC_t* context, const QList<TidyBlock>& blocks,
+                      const std::vector<std::vector<const TidyLink*>>& outgoing,
+                      const QHash<QString, int>& indexOf, const std::vector<int>& order,
+                      const std::vector<double>& widths)
+{
+    agseterr(AGMAX);
+    Agraph_t* graph = agopen(text("flow"), Agdirected, nullptr);
+    set(graph, "rankdir", "TB");
+    set(graph, "nodesep", inches(TidyLayout::kGap));
+    set(graph, "ranksep", inches(TidyLayout::kGap));
+    set(graph, "splines", "false");
+    set(graph, "ordering", "out");
+    Agraph_t* top = agsubg(graph, text("start"), 1);
+    set(top, "rank", "min");
+
+    std::vector<Agnode_t*> nodes(std::size_t(blocks.size()), nullptr);
+    for (const int i : order) {
+        const QByteArray name = "n" + QByteArray::number(i);
+        Agnode_t* node = agnode(graph, const_cast<char*>(name.constData()), 1);
+        set(node, "shape", "box");
+        set(node, "fixedsize", "true");
+        set(node, "label", "");
+        set(node, "width", inches(widths[std::size_t(i)]));
+        set(node, "height", inches(std::max(1.0, blocks[i].size.height())));
+        if (blocks[i].isStart)
+            agsubnode(top, node, 1);
+        nodes[std::size_t(i)] = node;
+    }
+    for (const int i : order)
+        for (const TidyLink* link : outgoing[std::size_t(i)]) {
+            const int to = indexOf.value(link->to.toLower());
+            if (to == i)
+                continue;
+            Agedge_t* edge = agedge(graph, nodes[std::size_t(i)], nodes[std::size_t(to)], nullptr, 1);
+            switch (link->branch) {
+            case RouteBranch::Yes:
+                // Straight down, below the junction.
+                set(edge, "weight", "8");
+                break;
+            case RouteBranch::No:
+                // Beside the junction where nothing pulls it lower.
+                set(edge, "minlen", "0");
+                set(edge, "weight", "1");
+                break;
+            case RouteBranch::Plain:
+                set(edge, "weight", "4");
+                break;
+            }
+        }
+
+    QByteArray centres;
+    if (gvLayout(context, graph, "dot") == 0) {
+        centres.resize(qsizetype(blocks.size()) * 2 * qsizetype(sizeof(double)));
+        for (int i = 0; i < blocks.size(); ++i) {
+            const pointf centre = ND_coord(nodes[std::size_t(i)]);
+            const double xy[2] = {centre.x, centre.y};
+            std::memcpy(centres.data() + qsizetype(i) * qsizetype(sizeof xy), xy, sizeof xy);
+        }
+        gvFreeLayout(context, graph);
+    }
+    agclose(graph);
+    return centres;
+}
+
+// One Graphviz context for the program's life, made in the calling process
+// and warmed up there with a graph of one block: loading dot's plugin takes
+// tens of milliseconds, which every child would otherwise pay again.
+GVC_t* sharedContext()
+{
+    static GVC_t* const context = [] {
+        GVC_t* made = gvContext();
+        if (made) {
+            Agraph_t* graph = agopen(text("warm"), Agdirected, nullptr);
+            agnode(graph, text("n"), 1);
+            if (gvLayout(made, graph, "dot") == 0)
+                gvFreeLayout(made, graph);
+            agclose(graph);
+        }
+        return made;
+    }();
+    return context;
 }
 
 QString failure()
@@ -119,78 +211,42 @@ TidyResult TidyLayout::layout(const QList<TidyBlock>& blocks, const QList<TidyLi
     for (int i = 0; i < blocks.size(); ++i)
         widths[std::size_t(i)] = std::max(blocks[i].size.width(), std::ceil(blocks[i].captionWidth));
 
-    GVC_t* context = gvContext();
+    // dot runs in a child process: Graphviz 2.42 reads freed memory on a few
+    // graphs (seen in its rank assignment and crossing reduction) and can
+    // crash with it. There it costs this one Tidy Up, with its message, not
+    // the editor and the user's unsaved work.
+    GVC_t* const context = sharedContext();
     if (!context) {
         result.error = failure();
         return result;
     }
-    agseterr(AGMAX);
-    Agraph_t* graph = agopen(text("flow"), Agdirected, nullptr);
-    set(graph, "rankdir", "TB");
-    set(graph, "nodesep", inches(kGap));
-    set(graph, "ranksep", inches(kGap));
-    set(graph, "splines", "false");
-    set(graph, "ordering", "out");
-    Agraph_t* top = agsubg(graph, text("start"), 1);
-    set(top, "rank", "min");
-
-    std::vector<Agnode_t*> nodes(std::size_t(blocks.size()), nullptr);
-    for (const int i : order) {
-        const QByteArray name = "n" + QByteArray::number(i);
-        Agnode_t* node = agnode(graph, const_cast<char*>(name.constData()), 1);
-        set(node, "shape", "box");
-        set(node, "fixedsize", "true");
-        set(node, "label", "");
-        set(node, "width", inches(widths[std::size_t(i)]));
-        set(node, "height", inches(std::max(1.0, blocks[i].size.height())));
-        if (blocks[i].isStart)
-            agsubnode(top, node, 1);
-        nodes[std::size_t(i)] = node;
-    }
-    for (const int i : order)
-        for (const TidyLink* link : outgoing[std::size_t(i)]) {
-            const int to = indexOf.value(link->to.toLower());
-            if (to == i)
-                continue;
-            Agedge_t* edge = agedge(graph, nodes[std::size_t(i)], nodes[std::size_t(to)], nullptr, 1);
-            switch (link->branch) {
-            case RouteBranch::Yes:
-                // Straight down, below the junction.
-                set(edge, "weight", "8");
-                break;
-            case RouteBranch::No:
-                // Beside the junction where nothing pulls it lower.
-                set(edge, "minlen", "0");
-                set(edge, "weight", "1");
-                break;
-            case RouteBranch::Plain:
-                set(edge, "weight", "4");
-                break;
-            }
-        }
-
-    const bool laidOut = gvLayout(context, graph, "dot") == 0;
+    const auto centres = IsolatedCall::run(
+        [&]() { return dotCentres(context, blocks, outgoing, indexOf, order, widths); }, kLayoutTimeoutMs);
+    const qsizetype expected = qsizetype(blocks.size()) * 2 * qsizetype(sizeof(double));
+    const bool laidOut = centres && centres->size() == expected;
     std::vector<QRectF> rects(std::size_t(blocks.size()));
     if (laidOut) {
+        const auto centreOf = [&centres](int i) {
+            double xy[2];
+            std::memcpy(xy, centres->constData() + qsizetype(i) * qsizetype(sizeof xy), sizeof xy);
+            return QPointF(xy[0], xy[1]);
+        };
         double minX = 1e300;
         double maxY = -1e300;
         for (const int i : order) {
-            minX = std::min(minX, ND_coord(nodes[std::size_t(i)]).x - widths[std::size_t(i)] / 2);
-            maxY = std::max(maxY, ND_coord(nodes[std::size_t(i)]).y + blocks[i].size.height() / 2);
+            minX = std::min(minX, centreOf(i).x() - widths[std::size_t(i)] / 2);
+            maxY = std::max(maxY, centreOf(i).y() + blocks[i].size.height() / 2);
         }
         for (const int i : order) {
-            const pointf centre = ND_coord(nodes[std::size_t(i)]);
+            const QPointF centre = centreOf(i);
             const double w = widths[std::size_t(i)];
             const double h = blocks[i].size.height();
             // dot's y grows upwards; the canvas's downwards.
-            const double cx = snap(centre.x - minX + kOrigin);
-            const double topY = snap(maxY - centre.y - h / 2 + kOrigin);
+            const double cx = snap(centre.x() - minX + kOrigin);
+            const double topY = snap(maxY - centre.y() - h / 2 + kOrigin);
             rects[std::size_t(i)] = QRectF(std::round(cx - w / 2), topY, w, h);
         }
-        gvFreeLayout(context, graph);
     }
-    agclose(graph);
-    gvFreeContext(context);
 
     if (!laidOut || overlapping(rects)) {
         result.error = failure();
