@@ -11,12 +11,15 @@
 #include "FixedMetrics.h"
 #include "FlowFileReader.h"
 #include "FlowFileWriter.h"
+#include "FlowTidy.h"
 #include "InsertBlocksCommand.h"
 #include "MoveBlocksCommand.h"
 #include "RecolorBlockCommand.h"
 #include "RecordingSink.h"
 #include "ResizeBlockCommand.h"
 #include "ShapeCode.h"
+#include "TidyLayout.h"
+#include "TidyUpCommand.h"
 #include "cBlock.h"
 #include "cLine.h"
 
@@ -24,6 +27,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -32,9 +36,7 @@ namespace {
 constexpr double kPasteOffset = 20;
 
 // The operations, each as the editor makes it (see the main window's and
-// the canvas modes' handlers). Tidy Up joins here once it is a step of the
-// history: one more value, and a case in EditRun::operate that lays the
-// flow out and pushes its step.
+// the canvas modes' handlers, and CanvasTidy for Tidy Up).
 enum class Operation {
     Place,
     MoveSeveral,
@@ -48,12 +50,13 @@ enum class Operation {
     Copy,
     Paste,
     Duplicate,
+    TidyUp,
     Count
 };
 
-const char* const kOperationNames[] = {"place",         "move",    "resize",  "recolour",
-                                       "edit",          "connect", "caption", "delete lines",
-                                       "delete blocks", "copy",    "paste",   "duplicate"};
+const char* const kOperationNames[] = {"place",   "move",      "resize",       "recolour",      "edit",
+                                       "connect", "caption",   "delete lines", "delete blocks", "copy",
+                                       "paste",   "duplicate", "tidy up"};
 static_assert(std::size(kOperationNames) == std::size_t(Operation::Count));
 
 // Parameters of every kind the dialogs let through: names, numbers, texts
@@ -99,6 +102,7 @@ private:
     void push(QUndoCommand* step);
     void operate(Operation op);
     void insertText(const QByteArray& text, const QString& name);
+    void tidyUp();
     QList<FlowPieces::Line> linesBetween(const QString& a, const QString& b) const;
     QString compare(const char* what, const QByteArray& expected) const;
 
@@ -339,9 +343,51 @@ void EditRun::operate(Operation op)
         insertText(FlowFileWriter::serialize(FlowPieces::of(m_doc, someTags(4), true).data()),
                    QStringLiteral("Duplicate"));
         return;
+    case Operation::TidyUp:
+        tidyUp();
+        return;
     case Operation::Count:
         return;
     }
+}
+
+// Tidy Up of the whole flow, or of a selection of several blocks, which is
+// laid out by itself and keeps its top left corner on the grid.
+void EditRun::tidyUp()
+{
+    // Drawn as often as the other operations, a layout in its own process
+    // each time would make the suite's sequences slow; one in five keeps
+    // about one Tidy Up in every sequence.
+    if (!chance(20))
+        return;
+    const QStringList tags = chance(50) ? this->tags() : someTags(6);
+    const bool onlySelected = tags.size() > 1 && tags.size() < m_doc.theBlockCollection.Count();
+    const FlowFileData before = FlowPieces::of(m_doc, tags, true).data();
+    FlowFileData after = before;
+    if (!FlowTidy::tidy(after, m_doc.metrics).isEmpty())
+        return;
+    QPointF shift;
+    if (onlySelected) {
+        QRectF from;
+        QRectF to;
+        for (qsizetype i = 0; i < before.blocks.size(); ++i) {
+            from |= QRectF(before.blocks[i].left, before.blocks[i].top, before.blocks[i].width,
+                           before.blocks[i].height);
+            to |= QRectF(after.blocks[i].left, after.blocks[i].top, after.blocks[i].width,
+                         after.blocks[i].height);
+        }
+        const QPointF by = from.topLeft() - to.topLeft();
+        const double grid = TidyLayout::kGrid;
+        shift = QPointF(std::round(by.x() / grid) * grid, std::round(by.y() / grid) * grid);
+    }
+    QList<TidyUpCommand::Placement> placements;
+    for (qsizetype i = 0; i < before.blocks.size(); ++i) {
+        const FlowBlockRecord& from = before.blocks[i];
+        const FlowBlockRecord& to = after.blocks[i];
+        placements.append({from.tagId, QPointF(from.left, from.top), from.width,
+                           QPointF(to.left, to.top) + shift, to.width});
+    }
+    push(new TidyUpCommand(m_doc, placements));
 }
 
 QString EditRun::compare(const char* what, const QByteArray& expected) const
