@@ -1,6 +1,7 @@
 #include "BenchStopwatch.h"
 
 #include <ctime>
+#include <sys/resource.h>
 
 void BenchStopwatch::start()
 {
@@ -18,5 +19,8 @@ qint64 BenchStopwatch::processCpuNs()
 {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const auto ns = [](const timeval& t) { return qint64(t.tv_sec) * 1000000000 + qint64(t.tv_usec) * 1000; };
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec + ns(children.ru_utime) + ns(children.ru_stime);
 }

@@ -4,7 +4,8 @@
 #include <QtGlobal>
 
 // One timed run: the wall-clock time and the processor time the process
-// used meanwhile. On a machine shared with other work the second is the
+// used meanwhile, with that of the child processes it ended and waited for
+// (Tidy Up lays a flow out in one). On a machine shared with other work the second is the
 // steadier figure; the first is what a user waits.
 struct BenchSample {
     qint64 wallNs = 0;
