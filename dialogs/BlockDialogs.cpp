@@ -152,8 +152,6 @@ bool BlockDialogs::runModal(BlockDialog& dialog, cBlock& block)
         return false;
     if (const std::optional<BlockAction> action = dialog.confirm(block))
         m_context.edits.setBlockAction(block, *action);
-    // OK is a change to save even when the entries were the block's own.
-    m_context.edits.markConfirmed();
     return true;
 }
 
@@ -197,7 +195,6 @@ bool BlockDialogs::changeBlockColor(cBlock& block, ColorRole role)
     m_context.edits.setBlockColor(block, role, BgrColor::fromColor(chosen));
     if (block.theObjectShape)
         block.theObjectShape->repaintBlock();
-    m_context.edits.markConfirmed();
     return true;
 }
 

@@ -29,7 +29,7 @@ public:
     // (the window editor's) have no dialog here.
     using Kind = BlockDialogKind;
     enum class EditResult {
-        Confirmed, // OK: the block was written and captioned, a change to save
+        Confirmed, // OK: the block was written and captioned
         Closed,    // closed without OK: nothing changed
         NoDialog,  // no dialog here edits this action; nothing was shown
     };
@@ -48,10 +48,10 @@ public:
     static std::optional<Kind> dialogForAction(const QString& zAction);
 
     // Placing a block: shows the dialog as it was left, modally. True when
-    // it was left with OK, which wrote into the block, refreshed its captions
-    // and counts as a change to save; false when it was closed, which writes
-    // nothing and unloads the dialog. The caller repaints the block (or
-    // removes it).
+    // it was left with OK, which wrote into the block through the document's
+    // edits and refreshed its captions; false when it was closed, which
+    // writes nothing and unloads the dialog. The caller repaints the block
+    // (or removes it) and records the change.
     bool place(Kind kind, cBlock& block);
     bool placeAction(cBlock& block);
     bool placeEquation(cBlock& block);
@@ -78,9 +78,8 @@ public:
     SizeDialog* sizeWindow() const;
 
     // The colour commands: the colour chooser starts from the block's colour;
-    // a chosen colour is stored and the block repainted, and the choice counts
-    // as a change to save even when it is the colour the block had.
-    // Cancelling changes nothing and returns false.
+    // a chosen colour is stored and the block repainted, and the caller
+    // records the choice. Cancelling changes nothing and returns false.
     bool changeBlockColor(cBlock& block, ColorRole role);
 
     // Add Caption To Line's prompt: the text as typed, or no value when

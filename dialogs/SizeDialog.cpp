@@ -117,7 +117,5 @@ void SizeDialog::resizeBlock(cBlock& block, int width, int height)
     if (!widget)
         return;
     widget->repaintBlock();
-    // Each step of a spin is a change to save, even onto the present size.
-    m_context.edits.markConfirmed();
     emit blockResized(widget->index());
 }

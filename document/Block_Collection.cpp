@@ -33,7 +33,7 @@ Block_Collection::BlockPtr Block_Collection::AddShape(qint16 ShapeType, const QS
         return nullptr;
 
     auto block = std::make_shared<cBlock>();
-    m_context.bModified = true;
+    m_context.noteModified(true);
     if (m_context.bLoadGUI && m_context.host) {
         if (m_context.shapeCount == std::numeric_limits<qint16>::max())
             return nullptr;
@@ -153,26 +153,12 @@ void Block_Collection::exchange(Shelved& shelved)
         block->m_owner = this;
 }
 
-bool Block_Collection::removeShape(int Index)
+QString Block_Collection::deleteRefusal(const QString& tag) const
 {
-    if (Index == -1 || !m_context.host)
-        return false;
-    IShapeWidget* widget = m_context.host->shapeWidget(Index);
-    if (!widget)
-        return false;
-    const QString key = widget->tag();
-    for (const auto& line : m_context.theLineCollection) {
-        if (line->sFrom() == key || line->sTo() == key) {
-            emit linkError(
-                QCoreApplication::translate("Block_Collection", "Cannot delete connected object."));
-            return false;
-        }
-    }
-    widget->setShown(false);
-    const bool removed = Remove(key);
-    m_context.host->hideSelector();
-    m_context.selectedIndex = -1;
-    return removed;
+    for (const auto& line : m_context.theLineCollection)
+        if (line->sFrom() == tag || line->sTo() == tag)
+            return QCoreApplication::translate("Block_Collection", "Cannot delete connected object.");
+    return QString();
 }
 
 QString Block_Collection::getFreeTagID() const

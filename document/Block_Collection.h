@@ -48,10 +48,9 @@ public:
     QList<BlockPtr>::const_iterator begin() const { return m_blocks.cbegin(); }
     QList<BlockPtr>::const_iterator end() const { return m_blocks.cend(); }
 
-    // Removes the block of widget Index and unselects it; a block with
-    // connections stays ("Cannot delete connected object."). True when a
-    // block was removed.
-    bool removeShape(int Index);
+    // Why the block may not be deleted on its own: "Cannot delete connected
+    // object." while a connection touches it; empty when it may go.
+    QString deleteRefusal(const QString& tag) const;
     // The lowest "id<n>" that is neither a TagID nor, without regard to
     // case, a key: a hand-edited flow may hold "ID2" where "id2" would be
     // generated, and AddShape would refuse that key.

@@ -71,5 +71,5 @@ void DocumentContext::reportLoadError(const QString& path, const QString& why)
 {
     ShowMessage(QCoreApplication::translate("DocumentContext", "Error loading: ") + path +
                 QLatin1String(kCrLf) + why);
-    bModified = false;
+    noteModified(false);
 }

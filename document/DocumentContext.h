@@ -33,7 +33,12 @@ public:
     QString currentFile;   // "" while the flow is untitled
     QString currentFolder; // with a trailing "/"
     QString title;         // the editor window's title
-    bool bModified = false;
+    // Whether the flow differs from its file; read it here. The mark has
+    // one owner at a time. While the editor's history holds it
+    // (holdModified), the history's clean state is the mark and nothing
+    // else changes it. Otherwise the document keeps it: a load or a save
+    // clears it, a change made through `edits` and a new block set it.
+    const bool& bModified = m_modified;
     bool bLoadGUI = false; // true once an editor canvas is attached
     qint16 shapeCount = 0;
     qint16 lineCount = 0;
@@ -51,6 +56,15 @@ public:
     // Attaches an editor canvas (switching the no-GUI mode off) or detaches it.
     void setHost(IDocumentHost* newHost);
 
+    // The editor's history takes the modified mark (true) and from then on
+    // alone says what it is, through setModified; false gives it back to
+    // the document.
+    void holdModified(bool held) { m_modifiedHeld = held; }
+    bool modifiedHeld() const { return m_modifiedHeld; }
+    // The holder's word on the mark. Without a holder it stands for changes
+    // made where the document does not see them.
+    void setModified(bool modified) { m_modified = modified; }
+
     void ShowMessage(const QString& text) const;
 
     // The block keyed by the Tag of the canvas's widget `index`; nullptr
@@ -64,10 +78,11 @@ public:
     // exist (nothing changes, nothing is reported) or could not be read
     // completely (reported as "Error loading: " + path + CR LF + why).
     bool load_FILE(const QString& sFILE);
-    // Replaces the open flow with `data` as load_FILE would with a file of
-    // that content at `path`, without reading the file. The flow has no
-    // file identity, so a run never takes it for the file's.
-    bool loadFlow(const QString& path, const FlowFileData& data);
+    // Replaces the open flow with `data`, a copy of the flow at `path` with
+    // changes not saved to it, as load_FILE would with a file of that
+    // content, without reading the file. The flow has no file identity, so
+    // a run never takes it for the file's, and it differs from its file.
+    bool loadUnsaved(const QString& path, const FlowFileData& data);
     // The identity of the open flow's file when it was read; invalid for an
     // untitled or edited flow.
     const FileIdentity& loadedIdentity() const { return m_loadedIdentity; }
@@ -92,6 +107,18 @@ public:
     bool askSaveChanges(IProjectPrompts& prompts);
 
 private:
+    friend class Block_Collection;
+    friend class DocumentEdits;
+
+    // The document's own word on the mark: none while a history holds it.
+    void noteModified(bool modified)
+    {
+        if (!m_modifiedHeld)
+            m_modified = modified;
+    }
+
+    bool m_modified = false;
+    bool m_modifiedHeld = false;
     FileIdentity m_loadedIdentity;
     bool m_unseen = false;
 

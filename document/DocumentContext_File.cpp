@@ -33,12 +33,16 @@ bool DocumentContext::load_FILE(const QString& sFILE)
     return build(path, *data, identity);
 }
 
-bool DocumentContext::loadFlow(const QString& path, const FlowFileData& data)
+bool DocumentContext::loadUnsaved(const QString& path, const FlowFileData& data)
 {
     currentFile.clear();
     setTitle(QString());
     emptyDocument();
-    return build(path, data, FileIdentity());
+    if (!build(path, data, FileIdentity()))
+        return false;
+    // It still differs from its file; this also keeps it off a run's shelf.
+    noteModified(true);
+    return true;
 }
 
 bool DocumentContext::build(const QString& path, const FlowFileData& data, const FileIdentity& identity)
@@ -83,7 +87,7 @@ bool DocumentContext::build(const QString& path, const FlowFileData& data, const
     currentFile = path;
     // Cleared before the title goes out: the window marks an unsaved flow
     // as it shows the new title.
-    bModified = false;
+    noteModified(false);
     setTitle(GetFileName(path));
     currentFolder = GetFolder(path);
     m_loadedIdentity = identity;
@@ -96,7 +100,7 @@ void DocumentContext::adoptBuilt(const QString& path, const FileIdentity& identi
     lineCount = 0;
     ++loadGeneration;
     currentFile = path;
-    bModified = false;
+    noteModified(false);
     setTitle(GetFileName(path));
     currentFolder = GetFolder(path);
     m_loadedIdentity = identity;
@@ -182,7 +186,7 @@ bool DocumentContext::save_FILE(const QString& path)
     if (!file.commit())
         return fail(file.errorString());
     fileCache.invalidate(path);
-    bModified = false;
+    noteModified(false);
     return true;
 }
 

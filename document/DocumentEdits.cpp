@@ -11,13 +11,8 @@ DocumentEdits::DocumentEdits(DocumentContext& context) : m_context(context) {}
 bool DocumentEdits::report(bool changed)
 {
     if (changed)
-        m_context.bModified = true;
+        m_context.noteModified(true);
     return changed;
-}
-
-void DocumentEdits::markConfirmed()
-{
-    m_context.bModified = true;
 }
 
 bool DocumentEdits::holds(const cBlock& block) const
@@ -93,43 +88,6 @@ bool DocumentEdits::setBlockPosition(cBlock& block, float left, float top)
     block.setShapeLeft(left);
     block.setShapeTop(top);
     return report(true);
-}
-
-std::shared_ptr<cBlock> DocumentEdits::addBlock(qint16 shape, float left, float top, qint16 width,
-                                                qint16 height)
-{
-    Block_Collection& blocks = m_context.theBlockCollection;
-    const Block_Collection::BlockPtr block = blocks.AddShape(shape, blocks.getFreeTagID(), left, top);
-    if (!block)
-        return nullptr;
-    block->setShapeWidth(width);
-    block->setShapeHeight(height);
-    report(true);
-    return block;
-}
-
-bool DocumentEdits::deleteBlock(int widgetIndex)
-{
-    return report(m_context.theBlockCollection.removeShape(widgetIndex));
-}
-
-bool DocumentEdits::connect(const QString& from, const QString& to, const QString& caption)
-{
-    const Block_Collection& blocks = m_context.theBlockCollection;
-    Line_Collection& lines = m_context.theLineCollection;
-    if (!blocks.findByTag(from) || !blocks.findByTag(to) || lines.connects(from, to))
-        return false;
-    return report(lines.AddLine(from, to, caption) != nullptr);
-}
-
-bool DocumentEdits::captionConnection(const QString& a, const QString& b, const QString& caption)
-{
-    return report(m_context.theLineCollection.AddCaptionToLine(a, b, caption));
-}
-
-bool DocumentEdits::deleteConnection(int widgetA, int widgetB)
-{
-    return report(m_context.theLineCollection.deleteLine(widgetA, widgetB));
 }
 
 std::shared_ptr<cBlock> DocumentEdits::insertBlock(int position, const FlowBlockRecord& r)

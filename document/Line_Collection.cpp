@@ -31,24 +31,6 @@ bool Line_Collection::connects(const QString& a, const QString& b) const
                        [&](const LinePtr& line) { return joins(*line, a, b); });
 }
 
-bool Line_Collection::AddCaptionToLine(const QString& sFrom, const QString& sTo, const QString& sCaption)
-{
-    bool changed = false;
-    for (const auto& line : m_lines) {
-        if (!joins(*line, sFrom, sTo))
-            continue;
-        changed = changed || line->sCaption() != sCaption;
-        line->setSCaption(sCaption);
-        if (ILineWidgets* w = line->theObjectLine) {
-            const QLineF l = w->line();
-            const QSizeF label = w->labelSize();
-            w->moveLabel(l.x1() + (l.x2() - l.x1()) / 2 - label.width() / 2,
-                         l.y1() + (l.y2() - l.y1()) / 2 - label.height() / 2);
-        }
-    }
-    return changed;
-}
-
 Line_Collection::LinePtr Line_Collection::AddLine(const QString& sFrom, const QString& sTo,
                                                   const QString& sCaption, bool* routingFailed)
 {
@@ -134,36 +116,12 @@ void Line_Collection::exchange(Shelved& shelved)
         line->m_owner = this;
 }
 
-bool Line_Collection::deleteLine(int xFrom, int xTo)
+QString Line_Collection::deleteRefusal(int widgetA, int widgetB) const
 {
-    if (xFrom == -1 || xTo == -1 || !m_context.host) {
-        emit linkError(
-            QCoreApplication::translate("Line_Collection", "Cannot determine which arrow to delete."));
-        return false;
-    }
-    IShapeWidget* from = m_context.host->shapeWidget(xFrom);
-    IShapeWidget* to = m_context.host->shapeWidget(xTo);
-    if (!from || !to) {
-        emit linkError(
-            QCoreApplication::translate("Line_Collection", "Cannot determine which arrow to delete."));
-        return false;
-    }
-    bool deleted = false;
-    const QString p = from->tag();
-    const QString q = to->tag();
-    for (int i = Count(); i >= 1; --i) {
-        cLine& line = *m_lines[i - 1];
-        if (!joins(line, p, q))
-            continue;
-        if (ILineWidgets* w = line.theObjectLine) {
-            w->setLineShown(false);
-            w->hideDecorations();
-        }
-        line.setSFrom(QString());
-        line.setSTo(QString());
-        deleted = Remove(i) || deleted;
-    }
-    return deleted;
+    const bool paired = widgetA != -1 && widgetB != -1 && m_context.host &&
+                        m_context.host->shapeWidget(widgetA) && m_context.host->shapeWidget(widgetB);
+    return paired ? QString()
+                  : QCoreApplication::translate("Line_Collection", "Cannot determine which arrow to delete.");
 }
 
 void Line_Collection::updateAllLines()

@@ -22,9 +22,6 @@ public:
     explicit Line_Collection(DocumentContext& context);
     ~Line_Collection() override;
 
-    // Captions every connection between the two, either way round, and
-    // centres its label. True when a caption differed from the new one.
-    bool AddCaptionToLine(const QString& sFrom, const QString& sTo, const QString& sCaption);
     // Returns nullptr when an end is empty ("Cannot make a link!!!!"). In the
     // editor, routingFailed tells whether an end named no block.
     LinePtr AddLine(const QString& sFrom, const QString& sTo, const QString& sCaption,
@@ -45,9 +42,11 @@ public:
     // any connection of the collection does.
     static bool joins(const cLine& line, const QString& a, const QString& b);
     bool connects(const QString& a, const QString& b) const;
-    // Deletes every connection between the blocks of the two widgets, either
-    // way round. True when one was deleted.
-    bool deleteLine(int xFrom, int xTo);
+    // Why the connections between the blocks of the two widgets cannot be
+    // deleted: "Cannot determine which arrow to delete." when either widget
+    // is missing; empty when the pair is there (with or without
+    // connections between them).
+    QString deleteRefusal(int widgetA, int widgetB) const;
     void updateAllLines();
     void updateConntectedLines(const QString& sTag);
 

@@ -64,11 +64,7 @@ bool CalledFlowLoader::showEdited()
 
 bool CalledFlowLoader::loadEdited()
 {
-    if (!m_doc.loadFlow(m_editedPath, m_edited))
-        return false;
-    // It still differs from its file; this also keeps it off the shelf.
-    m_doc.bModified = true;
-    return true;
+    return m_doc.loadUnsaved(m_editedPath, m_edited);
 }
 
 bool CalledFlowLoader::isEdited(const QString& path) const

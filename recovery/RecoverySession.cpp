@@ -2,6 +2,7 @@
 
 #include "DocumentRecoveryDialog.h"
 #include "MainWindow.h"
+#include "MoveBlocksCommand.h"
 #include "OptionsDialog.h"
 #include "ProgramSettings.h"
 #include "ZentrelContext.h"
@@ -83,7 +84,11 @@ void RecoverySession::applyTestHooks()
         [this, edit] {
             DocumentContext& doc = m_window.context().doc;
             if (const auto block = doc.theBlockCollection.findByTag(edit.at(0)))
-                doc.edits.setBlockPosition(*block, edit.at(1).toFloat(), edit.at(2).toFloat());
+                m_window.history()->push(
+                    new MoveBlocksCommand(doc,
+                                          {{edit.at(0), QPointF(block->shapeLeft(), block->shapeTop()),
+                                            QPointF(edit.at(1).toDouble(), edit.at(2).toDouble())}},
+                                          0));
         },
         Qt::QueuedConnection);
 }

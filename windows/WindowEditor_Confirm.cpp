@@ -82,8 +82,6 @@ bool WindowEditor::cmdOK_Click()
 
     accept();
     addRecentFunctions();
-    // OK is a change to save even when the definition is the block's own.
-    m_document.edits.markConfirmed();
     return true;
 }
 

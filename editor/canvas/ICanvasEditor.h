@@ -3,6 +3,7 @@
 class Canvas;
 class CanvasSelection;
 class DocumentContext;
+class FlowCommand;
 class IBlockDialogs;
 class QString;
 class QUndoCommand;
@@ -25,6 +26,16 @@ public:
     virtual bool selectedPair(cBlock*& previous, cBlock*& current) = 0;
     // Pushes a step of the history; its first redo makes the change.
     virtual void record(QUndoCommand* step) = 0;
+    // The same for a step the user confirmed (OK, a colour chosen, a drag
+    // or a Size window step), which is a change to save even when it
+    // changes nothing.
+    virtual void recordConfirmed(QUndoCommand* step) = 0;
+    // Takes back the last step recorded, `step`, and drops it from the
+    // history.
+    virtual void withdraw(FlowCommand* step) = 0;
+    // A drag is under way: the flow counts as changed until its step is
+    // recorded, or the drag dropped (false).
+    virtual void changeUnderWay(bool underWay) = 0;
     // The frame around the current block, and the identifier shown above
     // the canvas.
     virtual void frameBlock(cBlock* block) = 0;

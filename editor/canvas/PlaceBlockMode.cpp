@@ -1,6 +1,7 @@
 #include "PlaceBlockMode.h"
 
 #include "BlockPictures.h"
+#include "BlockWidget.h"
 #include "Canvas.h"
 #include "CanvasSelection.h"
 #include "DocumentContext.h"
@@ -48,6 +49,20 @@ QPointF PlaceBlockMode::centredOnGrid(QPointF at, QSizeF size)
     return GridSnap::cornerOnCanvas(at, size);
 }
 
+FlowBlockRecord PlaceBlockMode::newBlock(const PaletteTool& tool, const QString& tag, QPointF topLeft)
+{
+    FlowBlockRecord r;
+    r.tagId = tag;
+    r.shape = tool.shape;
+    r.left = float(topLeft.x());
+    r.top = float(topLeft.y());
+    r.width = tool.width;
+    r.height = tool.height;
+    // The colours of the canvas's block template.
+    r.bgColor = BlockWidget::kTemplateBackColor;
+    return r;
+}
+
 bool PlaceBlockMode::place(QPointF at)
 {
     const PaletteTool* tool = PaletteTool::find(pendingTool);
@@ -58,13 +73,18 @@ bool PlaceBlockMode::place(QPointF at)
         disarm();
         return false;
     }
-    // The block stands on the canvas while its dialog fills it; its step
-    // is pushed when the dialog is left with OK.
-    const QPointF topLeft = centredOnGrid(at, QSizeF(tool->width, tool->height));
-    const Block_Collection::BlockPtr block =
-        doc.edits.addBlock(tool->shape, float(topLeft.x()), float(topLeft.y()), tool->width, tool->height);
+    FlowPieces pieces;
+    const QString tag = doc.theBlockCollection.getFreeTagID();
+    pieces.blocks.append({doc.theBlockCollection.Count() + 1,
+                          newBlock(*tool, tag, centredOnGrid(at, QSizeF(tool->width, tool->height)))});
+    auto* step =
+        new InsertBlocksCommand(doc, QCoreApplication::translate("MainWindow", "Place Block"), pieces);
+    // The push puts the block on the canvas, where its dialog fills it.
+    m_editor.record(step);
+    const Block_Collection::BlockPtr block = doc.theBlockCollection.findByTag(tag);
     if (!block || !block->theObjectShape) {
         // The canvas holds as many blocks as it can.
+        m_editor.withdraw(step);
         disarm();
         return false;
     }
@@ -72,14 +92,13 @@ bool PlaceBlockMode::place(QPointF at)
     disarm();
 
     if (block->zAction.isEmpty()) {
-        doc.edits.deleteBlock(block->theObjectShape->index());
+        m_editor.withdraw(step);
         return true;
     }
+    step->keepBlocksAsTheyStand();
     block->theObjectShape->repaintBlock();
     m_editor.frameBlock(block.get());
-    m_editor.selection().selectOnly({block->TagID()});
-    m_editor.record(new InsertBlocksCommand(doc, QCoreApplication::translate("MainWindow", "Place Block"),
-                                            FlowPieces::of(doc, {block->TagID()})));
+    m_editor.selection().selectOnly({tag});
     return true;
 }
 

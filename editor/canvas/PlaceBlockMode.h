@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FlowFileData.h"
+
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
@@ -12,8 +14,10 @@ struct PaletteTool;
 
 // Placing a block from the palette: a tool is armed (its button stays
 // pressed in, the cursor shows the block), and the next press on the empty
-// canvas places the block centred there on Tidy Up's grid, asks for its contents and makes it the
-// current block. A cancelled dialog takes the block away again.
+// canvas places the block centred there on Tidy Up's grid, asks for its
+// contents and makes it the current block. The placing is one step of the
+// history, pushed as the block goes down so that its dialog fills it where
+// it stands; a cancelled dialog takes the step back off the history.
 class PlaceBlockMode {
 public:
     explicit PlaceBlockMode(ICanvasEditor& editor) : m_editor(editor) {}
@@ -36,6 +40,8 @@ public:
     QString pendingTool;
 
 private:
+    // The new block as the tool makes it, before its dialog fills it.
+    static FlowBlockRecord newBlock(const PaletteTool& tool, const QString& tag, QPointF topLeft);
     void syncButtons();
     void fill(const PaletteTool& tool, cBlock& block);
 

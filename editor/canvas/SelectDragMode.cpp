@@ -26,7 +26,10 @@ void SelectDragMode::press(int index, float x, float y, bool toggle)
         widget->bringToFront();
     }
     selection.press(index, toggle);
+    if (m_dragged)
+        m_editor.changeUnderWay(false);
     m_dragFrom.clear();
+    m_dragged = false;
     for (const QString& tag : selection.tags())
         if (const auto block = doc.theBlockCollection.findByTag(tag))
             m_dragFrom.append({tag, QPointF(block->shapeLeft(), block->shapeTop())});
@@ -42,7 +45,7 @@ void SelectDragMode::drag(float x, float y)
     DocumentContext& doc = m_editor.document();
     const auto block = doc.blockAtWidget(dragIndex);
     if (!block) {
-        dragIndex = -1;
+        forget();
         return;
     }
     // x and y are relative to the block, which follows the pointer, so the
@@ -73,9 +76,9 @@ void SelectDragMode::drag(float x, float y)
         m_editor.selection().refreshMarks();
     if (canvas.snapsToGrid())
         showGuides(*block);
-    // Every step of a drag is a change to save, even one that ends where it
-    // began.
-    doc.edits.markConfirmed();
+    if (!m_dragged)
+        m_editor.changeUnderWay(true);
+    m_dragged = true;
 }
 
 void SelectDragMode::showGuides(const cBlock& pressed)
@@ -100,16 +103,20 @@ void SelectDragMode::showGuides(const cBlock& pressed)
 void SelectDragMode::release()
 {
     if (dragIndex != -1) {
-        // The whole drag is one step; the blocks are already where it
-        // leaves them.
+        // The whole drag is one step, from where the blocks began to where
+        // the drag leaves them. A drag is a change to save even when it ends
+        // where it began; a click without one is none.
         DocumentContext& doc = m_editor.document();
         QList<MoveBlocksCommand::Move> moves;
         for (const auto& [tag, from] : std::as_const(m_dragFrom))
             if (const auto block = doc.theBlockCollection.findByTag(tag))
                 moves.append({tag, from, QPointF(block->shapeLeft(), block->shapeTop())});
         m_dragFrom.clear();
-        if (!moves.isEmpty())
-            m_editor.record(new MoveBlocksCommand(doc, moves, ++m_gesture));
+        if (m_dragged && !moves.isEmpty())
+            m_editor.recordConfirmed(new MoveBlocksCommand(doc, moves, ++m_gesture));
+        else if (m_dragged)
+            m_editor.changeUnderWay(false);
+        m_dragged = false;
         m_editor.frameBlock(doc.blockAtWidget(dragIndex).get());
     }
     dragIndex = -1;
@@ -176,7 +183,10 @@ void SelectDragMode::moveBy(int dx, int dy, bool repeated)
 
 void SelectDragMode::forget()
 {
+    if (m_dragged)
+        m_editor.changeUnderWay(false);
     dragIndex = -1;
     m_dragFrom.clear();
+    m_dragged = false;
     m_editor.canvasView().setAlignmentGuides({});
 }

@@ -43,5 +43,7 @@ private:
     ICanvasEditor& m_editor;
     // Where each moving block began; one gesture per drag.
     QList<QPair<QString, QPointF>> m_dragFrom;
+    // Whether the pressed block has been dragged since the press.
+    bool m_dragged = false;
     int m_gesture = 0;
 };

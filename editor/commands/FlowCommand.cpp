@@ -8,6 +8,9 @@ FlowCommand::FlowCommand(DocumentContext& document, const QString& name) : m_doc
 void FlowCommand::undo()
 {
     revert();
+    // The stack deletes a step that is obsolete after its undo.
+    if (m_dropOnUndo)
+        setObsolete(true);
 }
 
 void FlowCommand::redo()

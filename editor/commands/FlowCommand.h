@@ -9,9 +9,9 @@ class DocumentContext;
 // every undo takes it back. A step keeps what takes its change back.
 //
 // Some changes are shown while the user makes them: a drag moves the block
-// under the pointer, a dialog fills the block it edits. Their step is
-// pushed when the gesture ends, and its first redo finds the flow already
-// as it leaves it, as Qt's own move commands do.
+// under the pointer, a dialog fills the block it edits, the Size window
+// resizes it. Their step is pushed when the gesture ends, and its redo sets
+// the flow to what the gesture left, as Qt's own move commands do.
 class FlowCommand : public QUndoCommand {
 public:
     // Steps of one gesture that merge into one.
@@ -25,6 +25,10 @@ public:
     void undo() final;
     void redo() final;
 
+    // The next undo takes the change back and the step out of the history
+    // (see FlowHistory::withdraw).
+    void dropOnUndo() { m_dropOnUndo = true; }
+
 protected:
     virtual void apply() = 0;
     virtual void revert() = 0;
@@ -32,4 +36,5 @@ protected:
 
 private:
     DocumentContext& m_document;
+    bool m_dropOnUndo = false;
 };

@@ -2,6 +2,7 @@
 
 #include "DocumentContext.h"
 #include "cBlock.h"
+#include "cLine.h"
 
 #include <QHash>
 #include <QSet>
@@ -10,6 +11,23 @@ FlowBlockRecord FlowPieces::recordOf(const cBlock& block)
 {
     return block.record();
 }
+
+namespace {
+
+// The connections the test picks, with their places in the flow.
+template <typename Picks> QList<FlowPieces::Line> linesWhere(const DocumentContext& document, Picks picks)
+{
+    QList<FlowPieces::Line> found;
+    int position = 0;
+    for (const auto& line : document.theLineCollection) {
+        ++position;
+        if (picks(*line))
+            found.append({position, {line->sFrom(), line->sTo(), line->sCaption(), 0}});
+    }
+    return found;
+}
+
+} // namespace
 
 FlowPieces FlowPieces::of(const DocumentContext& document, const QStringList& tags, bool among)
 {
@@ -21,14 +39,19 @@ FlowPieces FlowPieces::of(const DocumentContext& document, const QStringList& ta
         if (wanted.contains(block->TagID()))
             pieces.blocks.append({position, recordOf(*block)});
     }
-    position = 0;
-    for (const auto& line : document.theLineCollection) {
-        ++position;
-        const bool from = wanted.contains(line->sFrom());
-        const bool to = wanted.contains(line->sTo());
-        if (among ? (from && to) : (from || to))
-            pieces.lines.append({position, {line->sFrom(), line->sTo(), line->sCaption(), 0}});
-    }
+    pieces.lines = linesWhere(document, [&](const cLine& line) {
+        const bool from = wanted.contains(line.sFrom());
+        const bool to = wanted.contains(line.sTo());
+        return among ? (from && to) : (from || to);
+    });
+    return pieces;
+}
+
+FlowPieces FlowPieces::between(const DocumentContext& document, const QString& a, const QString& b)
+{
+    FlowPieces pieces;
+    pieces.lines =
+        linesWhere(document, [&](const cLine& line) { return Line_Collection::joins(line, a, b); });
     return pieces;
 }
 

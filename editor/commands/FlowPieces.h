@@ -30,6 +30,8 @@ struct FlowPieces {
     // The blocks with these identifiers and every connection that touches
     // one of them (`among`: only those between two of them).
     static FlowPieces of(const DocumentContext& document, const QStringList& tags, bool among = false);
+    // Every connection between the two blocks, either way round (no block).
+    static FlowPieces between(const DocumentContext& document, const QString& a, const QString& b);
     // Blocks and connections read from flow text as new pieces of the flow,
     // as a paste adds them: each block under the lowest identifier free in
     // the flow and among those given before it, moved by `offset`, after

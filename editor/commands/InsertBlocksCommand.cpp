@@ -1,6 +1,7 @@
 #include "InsertBlocksCommand.h"
 
 #include "DocumentContext.h"
+#include "cBlock.h"
 
 InsertBlocksCommand::InsertBlocksCommand(DocumentContext& document, const QString& name,
                                          const FlowPieces& pieces)
@@ -9,12 +10,15 @@ InsertBlocksCommand::InsertBlocksCommand(DocumentContext& document, const QStrin
     setObsolete(pieces.blocks.isEmpty());
 }
 
+void InsertBlocksCommand::keepBlocksAsTheyStand()
+{
+    for (FlowPieces::Block& piece : m_pieces.blocks)
+        if (const auto block = document().theBlockCollection.findByTag(piece.record.tagId))
+            piece.record = block->record();
+}
+
 void InsertBlocksCommand::apply()
 {
-    // A block placed from the palette was filled in by its dialog where it
-    // stands, so its step finds it in the flow when pushed.
-    if (document().theBlockCollection.findByTag(m_pieces.blocks.first().record.tagId))
-        return;
     m_pieces.put(document());
 }
 

@@ -9,6 +9,11 @@ class InsertBlocksCommand : public FlowCommand {
 public:
     InsertBlocksCommand(DocumentContext& document, const QString& name, const FlowPieces& pieces);
 
+    // Placing from the palette: the block's dialog fills it where it
+    // stands, after the push put it there. The step then keeps its blocks
+    // as they stand, and its later redos put them in so.
+    void keepBlocksAsTheyStand();
+
 protected:
     void apply() override;
     void revert() override;

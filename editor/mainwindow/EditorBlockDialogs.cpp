@@ -60,12 +60,11 @@ bool EditorBlockDialogs::hasDialogFor(const cBlock& block) const
            BlockDialogs::dialogForAction(block.zAction).has_value();
 }
 
-void EditorBlockDialogs::editExisting(cBlock& block)
+bool EditorBlockDialogs::editExisting(cBlock& block)
 {
     if (ActionInfo::of(block.zAction).dialog == BlockDialogKind::Window)
-        runWindowEditor(block, true);
-    else
-        m_dialogs->editBlock(block);
+        return runWindowEditor(block, true);
+    return m_dialogs->editBlock(block) == BlockDialogs::EditResult::Confirmed;
 }
 
 QString EditorBlockDialogs::programFolder() const

@@ -30,7 +30,7 @@ public:
     bool placeFunction(cBlock& block) override;
     bool placeWindow(cBlock& block) override;
     bool hasDialogFor(const cBlock& block) const override;
-    void editExisting(cBlock& block) override;
+    bool editExisting(cBlock& block) override;
     bool changeColor(cBlock& block, ColorRole role) override;
     void showSizeWindow(ResizeHandler resized) override;
     std::optional<QString> askLineCaption() override;

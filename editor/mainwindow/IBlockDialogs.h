@@ -11,8 +11,8 @@ class cBlock;
 
 // The block dialogs as the editor uses them. A dialog left with OK stores
 // the block's action through the document's edits (which refresh its
-// captions), counts as a change to save and returns true; left any other
-// way it changes nothing and returns false.
+// captions) and returns true; left any other way it changes nothing and
+// returns false. The editor makes the change a step of its history.
 class IBlockDialogs {
 public:
     // Told the widget index of a block the Size window has just resized.
@@ -31,14 +31,14 @@ public:
 
     // Edit of an existing block: whether a dialog belongs to the block's
     // action, and showing that dialog filled from the block (unloaded again
-    // afterwards, however it was left).
+    // afterwards, however it was left); true when it was left with OK.
     virtual bool hasDialogFor(const cBlock& block) const = 0;
-    virtual void editExisting(cBlock& block) = 0;
+    virtual bool editExisting(cBlock& block) = 0;
 
     // The colour chooser, starting from the block's colour in that role. A
     // chosen colour is stored in the block and true returned; cancelling
     // leaves the block as it was and returns false. The caller repaints the
-    // block and counts the choice as a change.
+    // block and records the choice.
     virtual bool changeColor(cBlock& block, ColorRole role) = 0;
 
     // Opens the Size window, not modal, on whatever block is current. It

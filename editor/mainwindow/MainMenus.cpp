@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUndoStack>
 
 namespace {
 
@@ -119,6 +120,53 @@ void MainMenus::buildFileMenu(MainWindow& w)
     QObject::connect(w.mnuSave, &QAction::triggered, &w, [&w] { w.fileSave(); });
     QObject::connect(w.mnuSaveAs, &QAction::triggered, &w, [&w] { w.fileSaveAs(); });
     QObject::connect(w.mnuExit, &QAction::triggered, &w, [&w] { w.close(); });
+}
+
+void MainMenus::buildEditMenu(MainWindow& w)
+{
+    w.mnuEdit = addMenu(w.menuBar(), QCoreApplication::translate("MainWindow", "Edit"), "mnuEdit");
+    w.mnuUndo = addEntry(w.mnuEdit, QCoreApplication::translate("MainWindow", "Undo"), "mnuUndo");
+    w.mnuUndo->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
+    w.mnuRedo = addEntry(w.mnuEdit, QCoreApplication::translate("MainWindow", "Redo"), "mnuRedo");
+    w.mnuRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    w.mnuEdit->addSeparator();
+    w.mnuCut = addEntry(w.mnuEdit, QCoreApplication::translate("MainWindow", "Cut"), "mnuCut");
+    w.mnuCut->setShortcuts(QKeySequence::keyBindings(QKeySequence::Cut));
+    w.mnuCopy = addEntry(w.mnuEdit, QCoreApplication::translate("MainWindow", "Copy"), "mnuCopy");
+    w.mnuCopy->setShortcuts(QKeySequence::keyBindings(QKeySequence::Copy));
+    w.mnuPaste = addEntry(w.mnuEdit, QCoreApplication::translate("MainWindow", "Paste"), "mnuPaste");
+    w.mnuPaste->setShortcuts(QKeySequence::keyBindings(QKeySequence::Paste));
+    w.mnuDuplicate =
+        addEntry(w.mnuEdit, QCoreApplication::translate("MainWindow", "Duplicate"), "mnuDuplicate");
+    w.mnuDuplicate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    w.mnuDeleteSelection =
+        addEntry(w.mnuEdit, QCoreApplication::translate("MainWindow", "Delete"), "mnuDeleteSelection");
+    w.mnuDeleteSelection->setShortcut(QKeySequence(Qt::Key_Delete));
+    w.mnuEdit->addSeparator();
+    w.mnuSelectAll =
+        addEntry(w.mnuEdit, QCoreApplication::translate("MainWindow", "Select All"), "mnuSelectAll");
+    w.mnuSelectAll->setShortcuts(QKeySequence::keyBindings(QKeySequence::SelectAll));
+    // Not in the menu: the edit bar's Edit button. Enter reaches it from the
+    // canvas alone (see MainWindow::eventFilter), never as a window-wide
+    // shortcut, which would take Enter from the zoom box too.
+    w.mnuEditBlock = new QAction(QCoreApplication::translate("MainWindow", "Edit"), &w);
+    w.mnuEditBlock->setObjectName(QStringLiteral("mnuEditBlock"));
+    // The key is shown in the block's menu; as a shortcut it acts only while
+    // the window itself has the focus, with no field in it.
+    w.mnuEditBlock->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    w.mnuEditBlock->setShortcutContext(Qt::WidgetShortcut);
+    w.addAction(w.mnuEditBlock);
+
+    QObject::connect(w.mnuUndo, &QAction::triggered, w.history(), &QUndoStack::undo);
+    QObject::connect(w.mnuRedo, &QAction::triggered, w.history(), &QUndoStack::redo);
+    QObject::connect(w.mnuCut, &QAction::triggered, &w, [&w] { w.cutSelection(); });
+    QObject::connect(w.mnuCopy, &QAction::triggered, &w, [&w] { w.copySelection(); });
+    QObject::connect(w.mnuPaste, &QAction::triggered, &w, [&w] { w.paste(); });
+    QObject::connect(w.mnuDuplicate, &QAction::triggered, &w, [&w] { w.duplicateSelection(); });
+    QObject::connect(w.mnuDeleteSelection, &QAction::triggered, &w, [&w] { w.deleteSelection(); });
+    QObject::connect(w.mnuSelectAll, &QAction::triggered, &w, [&w] { w.selectAll(); });
+    QObject::connect(w.mnuEditBlock, &QAction::triggered, &w, [&w] { w.Edit(); });
 }
 
 void MainMenus::buildOtherMenus(MainWindow& w)

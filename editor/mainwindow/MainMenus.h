@@ -12,9 +12,11 @@ class QPointF;
 // from outside.
 class MainMenus {
 public:
-    // File, then (after the window's own Edit menu) Change Shape, Delete,
-    // View, Run (filled by the run's side) and Help with Help > Language.
+    // File, Edit (over the window's history, which exists by then), then
+    // Change Shape, Delete, View, Run (filled by the run's side) and Help
+    // with Help > Language.
     static void buildFileMenu(MainWindow& window);
+    static void buildEditMenu(MainWindow& window);
     static void buildOtherMenus(MainWindow& window);
 
     // Edit, the clipboard, Delete and the colour and size commands; the

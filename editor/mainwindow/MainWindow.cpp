@@ -10,7 +10,6 @@
 #include "ChartMenus.h"
 #include "ConnectMode.h"
 #include "ConnectionPickMode.h"
-#include "FlowFileWriter.h"
 #include "GridSnapSetting.h"
 #include "Language.h"
 #include "MainLayout.h"
@@ -183,17 +182,12 @@ void MainWindow::EnableEditing(bool enabled)
                             mnuDeleteSelection, mnuSelectAll, mnuEditBlock})
         action->setEnabled(enabled);
     mnuEdit->menuAction()->setEnabled(enabled);
-    // The history rests during a run, which may load other flows; it comes
-    // back when the user's flow does.
-    DocumentContext& doc = m_context.doc;
-    if (!enabled && m_editingEnabled) {
-        m_runGeneration = doc.loadGeneration;
-        m_runText = FlowFileWriter::serialize(doc);
-    } else if (enabled && !m_editingEnabled) {
-        if (doc.loadGeneration != m_runGeneration && FlowFileWriter::serialize(doc) != m_runText)
-            startHistory();
-        m_runText.clear();
-    }
+    // The history rests during a run, which may load other flows; a run
+    // that ended in another flow leaves it a new history.
+    if (!enabled && m_editingEnabled)
+        m_history->rest();
+    else if (enabled && !m_editingEnabled && m_history->resume())
+        m_selection->clear();
     m_editingEnabled = enabled;
     updateHistoryActions();
     // A run that returned into the flow being edited took it from the copy

@@ -3,13 +3,13 @@
 #include "CanvasTidy.h"
 #include "CaptionMetrics.h"
 #include "FlowClipboard.h"
+#include "FlowHistory.h"
 #include "IBlockDialogs.h"
 #include "ICanvasEditor.h"
 #include "IProjectPrompts.h"
 #include "MainMenus.h"
 #include "ShapeCommands.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
@@ -111,7 +111,7 @@ public:
 
     // Edit menu. Every change the editor makes to the flow is a step of the
     // history, which starts anew with each New, Load and example.
-    QUndoStack* history() const { return m_history; }
+    FlowHistory* history() const { return m_history; }
     // The blocks selected together, by identifier; the current block is
     // one of them unless nothing is selected.
     QStringList selectedTags() const;
@@ -338,12 +338,17 @@ private:
     void beginSizeSeries() override { m_shapes->beginSizeSeries(); }
     void showStatus(const QString& text) override;
 
-    // The history: a step already made is recorded; after any step the
+    // The history, which owns the flow's modified mark; after any step the
     // views follow the flow.
     void buildEditMenu();
     void record(QUndoCommand* step) override;
+    void recordConfirmed(QUndoCommand* step) override;
+    void withdraw(FlowCommand* step) override;
+    void changeUnderWay(bool underWay) override { m_history->changeUnderWay(underWay); }
     void historyStepped();
-    void startHistory();
+    // A flow just loaded: a new history; `unsaved` when the flow differs
+    // from its file with no step back to it.
+    void startHistory(bool unsaved = false);
     void updateHistoryActions();
     void updateModifiedMark();
 
@@ -357,11 +362,8 @@ private:
     bool m_rememberPlaces = false;
     CanvasTidy::Layout m_tidyLayout;
 
-    QUndoStack* m_history = nullptr;
+    FlowHistory* m_history = nullptr;
     bool m_editingEnabled = true;
-    // What the open flow was when a run began, to know whether it is back.
-    quint64 m_runGeneration = 0;
-    QByteArray m_runText;
     std::unique_ptr<CanvasSelection> m_selection;
     std::unique_ptr<RubberBandMode> m_band;
     std::unique_ptr<ConnectMode> m_connecting;

@@ -37,8 +37,9 @@ void MainWindow::Edit()
     } else if (m_dialogs->hasDialogFor(*block)) {
         const QString tag = block->TagID();
         const EditBlockCommand::State before = EditBlockCommand::stateOf(*block);
-        m_dialogs->editExisting(*block);
-        record(new EditBlockCommand(doc, tag, before, EditBlockCommand::stateOf(*block)));
+        // The dialog fills the block as the user leaves it with OK.
+        if (m_dialogs->editExisting(*block))
+            recordConfirmed(new EditBlockCommand(doc, tag, before, EditBlockCommand::stateOf(*block)));
     } else
         showMessage(tr("Edit not supported yet for function: ") + action + tr(". sorry"));
 

@@ -128,7 +128,7 @@ void MainWindow::fileSave()
         fileSaveAs();
     else if (doc.save_FILE(doc.currentFile)) {
         recentFlows->add(doc.currentFile);
-        m_history->setClean();
+        m_history->saved();
         emit changesSettled();
     }
     updateModifiedMark();
@@ -145,7 +145,7 @@ void MainWindow::fileSaveAs()
     doc.currentFolder = GetFolder(path);
     if (doc.save_FILE(path)) {
         recentFlows->add(path);
-        m_history->setClean();
+        m_history->saved();
         emit changesSettled();
     }
     updateModifiedMark();
@@ -163,10 +163,8 @@ bool MainWindow::openRecovered(const QString& copyPath, const QString& originalP
     doc.currentFolder = originalPath.isEmpty() ? fileDialogFolder() : GetFolder(originalPath);
     doc.selectedIndex = -1;
     doc.prevSelectedIndex = -1;
-    doc.bModified = true;
-    startHistory();
     // No step back makes it the original's text again.
-    m_history->resetClean();
+    startHistory(true);
     setDocumentTitle(GetFileName(originalPath));
     return true;
 }

@@ -35,7 +35,10 @@ bool NoBlockDialogs::hasDialogFor(const cBlock&) const
     return false;
 }
 
-void NoBlockDialogs::editExisting(cBlock&) {}
+bool NoBlockDialogs::editExisting(cBlock&)
+{
+    return false;
+}
 
 bool NoBlockDialogs::changeColor(cBlock&, ColorRole)
 {

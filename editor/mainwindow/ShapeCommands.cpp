@@ -28,20 +28,6 @@ qint32 colorOf(const cBlock& block, ColorRole role)
     return block.BorderColor();
 }
 
-// The connections between the two blocks, either way round, with their
-// places in the flow.
-QList<FlowPieces::Line> linesBetween(const DocumentContext& doc, const QString& a, const QString& b)
-{
-    QList<FlowPieces::Line> found;
-    int position = 0;
-    for (const auto& line : doc.theLineCollection) {
-        ++position;
-        if (Line_Collection::joins(*line, a, b))
-            found.append({position, {line->sFrom(), line->sTo(), line->sCaption(), 0}});
-    }
-    return found;
-}
-
 cBlock* currentBlock(const DocumentContext& doc)
 {
     return doc.selectedIndex == -1 ? nullptr : doc.blockAtWidget(doc.selectedIndex).get();
@@ -61,12 +47,12 @@ void ShapeCommands::changeColor(ColorRole role)
     const qint32 before = colorOf(*block, role);
     if (!m_editor.blockDialogs().changeColor(*block, role))
         return;
-    m_editor.record(new RecolorBlockCommand(doc, block->TagID(), role, before, colorOf(*block, role)));
-    if (block->theObjectShape)
-        block->theObjectShape->repaintBlock();
     // The chooser has stored the colour; its OK is a change to save even
     // when the colour is the one the block had.
-    doc.edits.markConfirmed();
+    m_editor.recordConfirmed(
+        new RecolorBlockCommand(doc, block->TagID(), role, before, colorOf(*block, role)));
+    if (block->theObjectShape)
+        block->theObjectShape->repaintBlock();
 }
 
 void ShapeCommands::changeSize()
@@ -93,8 +79,10 @@ void ShapeCommands::blockResized(int widgetIndex)
     const QSize before = m_sizeBefore;
     const QSize after(block->shapeWidth(), block->shapeHeight());
     m_sizeBefore = after;
+    // Each step of the window is a change to save, even onto the present
+    // size.
     if (block->TagID() == m_sizeTag)
-        m_editor.record(new ResizeBlockCommand(doc, m_sizeTag, before, after, m_sizeGesture));
+        m_editor.recordConfirmed(new ResizeBlockCommand(doc, m_sizeTag, before, after, m_sizeGesture));
 }
 
 void ShapeCommands::beginSizeSeries()
@@ -124,14 +112,10 @@ void ShapeCommands::addCaptionToLine()
     // Every connection between the two, either way round; none is no error.
     // A branch word typed in the user's language is kept as YES or NO.
     const QString written = BranchCaptionForFile(*caption);
-    const QList<FlowPieces::Line> lines = linesBetween(doc, previous->TagID(), current->TagID());
-    // The collection places each caption at the middle of its line; the
-    // step's first redo finds the captions already written.
-    if (!doc.edits.captionConnection(previous->TagID(), current->TagID(), written))
-        return;
+    const FlowPieces lines = FlowPieces::between(doc, previous->TagID(), current->TagID());
     QList<int> positions;
     QStringList before;
-    for (const FlowPieces::Line& line : lines) {
+    for (const FlowPieces::Line& line : lines.lines) {
         positions << line.position;
         before << line.record.caption;
     }
@@ -141,14 +125,15 @@ void ShapeCommands::addCaptionToLine()
 void ShapeCommands::deleteLine()
 {
     DocumentContext& doc = m_editor.document();
-    const cBlock* a = currentBlock(doc);
-    const cBlock* b = doc.prevSelectedIndex == -1 ? nullptr : doc.blockAtWidget(doc.prevSelectedIndex).get();
-    if (!a || !b) {
-        // Without the pair the document finds no connection and says so.
-        doc.edits.deleteConnection(doc.selectedIndex, doc.prevSelectedIndex);
+    const QString refusal = doc.theLineCollection.deleteRefusal(doc.selectedIndex, doc.prevSelectedIndex);
+    if (!refusal.isEmpty()) {
+        doc.ShowMessage(refusal);
         return;
     }
-    m_editor.record(new DeleteLinesCommand(doc, linesBetween(doc, a->TagID(), b->TagID())));
+    const cBlock* a = currentBlock(doc);
+    const cBlock* b = doc.blockAtWidget(doc.prevSelectedIndex).get();
+    if (a && b)
+        m_editor.record(new DeleteLinesCommand(doc, FlowPieces::between(doc, a->TagID(), b->TagID()).lines));
 }
 
 void ShapeCommands::deleteBlock()
@@ -158,11 +143,11 @@ void ShapeCommands::deleteBlock()
     const cBlock* block = currentBlock(doc);
     if (!block)
         return;
-    const FlowPieces pieces = FlowPieces::of(doc, {block->TagID()});
-    if (!pieces.lines.isEmpty()) {
-        doc.edits.deleteBlock(doc.selectedIndex);
+    const QString refusal = doc.theBlockCollection.deleteRefusal(block->TagID());
+    if (!refusal.isEmpty()) {
+        doc.ShowMessage(refusal);
         return;
     }
-    m_editor.record(
-        new DeleteBlocksCommand(doc, QCoreApplication::translate("MainWindow", "Delete Block"), pieces));
+    m_editor.record(new DeleteBlocksCommand(doc, QCoreApplication::translate("MainWindow", "Delete Block"),
+                                            FlowPieces::of(doc, {block->TagID()})));
 }

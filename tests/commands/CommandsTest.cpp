@@ -1,17 +1,16 @@
+#include "CanvasDocument.h"
 #include "CaptionLinesCommand.h"
 #include "ConnectCommand.h"
 #include "DeleteBlocksCommand.h"
 #include "DeleteLinesCommand.h"
 #include "DocumentContext.h"
 #include "EditBlockCommand.h"
-#include "FakeDocumentHost.h"
-#include "FixedMetrics.h"
+#include "FlowBuilder.h"
 #include "FlowFileWriter.h"
 #include "InsertBlocksCommand.h"
 #include "MoveBlocksCommand.h"
 #include "RecolorBlockCommand.h"
 #include "ReconnectCommand.h"
-#include "RecordingSink.h"
 #include "ResizeBlockCommand.h"
 #include "SwapBranchesCommand.h"
 #include "TidyUpCommand.h"
@@ -26,29 +25,18 @@ namespace {
 
 // id1 (Output) connected to id2 (Stop) under "YES", and id3 (Output) on its
 // own; widgets 1, 2 and 3.
-class Flow {
+class Flow : public CanvasDocument {
 public:
-    Flow() : host(doc)
+    Flow()
     {
-        doc.setHost(&host);
-        doc.metrics = &metrics;
-        doc.messages = &sink;
-        DocumentEdits& edits = doc.edits;
-        const auto output = edits.addBlock(0, 10, 20, 70, 30);
-        const auto stop = edits.addBlock(2, 10, 200, 70, 30);
-        const auto lone = edits.addBlock(0, 300, 20, 70, 30);
-        edits.setBlockAction(*output, {"OUTPUT", "Hi", "", ""});
-        edits.setBlockAction(*stop, {"STOP", "", "", ""});
-        edits.setBlockAction(*lone, {"OUTPUT", "Bye", "", ""});
-        edits.connect("id1", "id2", "YES");
+        FlowBuilder flow(doc);
+        flow.block(0, 10, 20, 70, 30, "OUTPUT", "Hi");
+        flow.block(2, 10, 200, 70, 30, "STOP");
+        flow.block(0, 300, 20, 70, 30, "OUTPUT", "Bye");
+        flow.connect("id1", "id2", "YES");
     }
 
     QByteArray text() const { return FlowFileWriter::serialize(doc); }
-
-    DocumentContext doc;
-    FakeDocumentHost host;
-    FixedMetrics metrics;
-    RecordingSink sink;
 };
 
 FlowBlockRecord newBlock()
@@ -190,24 +178,31 @@ TEST(MoveSteps, OneGestureIsOneStepAndOneThatEndsWhereItBeganIsNone)
     EXPECT_EQ(stack.count(), 2);
 }
 
-TEST(InsertSteps, ABlockAlreadyPlacedIsNotPutInTwice)
+TEST(InsertSteps, APlacedBlockIsKeptAsItsDialogFilledIt)
 {
-    // Placing from the palette: the dialog filled the block where it stands
-    // before the step is pushed.
+    // Placing from the palette: the push puts the block down, its dialog
+    // fills it where it stands, and the step keeps it so.
     Flow f;
     const QByteArray before = f.text();
-    const auto placed = f.doc.edits.addBlock(0, 50, 90, 70, 30);
-    ASSERT_TRUE(placed);
-    f.doc.edits.setBlockAction(*placed, {"OUTPUT", "Placed", "", ""});
-    const QByteArray after = f.text();
+    FlowPieces pieces;
+    pieces.blocks.append({4, newBlock()});
+    pieces.blocks[0].record.action.clear();
+    pieces.blocks[0].record.param1.clear();
     QUndoStack stack;
-    stack.push(new InsertBlocksCommand(f.doc, "Place Block", FlowPieces::of(f.doc, {placed->TagID()})));
+    auto* step = new InsertBlocksCommand(f.doc, "Place Block", pieces);
+    stack.push(step);
+    const auto placed = f.doc.theBlockCollection.findByTag("id4");
+    ASSERT_TRUE(placed);
     EXPECT_EQ(f.doc.theBlockCollection.Count(), 4);
-    EXPECT_EQ(f.text(), after);
+    f.doc.edits.setBlockAction(*placed, {"OUTPUT", "A much longer text than the block is wide", "", ""});
+    step->keepBlocksAsTheyStand();
+    const QByteArray after = f.text();
     stack.undo();
     EXPECT_EQ(f.text(), before);
     stack.redo();
     EXPECT_EQ(f.text(), after);
+    EXPECT_EQ(f.doc.theBlockCollection.findByTag("id4")->zParam1,
+              "A much longer text than the block is wide");
 }
 
 TEST(Steps, StepsThatChangeNothingStayOutOfTheHistory)
@@ -254,7 +249,7 @@ TEST(BranchSteps, SwapTurnsYesIntoNoAndBackAndLeavesOtherCaptions)
     EXPECT_EQ(SwapBranchesCommand::swapped("no"), "YES");
     EXPECT_EQ(SwapBranchesCommand::swapped("later"), "later");
     Flow f;
-    f.doc.edits.connect("id3", "id2", "NO");
+    FlowBuilder(f.doc).connect("id3", "id2", "NO");
     const QByteArray before = f.text();
     QUndoStack stack;
     stack.push(new SwapBranchesCommand(f.doc, {1, 2}, {"YES", "NO"}));
@@ -271,7 +266,7 @@ TEST(BranchSteps, SwapTurnsYesIntoNoAndBackAndLeavesOtherCaptions)
 TEST(ReconnectSteps, TheConnectionKeepsItsPlaceStartAndCaption)
 {
     Flow f;
-    f.doc.edits.connect("id3", "id2", "");
+    FlowBuilder(f.doc).connect("id3", "id2");
     QUndoStack stack;
     stack.push(new ReconnectCommand(f.doc, 1, {"id1", "id2", "YES", 0}, "id3"));
     EXPECT_EQ(f.doc.theLineCollection.Count(), 2);
@@ -284,6 +279,40 @@ TEST(ReconnectSteps, TheConnectionKeepsItsPlaceStartAndCaption)
     EXPECT_EQ(f.doc.theLineCollection.Item(1)->sCaption(), "YES");
     stack.push(new ReconnectCommand(f.doc, 1, {"id1", "id2", "YES", 0}, "id2"));
     EXPECT_EQ(stack.count(), 0) << "a drop on the same end is no step";
+}
+
+TEST(BetweenSteps, CaptionAndDeleteActOnTheConnectionsEitherWayRound)
+{
+    Flow f;
+    FlowBuilder flow(f.doc);
+    flow.connect("id2", "id1");
+    flow.connect("id1", "id3");
+    const QByteArray before = f.text();
+    const FlowPieces between = FlowPieces::between(f.doc, "id2", "id1");
+    EXPECT_TRUE(between.blocks.isEmpty());
+    ASSERT_EQ(between.lines.size(), 2);
+    EXPECT_EQ(between.lines[0].position, 1);
+    EXPECT_EQ(between.lines[1].position, 2);
+    EXPECT_EQ(between.lines[0].record.caption, "YES");
+
+    QUndoStack stack;
+    stack.push(new CaptionLinesCommand(f.doc, {1, 2}, {"YES", ""}, "NO"));
+    const Line_Collection& lines = f.doc.theLineCollection;
+    EXPECT_EQ(lines.Item(1)->sCaption(), "NO");
+    EXPECT_EQ(lines.Item(2)->sCaption(), "NO");
+    EXPECT_EQ(lines.Item(3)->sCaption(), "");
+    EXPECT_TRUE(f.host.lineWidgets(2)->labelShown);
+    EXPECT_EQ(f.host.lineWidgets(2)->labelText, "NO");
+
+    stack.push(new DeleteLinesCommand(f.doc, FlowPieces::between(f.doc, "id1", "id2").lines));
+    ASSERT_EQ(lines.Count(), 1);
+    EXPECT_EQ(lines.Item(1)->sTo(), "id3");
+    EXPECT_FALSE(f.host.lineWidgets(1)->lineShown);
+    EXPECT_FALSE(f.host.lineWidgets(2)->decorationsShown);
+    EXPECT_TRUE(lines.linesFrom("id2").isEmpty());
+    stack.undo();
+    stack.undo();
+    EXPECT_EQ(f.text(), before);
 }
 
 TEST(PastedPieces, TakeFreeIdentifiersAndKeepOnlyTheConnectionsAmongThem)

@@ -9,6 +9,7 @@
 #include "EditBlockCommand.h"
 #include "FakeDocumentHost.h"
 #include "FixedMetrics.h"
+#include "FlowBuilder.h"
 #include "FlowFileReader.h"
 #include "FlowFileWriter.h"
 #include "FlowTidy.h"
@@ -144,18 +145,22 @@ void EditRun::generate()
 {
     static const qint16 kShapes[] = {ShapeCode::Rectangle,     ShapeCode::Ellipse, ShapeCode::Circle,
                                      ShapeCode::Parallelogram, ShapeCode::Diamond, ShapeCode::Hexagon};
+    FlowBuilder flow(m_doc);
     const int blocks = 1 + pick(12);
     for (int i = 0; i < blocks; ++i) {
-        const auto block =
-            m_doc.edits.addBlock(kShapes[pick(int(std::size(kShapes)))], float(pick(600)), float(pick(800)),
-                                 qint16(30 + pick(150)), qint16(20 + pick(60)));
+        const auto block = flow.block(kShapes[pick(int(std::size(kShapes)))], float(pick(600)),
+                                      float(pick(800)), qint16(30 + pick(150)), qint16(20 + pick(60)));
         if (block)
             m_doc.edits.setBlockAction(*block, randomAction());
     }
     const QStringList all = tags();
-    for (int i = pick(2 * blocks); i > 0; --i)
-        m_doc.edits.connect(all[pick(int(all.size()))], all[pick(int(all.size()))],
-                            QString::fromUtf8(kCaptions[pick(int(std::size(kCaptions)))]));
+    for (int i = pick(2 * blocks); i > 0; --i) {
+        const QString from = all[pick(int(all.size()))];
+        const QString to = all[pick(int(all.size()))];
+        const QString caption = QString::fromUtf8(kCaptions[pick(int(std::size(kCaptions)))]);
+        if (!m_doc.theLineCollection.connects(from, to))
+            flow.connect(from, to, caption);
+    }
 }
 
 QList<FlowPieces::Line> EditRun::linesBetween(const QString& a, const QString& b) const
@@ -205,14 +210,25 @@ void EditRun::operate(Operation op)
         return;
     switch (op) {
     case Operation::Place: {
-        const auto block = edits.addBlock(qint16(pick(2) ? ShapeCode::Rectangle : ShapeCode::Diamond),
-                                          float(pick(700)), float(pick(900)), 70, 30);
+        FlowBlockRecord r;
+        r.tagId = m_doc.theBlockCollection.getFreeTagID();
+        r.shape = qint16(pick(2) ? ShapeCode::Rectangle : ShapeCode::Diamond);
+        r.left = float(pick(700));
+        r.top = float(pick(900));
+        r.width = 70;
+        r.height = 30;
+        FlowPieces pieces;
+        pieces.blocks.append({m_doc.theBlockCollection.Count() + 1, r});
+        // The push puts the block down, and its dialog fills it where it
+        // stands; the step keeps it as filled.
+        auto* step = new InsertBlocksCommand(m_doc, QStringLiteral("Place Block"), pieces);
+        push(step);
+        const auto block = m_doc.theBlockCollection.findByTag(r.tagId);
         if (!block)
             return;
-        // The block's dialog fills it before the step is pushed.
         edits.setBlockAction(*block, randomAction());
-        push(new InsertBlocksCommand(m_doc, QStringLiteral("Place Block"),
-                                     FlowPieces::of(m_doc, {block->TagID()})));
+        step->keepBlocksAsTheyStand();
+        m_seen[int(m_stack.index())] = saved();
         return;
     }
     case Operation::MoveSeveral: {
@@ -260,7 +276,6 @@ void EditRun::operate(Operation op)
         // The chooser stores the colour; its OK counts as a change.
         edits.setBlockColor(*block, role, chance(20) ? before : qint32(m_random() & 0xffffff));
         push(new RecolorBlockCommand(m_doc, block->TagID(), role, before, colour()));
-        edits.markConfirmed();
         return;
     }
     case Operation::EditBlock: {
@@ -317,9 +332,6 @@ void EditRun::operate(Operation op)
             return;
         }
         const QString written = QString::fromUtf8(kCaptions[pick(int(std::size(kCaptions)))]);
-        // The caption is written before the step is pushed.
-        if (!edits.captionConnection(a, b, written))
-            return;
         QList<int> positions;
         QStringList before;
         for (const FlowPieces::Line& line : lines) {

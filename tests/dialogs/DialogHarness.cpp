@@ -14,7 +14,7 @@ cBlock& DialogHarness::addBlock(qint16 shape, float width, float height)
     const auto block = doc.theBlockCollection.AddShape(shape, doc.theBlockCollection.getFreeTagID(), 10, 10);
     block->theObjectShape->setWidth(width);
     block->theObjectShape->setHeight(height);
-    doc.bModified = false;
+    doc.setModified(false);
     return *block;
 }
 

@@ -257,7 +257,7 @@ void TestActionDialog::cancelAndEscapeLeaveTheBlockAsItWas()
     block.zAction = "DEFINITION";
     block.zParam1 = "a";
     block.zParam2 = "1";
-    h->doc.bModified = false;
+    h->doc.setModified(false);
     ModalDriver::whenShown([escape](QDialog& dialog) {
         auto& value = child<QLineEdit>(dialog, "txtVarValue");
         UserInput::type(value, "2");

@@ -175,7 +175,7 @@ void TestSizeAndColor::sizeWindowFollowsTheSelection()
 
     // With nothing selected a change touches no block.
     h->doc.selectedIndex = -1;
-    h->doc.bModified = false;
+    h->doc.setModified(false);
     QTest::keyClick(&child<QSpinBox>(window, "UpDownWidth"), Qt::Key_Up);
     QCOMPARE(int(a.shapeWidth()), 71);
     QCOMPARE(int(b.shapeWidth()), 90);

@@ -273,7 +273,8 @@ void TestSmallDialogs::generalOptionsWritesOnlyStartBlocks()
     QCOMPARE(start.sCaption(), QString("start"));
     QVERIFY(h->doc.bModified);
 
-    // Pointed at another block, OK writes nothing yet still marks the flow.
+    // Pointed at another block, OK writes nothing, and the flow is as it
+    // was; OK is still OK, which the editor records as a change to save.
     cBlock& other = h->addBlock(91, 90, 40);
     other.zAction = "OUTPUT";
     other.zParam1 = "keep";
@@ -286,7 +287,7 @@ void TestSmallDialogs::generalOptionsWritesOnlyStartBlocks()
     QCOMPARE(other.zAction, QString("OUTPUT"));
     QCOMPARE(other.zParam1, QString("keep"));
     QCOMPARE(other.sCaption(), QString("as before"));
-    QVERIFY(h->doc.bModified);
+    QVERIFY(!h->doc.bModified);
 }
 
 QTEST_MAIN(TestSmallDialogs)

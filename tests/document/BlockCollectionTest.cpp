@@ -99,25 +99,22 @@ TEST_F(EditorDocument, ConnectedBlockCannotBeDeletedUntilItsConnectionsAreGone)
     blocks.AddShape(2, "id1", 0, 0);
     blocks.AddShape(2, "id2", 0, 100);
     doc.theLineCollection.AddLine("id1", "id2", "");
-    doc.bModified = false;
 
-    blocks.removeShape(2);
-    EXPECT_EQ(sink.messages, QStringList{"Cannot delete connected object."});
+    // Asked before a delete: why not, and nothing said or changed by asking.
+    EXPECT_EQ(blocks.deleteRefusal("id2"), "Cannot delete connected object.");
+    EXPECT_EQ(blocks.deleteRefusal("id1"), "Cannot delete connected object.");
+    EXPECT_TRUE(sink.messages.isEmpty());
     EXPECT_EQ(blocks.Count(), 2);
-    EXPECT_TRUE(host.shape(2)->isShown());
 
-    doc.theLineCollection.deleteLine(1, 2);
+    doc.edits.removeConnection(1);
+    EXPECT_EQ(blocks.deleteRefusal("id2"), "");
     doc.prevSelectedIndex = 1;
-    blocks.removeShape(2);
+    EXPECT_TRUE(doc.edits.removeBlock("id2"));
     EXPECT_EQ(blocks.Count(), 1);
     EXPECT_FALSE(host.shape(2)->isShown());
     EXPECT_FALSE(host.selectorShown);
     EXPECT_EQ(doc.selectedIndex, -1);
     EXPECT_EQ(doc.prevSelectedIndex, 1);
-    EXPECT_FALSE(doc.bModified);
-
-    blocks.removeShape(-1); // nothing selected: nothing happens
-    EXPECT_EQ(blocks.Count(), 1);
 }
 
 TEST_F(EditorDocument, WidgetIndicesAreNotReusedButIdentifiersAre)
@@ -125,7 +122,7 @@ TEST_F(EditorDocument, WidgetIndicesAreNotReusedButIdentifiersAre)
     Block_Collection& blocks = doc.theBlockCollection;
     blocks.AddShape(0, blocks.getFreeTagID(), 0, 0);
     blocks.AddShape(0, blocks.getFreeTagID(), 0, 0);
-    blocks.removeShape(1);
+    doc.edits.removeBlock("id1");
     const auto block = blocks.AddShape(0, blocks.getFreeTagID(), 0, 0);
     EXPECT_EQ(block->TagID(), "id1");
     EXPECT_EQ(block->theObjectShape->index(), 3);

@@ -1,8 +1,7 @@
+#include "CanvasDocument.h"
 #include "DocumentContext.h"
-#include "FakeDocumentHost.h"
-#include "FixedMetrics.h"
+#include "FlowBuilder.h"
 #include "NumberText.h"
-#include "RecordingSink.h"
 
 #include <gtest/gtest.h>
 
@@ -25,27 +24,18 @@ QStringList connections(const DocumentContext& doc)
 
 // An editor canvas holding id1 (an Output block) connected to id2 (Stop)
 // under "YES", and id3 on its own; widgets 1, 2 and 3. Unmodified.
-class EditedFlow {
+class EditedFlow : public CanvasDocument {
 public:
-    EditedFlow() : host(doc)
+    EditedFlow()
     {
-        doc.setHost(&host);
-        doc.metrics = &metrics;
-        doc.messages = &sink;
-        DocumentEdits& edits = doc.edits;
-        output = edits.addBlock(0, 10, 20, 70, 30);
-        stop = edits.addBlock(2, 10, 200, 70, 30);
-        lone = edits.addBlock(0, 300, 20, 70, 30);
-        edits.setBlockAction(*output, {"OUTPUT", "Hi", "", ""});
-        edits.setBlockAction(*stop, {"STOP", "", "", ""});
-        edits.connect("id1", "id2", "YES");
-        doc.bModified = false;
+        FlowBuilder flow(doc);
+        output = flow.block(0, 10, 20, 70, 30, "OUTPUT", "Hi");
+        stop = flow.block(2, 10, 200, 70, 30, "STOP");
+        lone = flow.block(0, 300, 20, 70, 30);
+        flow.connect("id1", "id2", "YES");
+        doc.setModified(false);
     }
 
-    DocumentContext doc;
-    FakeDocumentHost host;
-    FixedMetrics metrics;
-    RecordingSink sink;
     Block_Collection::BlockPtr output;
     Block_Collection::BlockPtr stop;
     Block_Collection::BlockPtr lone;
@@ -92,8 +82,8 @@ const EditCase kEdits[] = {
      false},
     {"action_deleted_block",
      [](EditedFlow& f) {
-         f.doc.edits.deleteBlock(3);
-         f.doc.bModified = false;
+         f.doc.edits.removeBlock("id3");
+         f.doc.setModified(false);
          return f.doc.edits.setBlockAction(*f.lone, {"STOP", "", "", ""});
      },
      false},
@@ -108,20 +98,29 @@ const EditCase kEdits[] = {
     {"size_same", [](EditedFlow& f) { return f.doc.edits.setBlockSize(*f.lone, 70, 30); }, false},
     {"position_new", [](EditedFlow& f) { return f.doc.edits.setBlockPosition(*f.output, 10.5f, 20); }, true},
     {"position_same", [](EditedFlow& f) { return f.doc.edits.setBlockPosition(*f.output, 10, 20); }, false},
-    {"connect_new_pair", [](EditedFlow& f) { return f.doc.edits.connect("id2", "id3", ""); }, true},
-    {"connect_connected_pair_the_other_way",
-     [](EditedFlow& f) { return f.doc.edits.connect("id2", "id1", ""); }, false},
-    {"connect_unknown_block", [](EditedFlow& f) { return f.doc.edits.connect("id1", "id9", ""); }, false},
-    {"caption_new", [](EditedFlow& f) { return f.doc.edits.captionConnection("id2", "id1", "NO"); }, true},
-    {"caption_same", [](EditedFlow& f) { return f.doc.edits.captionConnection("id1", "id2", "YES"); }, false},
-    {"caption_no_connection", [](EditedFlow& f) { return f.doc.edits.captionConnection("id1", "id3", "x"); },
+    {"connection_in",
+     [](EditedFlow& f) {
+         return f.doc.edits.insertConnection(1, {"id2", "id3", "", 0});
+     },
+     true},
+    {"connection_out", [](EditedFlow& f) { return f.doc.edits.removeConnection(1); }, true},
+    {"connection_out_no_such_place", [](EditedFlow& f) { return f.doc.edits.removeConnection(2); }, false},
+    {"caption_new", [](EditedFlow& f) { return f.doc.edits.setConnectionCaption(1, "NO"); }, true},
+    {"caption_same", [](EditedFlow& f) { return f.doc.edits.setConnectionCaption(1, "YES"); }, false},
+    {"caption_no_connection", [](EditedFlow& f) { return f.doc.edits.setConnectionCaption(2, "x"); }, false},
+    // A connected block goes too: its step takes its connections out first.
+    {"block_out_connected", [](EditedFlow& f) { return f.doc.edits.removeBlock("id2"); }, true},
+    {"block_out_unknown", [](EditedFlow& f) { return f.doc.edits.removeBlock("id9"); }, false},
+    {"block_in",
+     [](EditedFlow& f) {
+         return f.doc.edits.insertBlock(2, {"id4", 0, 5, 5, 70, 30}) != nullptr;
+     },
+     true},
+    {"block_in_taken_identifier",
+     [](EditedFlow& f) {
+         return f.doc.edits.insertBlock(2, {"ID3", 0, 5, 5, 70, 30}) != nullptr;
+     },
      false},
-    {"delete_connection", [](EditedFlow& f) { return f.doc.edits.deleteConnection(2, 1); }, true},
-    {"delete_connection_none_between", [](EditedFlow& f) { return f.doc.edits.deleteConnection(1, 3); },
-     false},
-    {"delete_block_unconnected", [](EditedFlow& f) { return f.doc.edits.deleteBlock(3); }, true},
-    {"delete_block_connected", [](EditedFlow& f) { return f.doc.edits.deleteBlock(2); }, false},
-    {"delete_block_no_such_widget", [](EditedFlow& f) { return f.doc.edits.deleteBlock(9); }, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(DocumentEdits, EachEdit, testing::ValuesIn(kEdits),
@@ -141,41 +140,39 @@ TEST(DocumentEdits, SetBlockActionWritesTheFieldsAndWidensToTheCaption)
     EXPECT_EQ(double(f.output->shapeWidth()), NumberText::roundHalfEven(caption.size() * 8.0 + 20));
 }
 
-TEST(DocumentEdits, AConnectedBlockStaysUntilItsConnectionsAreDeleted)
+TEST(DocumentEdits, ARemovedBlockLeavesTheCanvasAndTheSelection)
 {
     EditedFlow f;
-    f.doc.selectedIndex = 2;
-    EXPECT_FALSE(f.doc.edits.deleteBlock(2));
-    EXPECT_EQ(f.sink.messages, QStringList{"Cannot delete connected object."});
-    EXPECT_EQ(f.doc.theBlockCollection.Count(), 3);
-    EXPECT_EQ(connections(f.doc), QStringList{"id1>id2:YES"});
-    EXPECT_TRUE(f.host.shape(2)->isShown());
-
-    EXPECT_TRUE(f.doc.edits.deleteConnection(1, 2));
-    EXPECT_TRUE(f.doc.edits.deleteBlock(2));
-    EXPECT_EQ(f.doc.theBlockCollection.Item("id2"), nullptr);
-    EXPECT_FALSE(f.host.shape(2)->isShown());
+    f.doc.selectedIndex = 3;
+    f.doc.prevSelectedIndex = 1;
+    EXPECT_TRUE(f.doc.edits.removeBlock("id3"));
+    EXPECT_EQ(f.doc.theBlockCollection.Item("id3"), nullptr);
+    EXPECT_FALSE(f.host.shape(3)->isShown());
+    EXPECT_FALSE(f.host.selectorShown);
     EXPECT_EQ(f.doc.selectedIndex, -1);
-    EXPECT_TRUE(connections(f.doc).isEmpty());
-    EXPECT_EQ(f.sink.messages.size(), 1);
+    EXPECT_EQ(f.doc.prevSelectedIndex, 1);
+    EXPECT_EQ(connections(f.doc), QStringList{"id1>id2:YES"});
+    EXPECT_TRUE(f.sink.messages.isEmpty());
 }
 
-TEST(DocumentEdits, ConnectAddsOneConnectionUnderTheCaption)
+TEST(DocumentEdits, AConnectionGoesInAtItsPlaceUnderItsCaption)
 {
     EditedFlow f;
-    ASSERT_TRUE(f.doc.edits.connect("id3", "id1", "NO"));
-    EXPECT_EQ(connections(f.doc), (QStringList{"id1>id2:YES", "id3>id1:NO"}));
+    ASSERT_TRUE(f.doc.edits.insertConnection(1, {"id3", "id1", "NO", 0}));
+    EXPECT_EQ(connections(f.doc), (QStringList{"id3>id1:NO", "id1>id2:YES"}));
     const FakeLineWidgets* label = f.host.lineWidgets(2);
     ASSERT_TRUE(label);
     EXPECT_TRUE(label->lineShown);
     EXPECT_TRUE(label->labelShown);
     EXPECT_EQ(text(label->labelText), "NO");
-    // Refused a second time either way round.
-    EXPECT_FALSE(f.doc.edits.connect("id1", "id3", ""));
-    EXPECT_EQ(f.doc.theLineCollection.Count(), 2);
+    // Out again: the line and its decorations are hidden.
+    ASSERT_TRUE(f.doc.edits.removeConnection(1));
+    EXPECT_EQ(connections(f.doc), QStringList{"id1>id2:YES"});
+    EXPECT_FALSE(label->lineShown);
+    EXPECT_FALSE(label->decorationsShown);
 }
 
-TEST(DocumentEdits, AddBlockTakesAnIdentifierFreeInEverySpelling)
+TEST(DocumentEdits, ABlockGoesInAtItsPlaceAsRecordedUnderAFreeIdentifier)
 {
     EditedFlow f;
     Block_Collection& blocks = f.doc.theBlockCollection;
@@ -183,33 +180,40 @@ TEST(DocumentEdits, AddBlockTakesAnIdentifierFreeInEverySpelling)
     ASSERT_TRUE(blocks.AddShape(0, "ID4", 0, 0));
     ASSERT_TRUE(blocks.AddShape(0, "id6", 0, 0));
     EXPECT_EQ(text(blocks.getFreeTagID()), "id5");
-    f.doc.bModified = false;
+    f.doc.setModified(false);
 
-    const auto block = f.doc.edits.addBlock(92, 40.5f, 60, 112, 50);
+    FlowBlockRecord r{"id5", 92, 40.5f, 60, 112, 50, 0x00FFFF, 0x0000FF, 0xFF0000, "OUTPUT", "Hi", "", ""};
+    const auto block = f.doc.edits.insertBlock(2, r);
     ASSERT_TRUE(block && block->theObjectShape);
-    EXPECT_EQ(text(block->TagID()), "id5");
     EXPECT_TRUE(f.doc.bModified);
-    EXPECT_EQ(block->Shape(), 92);
-    EXPECT_EQ(block->shapeLeft(), 40.5f);
-    EXPECT_EQ(block->shapeTop(), 60.0f);
-    EXPECT_EQ(block->shapeWidth(), 112);
-    EXPECT_EQ(block->shapeHeight(), 50);
+    EXPECT_EQ(blocks.Item(2), block);
+    const FlowBlockRecord back = block->record();
+    EXPECT_EQ(text(back.tagId), "id5");
+    EXPECT_EQ(back.shape, 92);
+    EXPECT_EQ(back.left, 40.5f);
+    EXPECT_EQ(back.top, 60.0f);
+    EXPECT_EQ(back.width, 112);
+    EXPECT_EQ(back.height, 50);
+    EXPECT_EQ(back.bgColor, 0x00FFFF);
+    EXPECT_EQ(back.borderColor, 0x0000FF);
+    EXPECT_EQ(back.textColor, 0xFF0000);
+    EXPECT_EQ(text(back.action), "OUTPUT");
+    EXPECT_EQ(text(block->sCaption()), "\"Hi\"");
     EXPECT_EQ(f.doc.selectedIndex, block->theObjectShape->index());
-    EXPECT_EQ(text(f.doc.edits.addBlock(0, 0, 0, 70, 30)->TagID()), "id7");
+    EXPECT_EQ(text(blocks.getFreeTagID()), "id7");
 }
 
 TEST(DocumentEdits, WithoutWidgetsOnlyTheActionCanChange)
 {
     DocumentContext doc;
-    const auto block = doc.edits.addBlock(0, 10, 20, 70, 30);
+    const auto block = FlowBuilder(doc).block(0, 10, 20, 70, 30);
     ASSERT_TRUE(block);
     EXPECT_EQ(block->theObjectShape, nullptr);
-    doc.bModified = false;
+    doc.setModified(false);
 
     EXPECT_FALSE(doc.edits.setBlockColor(*block, ColorRole::Text, 255));
     EXPECT_FALSE(doc.edits.setBlockSize(*block, 90, 40));
     EXPECT_FALSE(doc.edits.setBlockPosition(*block, 1, 2));
-    EXPECT_FALSE(doc.edits.deleteBlock(1));
     EXPECT_FALSE(doc.bModified);
 
     EXPECT_TRUE(doc.edits.setBlockAction(*block, {"DEFINITION", "n", "5", ""}));

@@ -244,7 +244,7 @@ TEST_P(BrokenFiles, StopWithErrorLoadingNamingTheLineAndKeepWhatWasRead)
     RecordingSink sink;
     doc.messages = &sink;
     doc.currentFolder = "/previous/";
-    doc.bModified = true;
+    doc.setModified(true);
     EXPECT_FALSE(doc.load_FILE(path));
     ASSERT_EQ(sink.messages.size(), 1) << sink.messages.join("|").toStdString();
     const QString message = sink.messages.front();
@@ -391,7 +391,7 @@ TEST(AskSaveChanges, AsksOnlyWhenModifiedAndCancelStops)
     EXPECT_TRUE(doc.askSaveChanges(yes));
     EXPECT_TRUE(yes.asked.isEmpty());
 
-    doc.bModified = true;
+    doc.setModified(true);
     EXPECT_TRUE(doc.askSaveChanges(yes));
     EXPECT_EQ(yes.saves, 1);
     EXPECT_EQ(yes.asked, QStringList{"Save changes?|Project Untitled isn't saved!\r\n\r\nSave changes?"});

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class Lines : public testing::Test {
@@ -32,7 +34,7 @@ TEST_F(Lines, AnEmptyEndMakesNoConnection)
 
 TEST_F(Lines, CaptionLabelIsShownExactlyWhenThereIsText)
 {
-    doc.bModified = false;
+    doc.setModified(false);
     const auto yes = doc.theLineCollection.AddLine("id1", "id2", "YES");
     const auto plain = doc.theLineCollection.AddLine("id1", "id3", "");
     EXPECT_TRUE(host.lineWidgets(1)->labelShown);
@@ -43,35 +45,17 @@ TEST_F(Lines, CaptionLabelIsShownExactlyWhenThereIsText)
     EXPECT_FALSE(doc.bModified); // connecting dirties the flow, not AddLine
 }
 
-TEST_F(Lines, CaptionAndDeleteActOnBothDirections)
-{
-    Line_Collection& lines = doc.theLineCollection;
-    lines.AddLine("id1", "id2", "");
-    lines.AddLine("id2", "id1", "");
-    lines.AddLine("id1", "id3", "");
-    lines.AddCaptionToLine("id1", "id2", "NO");
-    EXPECT_EQ(lines.Item(1)->sCaption(), "NO");
-    EXPECT_EQ(lines.Item(2)->sCaption(), "NO");
-    EXPECT_EQ(lines.Item(3)->sCaption(), "");
-    // The label is centred on the line's midpoint: (0+35..100+35)/2 - 16/2.
-    EXPECT_DOUBLE_EQ(host.lineWidgets(1)->labelPos.x(), 85.0 - 8.0);
-
-    lines.deleteLine(1, 2);
-    ASSERT_EQ(lines.Count(), 1);
-    EXPECT_EQ(lines.Item(1)->sTo(), "id3");
-    EXPECT_FALSE(host.lineWidgets(1)->lineShown);
-    EXPECT_FALSE(host.lineWidgets(2)->decorationsShown);
-    EXPECT_TRUE(lines.linesFrom("id2").isEmpty());
-
-    const auto next = lines.AddLine("id2", "id3", "");
-    EXPECT_EQ(next->theObjectLine->index(), 4);
-}
-
-TEST_F(Lines, DeleteWithoutTwoSelectedBlocksReportsAndKeepsEverything)
+TEST_F(Lines, DeleteWithoutTwoSelectedBlocksIsRefusedWithItsReason)
 {
     doc.theLineCollection.AddLine("id1", "id2", "");
-    doc.theLineCollection.deleteLine(1, -1);
-    EXPECT_EQ(sink.messages, QStringList{"Cannot determine which arrow to delete."});
+    // Asked before a delete: a missing widget of the pair is the reason.
+    for (const auto& [a, b] : {std::pair{1, -1}, std::pair{-1, 2}, std::pair{1, 9}})
+        EXPECT_EQ(doc.theLineCollection.deleteRefusal(a, b), "Cannot determine which arrow to delete.")
+            << a << "," << b;
+    // A pair with or without connections between them may be asked for.
+    EXPECT_EQ(doc.theLineCollection.deleteRefusal(2, 1), "");
+    EXPECT_EQ(doc.theLineCollection.deleteRefusal(1, 3), "");
+    EXPECT_TRUE(sink.messages.isEmpty());
     EXPECT_EQ(doc.theLineCollection.Count(), 1);
 }
 

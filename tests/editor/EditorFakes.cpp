@@ -18,7 +18,6 @@ bool FakeBlockDialogs::fill(cBlock& block, const QString& dialog, const QString&
     block.zParam2 = p2;
     block.zParam3 = p3;
     block.setCaptionToAction(m_document.metrics);
-    m_document.bModified = true;
     return true;
 }
 
@@ -62,7 +61,7 @@ bool FakeBlockDialogs::hasDialogFor(const cBlock& block) const
     return editable.contains(block.zAction);
 }
 
-void FakeBlockDialogs::editExisting(cBlock& block)
+bool FakeBlockDialogs::editExisting(cBlock& block)
 {
     opened << QStringLiteral("Edit ") + block.zAction;
     if (confirm && !editedParam1.isEmpty()) {
@@ -70,6 +69,7 @@ void FakeBlockDialogs::editExisting(cBlock& block)
         action.zParam1 = editedParam1;
         m_document.edits.setBlockAction(block, action);
     }
+    return confirm;
 }
 
 bool FakeBlockDialogs::changeColor(cBlock& block, ColorRole role)

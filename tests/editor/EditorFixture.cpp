@@ -31,6 +31,11 @@ EditorFixture::~EditorFixture()
     window.reset();
 }
 
+void EditorFixture::markSaved()
+{
+    window->history()->saved();
+}
+
 QStringList EditorFixture::messages() const
 {
     return context.messages.messages();

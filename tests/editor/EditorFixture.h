@@ -24,6 +24,8 @@ public:
     ~EditorFixture();
 
     DocumentContext& doc() { return context.doc; }
+    // The flow as just saved: the history's clean state is where it stands.
+    void markSaved();
     QStringList messages() const;
 
     // Arms the palette button and clicks the canvas at the centre of a block

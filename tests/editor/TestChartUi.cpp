@@ -6,6 +6,7 @@
 #include "ConnectionStyle.h"
 #include "ConnectionView.h"
 #include "EditorFixture.h"
+#include "FlowBuilder.h"
 #include "FlowFileData.h"
 #include "GShape.h"
 #include "MainWindow.h"
@@ -70,13 +71,10 @@ void TestChartUi::cleanup()
 
 void TestChartUi::twoConnectedBlocks()
 {
-    DocumentEdits& edits = m_f->doc().edits;
-    const auto start = edits.addBlock(2, 100, 50, 70, 30);
-    const auto output = edits.addBlock(0, 100, 200, 70, 30);
-    QVERIFY(start && output);
-    edits.setBlockAction(*start, {"START", "", "", ""});
-    edits.setBlockAction(*output, {"OUTPUT", "Hi", "", ""});
-    QVERIFY(edits.connect("id1", "id2", ""));
+    FlowBuilder flow(m_f->doc());
+    QVERIFY(flow.block(2, 100, 50, 70, 30, "START"));
+    QVERIFY(flow.block(0, 100, 200, 70, 30, "OUTPUT", "Hi"));
+    QVERIFY(flow.connect("id1", "id2"));
     w().history()->clear();
 }
 
@@ -180,9 +178,9 @@ void TestChartUi::clickSelectsAConnectionAndDeleteRemovesIt()
 void TestChartUi::selectedConnectionFollowsItsConnectionThroughUndoAndRedo()
 {
     twoConnectedBlocks();
-    const auto third = m_f->doc().edits.addBlock(0, 100, 350, 70, 30);
-    m_f->doc().edits.setBlockAction(*third, {"OUTPUT", "Bye", "", ""});
-    QVERIFY(m_f->doc().edits.connect("id2", "id3", ""));
+    FlowBuilder flow(m_f->doc());
+    QVERIFY(flow.block(0, 100, 350, 70, 30, "OUTPUT", "Bye"));
+    QVERIFY(flow.connect("id2", "id3"));
     w().history()->clear();
     ConnectionPickMode& pick = *w().connectionPick;
     const Line_Collection& lines = m_f->doc().theLineCollection;
@@ -251,8 +249,7 @@ void TestChartUi::hoverEmphasisesTheConnectionUnderThePointer()
 void TestChartUi::draggingTheArrowEndReconnects()
 {
     twoConnectedBlocks();
-    const auto third = m_f->doc().edits.addBlock(0, 300, 200, 70, 30);
-    m_f->doc().edits.setBlockAction(*third, {"OUTPUT", "Bye", "", ""});
+    QVERIFY(FlowBuilder(m_f->doc()).block(0, 300, 200, 70, 30, "OUTPUT", "Bye"));
     w().history()->clear();
 
     QTest::mouseClick(w().canvas, Qt::LeftButton, Qt::NoModifier, onConnection(1));
@@ -275,9 +272,9 @@ void TestChartUi::draggingTheArrowEndReconnects()
 void TestChartUi::reconnectFollowsConnectsRules()
 {
     twoConnectedBlocks();
-    const auto third = m_f->doc().edits.addBlock(0, 300, 200, 70, 30);
-    m_f->doc().edits.setBlockAction(*third, {"OUTPUT", "Bye", "", ""});
-    QVERIFY(m_f->doc().edits.connect("id3", "id1", ""));
+    FlowBuilder flow(m_f->doc());
+    QVERIFY(flow.block(0, 300, 200, 70, 30, "OUTPUT", "Bye"));
+    QVERIFY(flow.connect("id3", "id1"));
     w().history()->clear();
     ConnectionPickMode& pick = *w().connectionPick;
     // Onto the block it starts from, onto the empty canvas, onto the block
@@ -295,15 +292,12 @@ void TestChartUi::reconnectFollowsConnectsRules()
 
 void TestChartUi::swapTurnsYesAndNoInOneStep()
 {
-    DocumentEdits& edits = m_f->doc().edits;
-    const auto junction = edits.addBlock(1, 100, 50, 90, 40);
-    const auto yes = edits.addBlock(0, 100, 200, 70, 30);
-    const auto no = edits.addBlock(0, 300, 200, 70, 30);
-    edits.setBlockAction(*junction, {"IF_LESS", "i", "n", ""});
-    edits.setBlockAction(*yes, {"OUTPUT", "Yes", "", ""});
-    edits.setBlockAction(*no, {"OUTPUT", "No", "", ""});
-    edits.connect("id1", "id2", "YES");
-    edits.connect("id1", "id3", "NO");
+    FlowBuilder flow(m_f->doc());
+    flow.block(1, 100, 50, 90, 40, "IF_LESS", "i", "n");
+    flow.block(0, 100, 200, 70, 30, "OUTPUT", "Yes");
+    flow.block(0, 300, 200, 70, 30, "OUTPUT", "No");
+    flow.connect("id1", "id2", "YES");
+    flow.connect("id1", "id3", "NO");
     w().history()->clear();
 
     QVERIFY(w().connectionPick->swapBranches(2));
@@ -315,21 +309,18 @@ void TestChartUi::swapTurnsYesAndNoInOneStep()
     QCOMPARE(lines.Item(1)->sCaption(), QString("YES"));
     QCOMPARE(lines.Item(2)->sCaption(), QString("NO"));
     // A plain connection has no branches to swap.
-    edits.connect("id2", "id3", "");
+    flow.connect("id2", "id3");
     QVERIFY(!w().connectionPick->swapBranches(3));
 }
 
 void TestChartUi::tidyUpIsOneStepWithoutOverlaps()
 {
-    DocumentEdits& edits = m_f->doc().edits;
-    const auto stop = edits.addBlock(2, 20, 20, 70, 30);
-    const auto output = edits.addBlock(0, 400, 300, 70, 30);
-    const auto start = edits.addBlock(2, 200, 400, 70, 30);
-    edits.setBlockAction(*stop, {"STOP", "", "", ""});
-    edits.setBlockAction(*output, {"OUTPUT", "Hi", "", ""});
-    edits.setBlockAction(*start, {"START", "", "", ""});
-    edits.connect("id3", "id2", "");
-    edits.connect("id2", "id1", "");
+    FlowBuilder flow(m_f->doc());
+    const auto stop = flow.block(2, 20, 20, 70, 30, "STOP");
+    const auto output = flow.block(0, 400, 300, 70, 30, "OUTPUT", "Hi");
+    const auto start = flow.block(2, 200, 400, 70, 30, "START");
+    flow.connect("id3", "id2");
+    flow.connect("id2", "id1");
     w().history()->clear();
     const QByteArray before = [&] {
         QByteArray text;
@@ -362,14 +353,11 @@ void TestChartUi::tidyUpIsOneStepWithoutOverlaps()
 
 void TestChartUi::tidyUpOfTheSelectionKeepsItsCorner()
 {
-    DocumentEdits& edits = m_f->doc().edits;
-    const auto lone = edits.addBlock(0, 500, 20, 70, 30);
-    const auto start = edits.addBlock(2, 100, 300, 70, 30);
-    const auto output = edits.addBlock(0, 100, 100, 70, 30);
-    edits.setBlockAction(*lone, {"OUTPUT", "Alone", "", ""});
-    edits.setBlockAction(*start, {"START", "", "", ""});
-    edits.setBlockAction(*output, {"OUTPUT", "Hi", "", ""});
-    edits.connect("id2", "id3", "");
+    FlowBuilder flow(m_f->doc());
+    const auto lone = flow.block(0, 500, 20, 70, 30, "OUTPUT", "Alone");
+    const auto start = flow.block(2, 100, 300, 70, 30, "START");
+    const auto output = flow.block(0, 100, 100, 70, 30, "OUTPUT", "Hi");
+    flow.connect("id2", "id3");
     w().selectBlock("id2");
     QTest::mouseClick(w().canvas->shp().at(3), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
     w().history()->clear();
@@ -387,7 +375,7 @@ void TestChartUi::tidyUpOfTheSelectionKeepsItsCorner()
 void TestChartUi::failingLayoutLeavesTheChartAsItWasWithItsMessage()
 {
     twoConnectedBlocks();
-    m_f->doc().bModified = false;
+    m_f->markSaved();
     const auto places = [&] {
         QStringList text;
         for (const auto& block : m_f->doc().theBlockCollection)
@@ -427,8 +415,7 @@ void TestChartUi::failingLayoutLeavesTheChartAsItWasWithItsMessage()
 void TestChartUi::cutCaptionShowsWholeInTheTooltipText()
 {
     DocumentEdits& edits = m_f->doc().edits;
-    const auto input = edits.addBlock(0, 100, 50, 70, 30);
-    edits.setBlockAction(*input, {"OUTPUT", "Hi", "", ""});
+    const auto input = FlowBuilder(m_f->doc()).block(0, 100, 50, 70, 30, "OUTPUT", "Hi");
     auto* control = w().canvas->shp().at(1);
     QCOMPARE(control->cutCaption(), QString());
     // Narrowed below its caption: the caption is drawn cut and shows whole

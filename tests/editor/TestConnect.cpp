@@ -1,6 +1,8 @@
 // Connect, Automatic Connect, the YES and NO branches of a junction, Edit.
 #include "Canvas.h"
+#include "CaptionLinesCommand.h"
 #include "ConnectionView.h"
+#include "DeleteLinesCommand.h"
 #include "EditorFixture.h"
 #include "GShape.h"
 #include "MainWindow.h"
@@ -83,7 +85,7 @@ void TestConnect::connectsPreviousToCurrent()
     m_f->place(w().cmdEnd, QPoint(100, 40));
     m_f->place(w().cmdStart, QPoint(300, 200));
     m_f->click(1); // now B is previous, A current
-    m_f->doc().bModified = false;
+    m_f->markSaved();
 
     QTest::mouseClick(w().cmdConnect, Qt::LeftButton);
 
@@ -105,7 +107,7 @@ void TestConnect::refusesSecondConnectionEitherWay()
     m_f->place(w().cmdStart, QPoint(100, 40));
     m_f->place(w().cmdEnd, QPoint(100, 200));
     w().Connect();
-    m_f->doc().bModified = false;
+    m_f->markSaved();
 
     w().Connect();
     m_f->click(1); // B previous, A current: the other direction
@@ -163,19 +165,27 @@ void TestConnect::junctionBranchesAreYesThenNo()
     QVERIFY(!w().hasYesBranch(*m_f->blockAt(a)));
 
     // Without its YES branch the next connection is YES again.
-    m_f->doc().theLineCollection.deleteLine(junction, a);
+    const auto between = [&](int x, int y) {
+        return FlowPieces::between(m_f->doc(), m_f->blockAt(x)->TagID(), m_f->blockAt(y)->TagID()).lines;
+    };
+    const auto disconnect = [&](int x, int y) {
+        w().history()->push(new DeleteLinesCommand(m_f->doc(), between(x, y)));
+    };
+    disconnect(junction, a);
     QVERIFY(!w().hasYesBranch(*m_f->blockAt(junction)));
     connectFromJunction(c);
     QCOMPARE(connections().last(), QStringLiteral("id1>id4:YES"));
-    m_f->doc().theLineCollection.deleteLine(junction, c);
+    disconnect(junction, c);
     QVERIFY(!w().hasYesBranch(*m_f->blockAt(junction)));
     connectFromJunction(a);
     QCOMPARE(connections().last(), QStringLiteral("id1>id2:YES"));
 
     // A caption typed in lower case also counts as the YES branch.
-    m_f->doc().theLineCollection.deleteLine(junction, a);
-    m_f->doc().theLineCollection.AddCaptionToLine(QStringLiteral("id1"), QStringLiteral("id3"),
-                                                  QStringLiteral("yes"));
+    disconnect(junction, a);
+    const QList<FlowPieces::Line> toB = between(junction, b);
+    QCOMPARE(toB.size(), 1);
+    w().history()->push(new CaptionLinesCommand(m_f->doc(), {toB[0].position}, {toB[0].record.caption},
+                                                QStringLiteral("yes")));
     QVERIFY(w().hasYesBranch(*m_f->blockAt(junction)));
     connectFromJunction(a);
     QCOMPARE(connections().last(), QStringLiteral("id1>id2:NO"));
@@ -227,7 +237,7 @@ void TestConnect::refusesWhatTheCheckerCallsAMistake()
     const QStringList before = connections();
     QCOMPARE(before.size(), 3);
     const int steps = w().history()->count();
-    m_f->doc().bModified = false;
+    m_f->markSaved();
     w().statusBar()->clearMessage();
 
     w().chkCONTINUED_CONNECTION->setChecked(automatic);

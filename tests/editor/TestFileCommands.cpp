@@ -2,6 +2,7 @@
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "ConnectionView.h"
+#include "DeleteBlocksCommand.h"
 #include "EditorFixture.h"
 #include "FlowText.h"
 #include "GShape.h"
@@ -101,9 +102,9 @@ void TestFileCommands::saveAsThenLoadRoundTrip()
     QCOMPARE(m_f->prompts.folders, QStringList{m_f->programFolder()});
 
     // Replace the canvas with something else, then load the file back.
-    m_f->doc().theLineCollection.deleteLine(2, 3);
-    m_f->doc().theBlockCollection.removeShape(3);
-    m_f->doc().bModified = false;
+    w().history()->push(new DeleteBlocksCommand(m_f->doc(), QStringLiteral("Delete Block"),
+                                                FlowPieces::of(m_f->doc(), {m_f->blockAt(3)->TagID()})));
+    m_f->markSaved();
     m_f->prompts.openPaths << path;
     w().mnuLoad->trigger();
 
@@ -220,7 +221,7 @@ void TestFileCommands::unsavedChangesPrompt()
     QCOMPARE(m_f->doc().theBlockCollection.Count(), goesOn ? 2 : 3);
 
     // Nothing changed since: no question at all.
-    m_f->doc().bModified = false;
+    m_f->markSaved();
     w().mnuNew->trigger();
     QCOMPARE(m_f->prompts.questions.size(), 1);
 }

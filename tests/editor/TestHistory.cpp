@@ -40,6 +40,8 @@ private slots:
     void undoRedoGiveExactText();
     void noChangeLeavesNoStep_data();
     void noChangeLeavesNoStep();
+    void confirmedWithoutAChangeStillCounts_data();
+    void confirmedWithoutAChangeStillCounts();
     void stepsOfOneGestureMerge();
     void savedStateClearsModified();
     void newHistoryAfterLoadAndAcrossRuns();
@@ -52,6 +54,8 @@ private:
     void select(const QString& tag) { QVERIFY(w().selectBlock(tag)); }
     int indexOf(const QString& tag) { return m_f->doc().theBlockCollection.getIndexFromTag(tag); }
     void perform(const QString& command);
+    // A gesture or a dialog that leaves the flow as it was.
+    void performNoChange(const QString& command);
     void checkViewMatchesDocument();
     std::unique_ptr<EditorFixture> m_f;
 };
@@ -283,6 +287,45 @@ void TestHistory::noChangeLeavesNoStep()
 {
     QFETCH(QString, command);
     const QByteArray before = text();
+    performNoChange(command);
+    QCOMPARE(text(), before);
+    QCOMPARE(w().history()->count(), 0);
+    QVERIFY(!w().mnuUndo->isEnabled());
+}
+
+void TestHistory::confirmedWithoutAChangeStillCounts_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("a drag back to where it began") << "dragBack" << true;
+    QTest::newRow("Edit, dialog OK without a change") << "editSame" << true;
+    QTest::newRow("a colour chosen equal to the present one") << "sameColor" << true;
+    QTest::newRow("a click without a drag") << "click" << false;
+    QTest::newRow("Edit, dialog cancelled") << "editCancel" << false;
+    QTest::newRow("placing left without OK") << "placeCancel" << false;
+}
+
+void TestHistory::confirmedWithoutAChangeStillCounts()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, modified);
+    performNoChange(command);
+    QCOMPARE(m_f->doc().bModified, modified);
+    QCOMPARE(w().windowHandle()->title(),
+             modified ? QStringLiteral("flow.ztp*") : QStringLiteral("flow.ztp"));
+    if (!modified)
+        return;
+    // Until it is saved: no step leads back to the file's flow.
+    select(QStringLiteral("id2"));
+    QTest::keyClick(&w(), Qt::Key_Right);
+    w().mnuUndo->trigger();
+    QVERIFY(m_f->doc().bModified);
+    w().mnuSave->trigger();
+    QVERIFY(!m_f->doc().bModified);
+}
+
+void TestHistory::performNoChange(const QString& command)
+{
     if (command == QLatin1String("dragBack")) {
         const int index = indexOf(QStringLiteral("id2"));
         m_f->press(index, QPoint(5, 5));
@@ -299,13 +342,12 @@ void TestHistory::noChangeLeavesNoStep()
         select(QStringLiteral("id2"));
         m_f->dialogs.colors << m_f->doc().currentBlock()->BGColor();
         w().changeBackColor();
+    } else if (command == QLatin1String("click")) {
+        m_f->click(indexOf(QStringLiteral("id2")));
     } else {
         m_f->dialogs.confirm = false;
         m_f->place(w().cmdAction, QPoint(600, 300));
     }
-    QCOMPARE(text(), before);
-    QCOMPARE(w().history()->count(), 0);
-    QVERIFY(!w().mnuUndo->isEnabled());
 }
 
 void TestHistory::stepsOfOneGestureMerge()

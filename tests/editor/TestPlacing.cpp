@@ -287,7 +287,7 @@ void TestPlacing::dragMovesBlockAndReroutesItsConnections()
     ConnectionView* cd = w().canvas->connection(2);
     QCOMPARE(ab->line(), QLineF(140, 70, 140, 200));
     const QLineF untouched = cd->line();
-    m_f->doc().bModified = false;
+    m_f->markSaved();
 
     // Grab A at (10, 10) and carry it to the right of B, in two moves.
     m_f->press(1, QPoint(10, 10));

@@ -137,7 +137,7 @@ void TestShapeCommands::placeTriangle()
     QVERIFY(m_f->doc().theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id3"), QString()));
     select({1, 2});
     QCOMPARE(connections(), (QStringList{"id1>id2", "id2>id1:back", "id1>id3"}));
-    m_f->doc().bModified = false;
+    m_f->markSaved();
 }
 
 void TestShapeCommands::select(const QList<int>& indices)
@@ -215,7 +215,7 @@ void TestShapeCommands::commandsWithoutSelection()
     w().mnuDeleteBlock->trigger();
     QCOMPARE(m_f->doc().selectedIndex, -1);
     QCOMPARE(m_f->doc().prevSelectedIndex, 2);
-    m_f->doc().bModified = false;
+    m_f->markSaved();
     m_f->dialogs.opened.clear();
     m_f->dialogs.colors = {255};
     m_f->dialogs.captions = {QStringLiteral("lost")};
@@ -255,7 +255,7 @@ void TestShapeCommands::colourCommands()
     const BlockWidget* widget = m_f->block(index);
     const QList<qint32> before{block->BGColor(), block->TextColor(), block->BorderColor()};
     QCOMPARE(before, (QList<qint32>{BlockWidget::kTemplateBackColor, 0, 0}));
-    m_f->doc().bModified = false;
+    m_f->markSaved();
     m_f->dialogs.opened.clear();
     m_f->dialogs.colors = {chosen};
 
@@ -278,7 +278,7 @@ void TestShapeCommands::colourWithTheRealChooser()
     const int index = m_f->place(w().cmdAction, QPoint(100, 40));
     const cBlock* block = m_f->blockAt(index);
     useRealDialogs();
-    m_f->doc().bModified = false;
+    m_f->markSaved();
 
     // The chooser starts from the block's border colour; red is picked.
     QColor offered;
@@ -297,7 +297,7 @@ void TestShapeCommands::colourWithTheRealChooser()
     QVERIFY(m_f->doc().bModified);
 
     // Cancelled: the white background stays and the flow is not marked.
-    m_f->doc().bModified = false;
+    m_f->markSaved();
     ModalDriver::whenShown([](QWidget& shown) {
         auto* chooser = qobject_cast<QColorDialog*>(&shown);
         QVERIFY(chooser);
@@ -331,7 +331,7 @@ void TestShapeCommands::whichCommandsSetModified()
     placeTriangle();
     m_f->place(w().cmdEnd, QPoint(400, 200)); // D, unconnected
     select(clicks);
-    m_f->doc().bModified = false;
+    m_f->markSaved();
     m_f->dialogs.colors = {0x123456};
     m_f->dialogs.captions = {QStringLiteral("x")};
     const QString before = snapshot();
@@ -377,7 +377,7 @@ void TestShapeCommands::sizeWindowResizes()
     ConnectionView* line = w().canvas->connection(1);
     const QLineF before = line->line();
     useRealDialogs();
-    m_f->doc().bModified = false;
+    m_f->markSaved();
 
     w().mnuChangeSize->trigger();
 
@@ -458,7 +458,7 @@ void TestShapeCommands::deleteBlock()
     if (deleteLinesFirst)
         w().mnuDeleteLine->trigger();
     QVERIFY(w().shp_Selector->isVisible());
-    m_f->doc().bModified = false;
+    m_f->markSaved();
     const QString tag = QStringLiteral("id%1").arg(target);
 
     w().mnuDeleteBlock->trigger();
@@ -534,7 +534,7 @@ void TestShapeCommands::addCaptionToLine()
     select(clicks);
     m_f->dialogs.opened.clear();
     m_f->dialogs.captions = typed;
-    m_f->doc().bModified = false;
+    m_f->markSaved();
     const QStringList before = connections();
 
     w().mnuAddCaptionToLine->trigger();
@@ -625,7 +625,7 @@ void TestShapeCommands::editOpensTheDialogOfTheAction()
     const QString caption = m_f->block(1)->caption();
     EditorBlockDialogs& real = useRealDialogs();
     w().hideSelector();
-    m_f->doc().bModified = false;
+    m_f->markSaved();
 
     QString opened;
     QStringList seen;
@@ -663,7 +663,7 @@ void TestShapeCommands::editWithOkWritesAndUnloads()
     w().Connect(); // block > end
     m_f->click(1);
     EditorBlockDialogs& real = useRealDialogs();
-    m_f->doc().bModified = false;
+    m_f->markSaved();
 
     ModalDriver::whenShown([](QWidget& shown) {
         auto* operation = shown.findChild<QComboBox*>(QStringLiteral("cboxOperation"));
@@ -702,7 +702,7 @@ void TestShapeCommands::doubleClickOutputAndClose()
                                           {QStringLiteral("Result: "), QStringLiteral("r")});
     m_f->place(w().cmdEnd, QPoint(300, 200));
     useRealDialogs();
-    m_f->doc().bModified = false;
+    m_f->markSaved();
     const QString before = snapshot();
 
     QStringList seen;

@@ -5,6 +5,7 @@
 #include "BlockWidget.h"
 #include "Canvas.h"
 #include "EditorFixture.h"
+#include "FlowBuilder.h"
 #include "GShape.h"
 #include "GridSnap.h"
 #include "GridSnapSetting.h"
@@ -64,12 +65,9 @@ void TestSnapToGrid::cleanup()
 
 void TestSnapToGrid::twoBlocks()
 {
-    DocumentEdits& edits = m_f->doc().edits;
-    const auto start = edits.addBlock(2, 101, 53, 70, 30);
-    const auto output = edits.addBlock(91, 300, 200, 90, 40);
-    QVERIFY(start && output);
-    edits.setBlockAction(*start, {"START", "", "", ""});
-    edits.setBlockAction(*output, {"OUTPUT", "Hi", "", ""});
+    FlowBuilder flow(m_f->doc());
+    QVERIFY(flow.block(2, 101, 53, 70, 30, "START"));
+    QVERIFY(flow.block(91, 300, 200, 90, 40, "OUTPUT", "Hi"));
     w().history()->clear();
 }
 

@@ -71,7 +71,7 @@ TEST_F(EngineCalls, ReturnsAndRecursiveCallsUseTheUnsavedEditsOfTheFlow)
         if (c.edited) {
             ctx.doc.theBlockCollection.Item("id2")->zParam1 = "edited";
             ctx.doc.theBlockCollection.Item("id5")->zParam1 = "after edited";
-            ctx.doc.bModified = true;
+            ctx.doc.setModified(true);
         }
         engine.cmdRun_ClickP();
         EXPECT_EQ(output, c.output) << c.edited;

@@ -8,6 +8,7 @@
 #include "FlowFileWriter.h"
 #include "FlowText.h"
 #include "MainWindow.h"
+#include "MoveBlocksCommand.h"
 #include "OptionsDialog.h"
 #include "RecentValues.h"
 #include "RecoverySession.h"
@@ -70,6 +71,8 @@ private:
     }
     // Loads a small flow from a file and moves one of its blocks.
     QString openAndEdit();
+    // A user's move of the block, a step of the editor's history.
+    void moveBlock(const QString& tag, QPointF to);
     // Waits for the next write to end; returns its error ("" on success).
     QString waitForWrite(AutosaveController& autosave);
     // A copy left by an editor that crashed, of `text` under `original`.
@@ -102,8 +105,15 @@ QString TestAutosave::openAndEdit()
                              .writeTo(m_f->folder.path(), "hello.ztp");
     if (!m_f->doc().load_FILE(path))
         return QString();
-    m_f->doc().edits.setBlockPosition(*m_f->doc().theBlockCollection.findByTag("id2"), 300, 220);
+    moveBlock("id2", QPointF(300, 220));
     return path;
+}
+
+void TestAutosave::moveBlock(const QString& tag, QPointF to)
+{
+    const cBlock* block = m_f->doc().theBlockCollection.findByTag(tag).get();
+    w().history()->push(
+        new MoveBlocksCommand(m_f->doc(), {{tag, QPointF(block->shapeLeft(), block->shapeTop()), to}}, 0));
 }
 
 QString TestAutosave::waitForWrite(AutosaveController& autosave)
@@ -225,7 +235,7 @@ void TestAutosave::anUnwritableDataFolderIsOneStatusLine()
 
     // The same trouble again is not shown again; a copy that goes through
     // later is written as usual.
-    m_f->doc().edits.setBlockPosition(*m_f->doc().theBlockCollection.findByTag("id2"), 310, 230);
+    moveBlock("id2", QPointF(310, 230));
     w().statusBar()->clearMessage();
     if (readOnlyFolder) {
         chmod(QFile::encodeName(zentrel).constData(), 0555);
@@ -248,7 +258,7 @@ void TestAutosave::recoverRestoresTheExactTextUnderTheOriginalsPath()
     const QByteArray saved = readAll(original);
     const QByteArray text = FlowFileWriter::serialize(m_f->doc());
     QVERIFY(text != saved);
-    m_f->doc().load_FILE(original);
+    QVERIFY(w().openFlow(original, false));
     const QString crashed = leaveCopy(text, original);
 
     QPointer<DocumentRecoveryDialog> dialog = m_session->offerCrashedCopies();
@@ -349,7 +359,7 @@ void TestAutosave::anUnconfirmedProgramWindowIsKeptAndRecovered()
                              .writeTo(m_f->folder.path(), "window.ztp");
     QVERIFY(m_f->doc().load_FILE(path));
     cBlock* block = m_f->doc().theBlockCollection.findByTag("id2").get();
-    m_f->doc().edits.setBlockPosition(*block, 140, 160);
+    moveBlock("id2", QPointF(140, 160));
     RecentValues recent;
     auto editor = std::make_unique<WindowEditor>(m_f->doc(), recent, &w());
     editor->setBlock(block);

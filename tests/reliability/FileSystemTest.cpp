@@ -51,7 +51,7 @@ protected:
         const auto block = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 10, 20);
         block->zAction = QStringLiteral("OUTPUT");
         block->zParam1 = QString(bytes, QLatin1Char('x'));
-        doc.bModified = true;
+        doc.setModified(true);
     }
 
     QStringList filesInFolder() const

@@ -23,7 +23,7 @@ EditorHarness::~EditorHarness()
 cBlock& EditorHarness::addBlock()
 {
     const auto block = doc.theBlockCollection.AddShape(0, doc.theBlockCollection.getFreeTagID(), 10, 10);
-    doc.bModified = false;
+    doc.setModified(false);
     return *block;
 }
 

@@ -2,6 +2,7 @@
 // an existing one, and the Java export started from the editor.
 #include "EditorBlockDialogs.h"
 #include "EditorFixture.h"
+#include "FlowHistory.h"
 #include "JavaExportDialog.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
@@ -10,6 +11,7 @@
 #include "WindowEditor.h"
 #include "cBlock.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -58,6 +60,7 @@ private slots:
     void placingWithOkWritesTheBlock();
     void editReadsTheDefinitionAndOkWritesItBackUnchanged();
     void editClosedWithoutOkChangesNothing();
+    void editWithOkIsOneStepOfTheHistory();
     void javaExportConfirmsTheEditorFirst();
     void javaExportAfterRefusedNamesExportsTheEarlierDefinition();
 
@@ -95,7 +98,7 @@ cBlock* TestEditorWiring::placeDefinedBlock()
     block->zParam1 = kSize;
     block->zParam2 = kObjects;
     block->zParam3 = kEvents;
-    m_f->doc().bModified = false;
+    m_f->markSaved();
     return block;
 }
 
@@ -241,6 +244,31 @@ void TestEditorWiring::editClosedWithoutOkChangesNothing()
     QVERIFY(w().shp_Selector->isVisible());
     QVERIFY(w().findChildren<WindowEditor*>().isEmpty());
     QVERIFY(m_f->messages().isEmpty());
+}
+
+void TestEditorWiring::editWithOkIsOneStepOfTheHistory()
+{
+    cBlock* block = placeDefinedBlock();
+    QVERIFY(block);
+    const int steps = w().history()->count();
+    ModalDriver::whenShown([](QWidget& shown) {
+        WindowEditor& editor = editorOf(shown);
+        QTest::mouseClick(editor.theGUI.Item(1)->objGUI, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        editor.txtName->setText(QStringLiteral("Renamed"));
+        QTest::mouseClick(editor.cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(w().cmdEdit, Qt::LeftButton);
+    QVERIFY(block->zParam2.startsWith(QStringLiteral("BUTTON|Renamed|")));
+    QVERIFY(m_f->doc().bModified);
+    QCOMPARE(w().history()->count(), steps + 1);
+
+    // Undo takes the new definition back, and the flow is as saved again.
+    w().mnuUndo->trigger();
+    QCOMPARE(block->zParam2, kObjects);
+    QVERIFY(!m_f->doc().bModified);
+    w().mnuRedo->trigger();
+    QVERIFY(block->zParam2.startsWith(QStringLiteral("BUTTON|Renamed|")));
+    QVERIFY(m_f->doc().bModified);
 }
 
 void TestEditorWiring::javaExportConfirmsTheEditorFirst()
