@@ -8,22 +8,6 @@
 #include "TidyLayout.h"
 #include "TidyUpCommand.h"
 
-#include <QRectF>
-
-#include <cmath>
-
-namespace {
-
-QRectF boundsOf(const FlowFileData& flow)
-{
-    QRectF bounds;
-    for (const FlowBlockRecord& block : flow.blocks)
-        bounds |= QRectF(block.left, block.top, block.width, block.height);
-    return bounds;
-}
-
-} // namespace
-
 bool CanvasTidy::tidy(ICanvasEditor& editor, const Layout& layout)
 {
     DocumentContext& doc = editor.document();
@@ -46,22 +30,8 @@ bool CanvasTidy::tidy(ICanvasEditor& editor, const Layout& layout)
         editor.showMessage(error);
         return false;
     }
-    QPointF shift;
-    if (onlySelected) {
-        // Moved by whole grid steps, so that the centres stay on the grid.
-        const QPointF by = boundsOf(before).topLeft() - boundsOf(after).topLeft();
-        const double grid = TidyLayout::kGrid;
-        shift = QPointF(std::round(by.x() / grid) * grid, std::round(by.y() / grid) * grid);
-    }
-
-    QList<TidyUpCommand::Placement> placements;
-    for (qsizetype i = 0; i < before.blocks.size(); ++i) {
-        const FlowBlockRecord& from = before.blocks[i];
-        const FlowBlockRecord& to = after.blocks[i];
-        placements.append({from.tagId, QPointF(from.left, from.top), from.width,
-                           QPointF(to.left, to.top) + shift, to.width});
-    }
-    editor.record(new TidyUpCommand(doc, placements));
+    editor.record(
+        new TidyUpCommand(doc, TidyUpCommand::between(before, after, onlySelected, TidyLayout::kGrid)));
     editor.hideFrame();
     return true;
 }

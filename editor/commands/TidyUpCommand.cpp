@@ -3,6 +3,21 @@
 #include "DocumentContext.h"
 
 #include <QCoreApplication>
+#include <QRectF>
+
+#include <cmath>
+
+namespace {
+
+QRectF boundsOf(const FlowFileData& flow)
+{
+    QRectF bounds;
+    for (const FlowBlockRecord& block : flow.blocks)
+        bounds |= QRectF(block.left, block.top, block.width, block.height);
+    return bounds;
+}
+
+} // namespace
 
 TidyUpCommand::TidyUpCommand(DocumentContext& document, const QList<Placement>& placements)
     : FlowCommand(document, QCoreApplication::translate("TidyUpCommand", "Tidy Up")), m_placements(placements)
@@ -13,6 +28,24 @@ TidyUpCommand::TidyUpCommand(DocumentContext& document, const QList<Placement>& 
             changes || placement.fromPlace != placement.toPlace || placement.fromWidth != placement.toWidth;
     // A chart already tidy is no step of the history.
     setObsolete(!changes);
+}
+
+QList<TidyUpCommand::Placement> TidyUpCommand::between(const FlowFileData& before, const FlowFileData& after,
+                                                       bool keepCorner, double grid)
+{
+    QPointF shift;
+    if (keepCorner) {
+        const QPointF by = boundsOf(before).topLeft() - boundsOf(after).topLeft();
+        shift = QPointF(std::round(by.x() / grid) * grid, std::round(by.y() / grid) * grid);
+    }
+    QList<Placement> placements;
+    for (qsizetype i = 0; i < before.blocks.size() && i < after.blocks.size(); ++i) {
+        const FlowBlockRecord& from = before.blocks[i];
+        const FlowBlockRecord& to = after.blocks[i];
+        placements.append({from.tagId, QPointF(from.left, from.top), from.width,
+                           QPointF(to.left, to.top) + shift, to.width});
+    }
+    return placements;
 }
 
 void TidyUpCommand::apply()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FlowCommand.h"
+#include "FlowFileData.h"
 
 #include <QList>
 #include <QPointF>
@@ -20,6 +21,14 @@ public:
     };
 
     TidyUpCommand(DocumentContext& document, const QList<Placement>& placements);
+
+    // The placements that take each block of `before` to its place in
+    // `after`, the same flow laid out. A selection laid out by itself
+    // (`keepCorner`) is moved back by whole steps of `grid`, so that its
+    // top-left corner stays within half a step of where it was and the
+    // block centres stay on the grid.
+    static QList<Placement> between(const FlowFileData& before, const FlowFileData& after, bool keepCorner,
+                                    double grid);
 
 protected:
     void apply() override;

@@ -28,7 +28,6 @@
 #include <QUndoStack>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -378,28 +377,7 @@ void EditRun::tidyUp()
     FlowFileData after = before;
     if (!FlowTidy::tidy(after, m_doc.metrics).isEmpty())
         return;
-    QPointF shift;
-    if (onlySelected) {
-        QRectF from;
-        QRectF to;
-        for (qsizetype i = 0; i < before.blocks.size(); ++i) {
-            from |= QRectF(before.blocks[i].left, before.blocks[i].top, before.blocks[i].width,
-                           before.blocks[i].height);
-            to |= QRectF(after.blocks[i].left, after.blocks[i].top, after.blocks[i].width,
-                         after.blocks[i].height);
-        }
-        const QPointF by = from.topLeft() - to.topLeft();
-        const double grid = TidyLayout::kGrid;
-        shift = QPointF(std::round(by.x() / grid) * grid, std::round(by.y() / grid) * grid);
-    }
-    QList<TidyUpCommand::Placement> placements;
-    for (qsizetype i = 0; i < before.blocks.size(); ++i) {
-        const FlowBlockRecord& from = before.blocks[i];
-        const FlowBlockRecord& to = after.blocks[i];
-        placements.append({from.tagId, QPointF(from.left, from.top), from.width,
-                           QPointF(to.left, to.top) + shift, to.width});
-    }
-    push(new TidyUpCommand(m_doc, placements));
+    push(new TidyUpCommand(m_doc, TidyUpCommand::between(before, after, onlySelected, TidyLayout::kGrid)));
 }
 
 QString EditRun::compare(const char* what, const QByteArray& expected) const
