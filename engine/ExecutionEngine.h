@@ -149,7 +149,8 @@ private:
     // Expressions and elements (ExecutionEngine_Expressions.cpp). Each
     // returns false when the block failed: the run has ended with the
     // block's message, or a fault was thrown for the catch-all.
-    BlockExpressions& expressions();
+    BlockExpressions& expressions() { return m_expressions ? *m_expressions : makeExpressions(); }
+    BlockExpressions& makeExpressions();
     // Reports the evaluator's failure for the block.
     bool expressionFailed(const cBlock& block);
     enum class ElementRead { Plain, Element, Failed };

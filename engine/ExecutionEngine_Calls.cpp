@@ -150,9 +150,8 @@ bool ExecutionEngine::storeReturn(const QString& target)
     // The result's index is evaluated at the return, in the callee's
     // variables as they are then.
     if (target.contains(QLatin1Char(']'))) {
-        const Expression element = Expression::parseElementOperand(target);
-        bool exists = false;
-        if (element.isValid() && expressions().variables().findArray(element.root().text, &exists)) {
+        const PlannedExpression element(Expression::parseElementOperand(target));
+        if (expressions().evaluator().namesArray(element)) {
             if (expressions().evaluator().assignValue(element, value))
                 return true;
             if (m_currentBlock)

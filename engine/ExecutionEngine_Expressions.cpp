@@ -9,10 +9,9 @@
 
 #include <QCoreApplication>
 
-BlockExpressions& ExecutionEngine::expressions()
+BlockExpressions& ExecutionEngine::makeExpressions()
 {
-    if (!m_expressions)
-        m_expressions = std::make_unique<BlockExpressions>(m_context.vars);
+    m_expressions = std::make_unique<BlockExpressions>(m_context.vars);
     return *m_expressions;
 }
 
@@ -32,8 +31,8 @@ bool ExecutionEngine::expressionFailed(const cBlock& block)
 bool ExecutionEngine::actionLet(const cBlock& block)
 {
     BlockExpressions& cache = expressions();
-    const Expression& value = cache.expression(block, block.zParam2);
-    const Expression& target = cache.target(block);
+    const PlannedExpression& value = cache.expression(block, block.zParam2);
+    const PlannedExpression& target = cache.target(block);
     if (!cache.evaluator().assign(target, value))
         return expressionFailed(block);
     advance();
@@ -69,11 +68,8 @@ ExecutionEngine::ElementRead ExecutionEngine::readElement(const cBlock& block, i
     if (!text.contains(QLatin1Char(']')))
         return ElementRead::Plain;
     BlockExpressions& cache = expressions();
-    const Expression& element = cache.element(block, field, text);
-    if (!element.isValid())
-        return ElementRead::Plain;
-    bool exists = false;
-    if (!cache.variables().findArray(element.root().text, &exists))
+    const PlannedExpression& element = cache.element(block, field, text);
+    if (!cache.evaluator().namesArray(element))
         return ElementRead::Plain; // no array of that name: the text as it is
     if (!cache.evaluator().evaluate(element, value))
         return ElementRead::Failed;
@@ -131,9 +127,8 @@ bool ExecutionEngine::storeInto(const cBlock& block, int field, const QString& t
 {
     if (target.contains(QLatin1Char(']'))) {
         BlockExpressions& cache = expressions();
-        const Expression& element = cache.element(block, field, target);
-        bool exists = false;
-        if (element.isValid() && cache.variables().findArray(element.root().text, &exists)) {
+        const PlannedExpression& element = cache.element(block, field, target);
+        if (cache.evaluator().namesArray(element)) {
             if (!cache.evaluator().assignValue(element, value))
                 return expressionFailed(block);
             return true;

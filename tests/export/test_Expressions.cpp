@@ -6,8 +6,9 @@
 
 #include "ExpressionEvaluator.h"
 #include "FlowText.h"
-#include "IExpressionVariables.h"
+#include "MessageLog.h"
 #include "TerminalRun.h"
+#include "VariableStore.h"
 
 #include <QFile>
 #include <QHash>
@@ -303,24 +304,6 @@ TEST(Arrays, OnlyAProgramThatMakesArraysLooksForThem)
 
 // ------------------------------------------------------------ random expressions
 
-class MapVariables : public IExpressionVariables {
-public:
-    const VariableValue* find(const QString& name) const override
-    {
-        const auto it = values.constFind(name.toCaseFolded());
-        return it == values.constEnd() ? nullptr : &it.value();
-    }
-    void store(const QString& name, const VariableValue& value) override
-    {
-        values.insert(name.toCaseFolded(), value);
-    }
-    void storeElement(const QString& name, qsizetype index, const VariableValue& value) override
-    {
-        values[name.toCaseFolded()].array().setElement(index, value);
-    }
-    QHash<QString, VariableValue> values;
-};
-
 // Random expressions over every operator and function but RANDOM, with
 // the literals and values where the rules are finest: texts that are and
 // are not numbers, blanks, 15-digit rounding, an array and its elements.
@@ -388,7 +371,8 @@ const QList<QStringList> kSetup{
 // run prints, or "" when it fails; `failure` then holds its description.
 QByteArray evaluated(const QString& source, QString* failure)
 {
-    MapVariables vars;
+    MessageLog log;
+    VariableStore vars(log);
     ExpressionEvaluator evaluator(vars);
     for (const QStringList& step : kSetup) {
         const bool done =
