@@ -94,19 +94,23 @@ bool ExecutionEngine::numericOperand(const cBlock& block, int field, const QStri
     case ElementRead::Plain:
         break;
     }
-    if (isArrayName(text)) {
-        m_context.messages.ShowMessage(
-            QCoreApplication::translate("ExecutionEngine", "Block: ") + block.TagID() +
-            QStringLiteral(" - ") +
-            QCoreApplication::translate("ExpressionEvaluator", "the array %1 is used as a number").arg(text));
-        TerminateExecution();
-        return false;
-    }
+    if (isArrayName(text))
+        return arrayUsedAsNumber(block, text);
     *number = NumberText::readOperand(m_context.vars.ifVarGetValue(text));
     return true;
 }
 
-bool ExecutionEngine::textOperand(const cBlock& block, int field, const QString& text, QString* result)
+bool ExecutionEngine::arrayUsedAsNumber(const cBlock& block, const QString& name)
+{
+    m_context.messages.ShowMessage(
+        QCoreApplication::translate("ExecutionEngine", "Block: ") + block.TagID() + QStringLiteral(" - ") +
+        QCoreApplication::translate("ExpressionEvaluator", "the array %1 is used as a number").arg(name));
+    TerminateExecution();
+    return false;
+}
+
+bool ExecutionEngine::textOperand(const cBlock& block, int field, const QString& text, QString* result,
+                                  WholeArray whole)
 {
     VariableValue value;
     switch (readElement(block, field, text, &value)) {
@@ -118,6 +122,8 @@ bool ExecutionEngine::textOperand(const cBlock& block, int field, const QString&
     case ElementRead::Plain:
         break;
     }
+    if (whole == WholeArray::Fails && isArrayName(text))
+        return arrayUsedAsNumber(block, text);
     *result = m_context.vars.ifVarGetValue(text);
     return true;
 }
