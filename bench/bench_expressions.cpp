@@ -9,7 +9,6 @@
 #include "BenchStopwatch.h"
 #include "ExpressionEvaluator.h"
 #include "MessageLog.h"
-#include "StoreExpressionVariables.h"
 #include "VariableStore.h"
 
 #include <QCoreApplication>
@@ -21,32 +20,36 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     MessageLog log;
     VariableStore store(log);
-    StoreExpressionVariables variables(store);
-    ExpressionEvaluator evaluator(variables);
+    ExpressionEvaluator evaluator(store);
 
     const int size = 1500;
-    auto parse = [](const char* text) { return Expression::parse(QString::fromLatin1(text)); };
-    auto target = [](const char* text) { return Expression::parseTarget(QString::fromLatin1(text)); };
+    // Planned once, as a block keeps its expressions.
+    auto parse = [](const char* text) {
+        return PlannedExpression(Expression::parse(QString::fromLatin1(text)));
+    };
+    auto target = [](const char* text) {
+        return PlannedExpression(Expression::parseTarget(QString::fromLatin1(text)));
+    };
     evaluator.createArray(QStringLiteral("a"), parse("1500"));
     for (int k = 0; k < size; ++k)
         store.setElementAt(store.FindVar(QStringLiteral("a")), k,
                            VariableValue::fromNumber((k * 7919) % size));
     evaluator.assign(target("n"), parse("1500"));
 
-    const Expression outOfOrder = parse("a[j] > a[j + 1]");
-    const Expression takeLeft = parse("a[j]");
-    const Expression takeRight = parse("a[j + 1]");
-    const Expression temporary = parse("t");
-    const Expression next = parse("j + 1");
-    const Expression more = parse("j < n - i - 1");
-    const Expression zero = parse("0");
-    const Expression tTarget = target("t");
-    const Expression leftTarget = target("a[j]");
-    const Expression rightTarget = target("a[j + 1]");
-    const Expression jTarget = target("j");
-    const Expression iTarget = target("i");
-    const Expression nextI = parse("i + 1");
-    const Expression outer = parse("i < n - 1");
+    const PlannedExpression outOfOrder = parse("a[j] > a[j + 1]");
+    const PlannedExpression takeLeft = parse("a[j]");
+    const PlannedExpression takeRight = parse("a[j + 1]");
+    const PlannedExpression temporary = parse("t");
+    const PlannedExpression next = parse("j + 1");
+    const PlannedExpression more = parse("j < n - i - 1");
+    const PlannedExpression zero = parse("0");
+    const PlannedExpression tTarget = target("t");
+    const PlannedExpression leftTarget = target("a[j]");
+    const PlannedExpression rightTarget = target("a[j + 1]");
+    const PlannedExpression jTarget = target("j");
+    const PlannedExpression iTarget = target("i");
+    const PlannedExpression nextI = parse("i + 1");
+    const PlannedExpression outer = parse("i < n - 1");
 
     qint64 evaluations = 0;
     BenchStopwatch stopwatch;

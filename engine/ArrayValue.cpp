@@ -27,11 +27,6 @@ ArrayValue::ArrayValue(qsizetype size) : d(new Data)
     d->numbers.assign(std::size_t(size), 0.0);
 }
 
-qsizetype ArrayValue::size() const
-{
-    return d ? qsizetype(d->numbers.size()) : 0;
-}
-
 QString ArrayValue::elementText(qsizetype index) const
 {
     const Data& data = *d;

@@ -23,11 +23,21 @@ public:
     // `size` elements, each "0".
     explicit ArrayValue(qsizetype size);
 
-    qsizetype size() const;
+    qsizetype size() const { return d ? qsizetype(d->numbers.size()) : 0; }
 
     VariableValue element(qsizetype index) const;
     QString elementText(qsizetype index) const;
     double elementNumber(qsizetype index) const;
+    // Whether the element is a number kept without a text (as arithmetic
+    // stores a whole number), and that number.
+    bool plainNumberAt(qsizetype index, double* number) const
+    {
+        const Data& data = *d;
+        if (!data.texts.empty() && !data.texts[std::size_t(index)].isNull())
+            return false;
+        *number = data.numbers[std::size_t(index)];
+        return true;
+    }
     // `value` must not be an array; it is kept as a variable keeps it.
     void setElement(qsizetype index, const VariableValue& value);
 

@@ -2,7 +2,15 @@
 
 #include "cBlock.h"
 
-BlockExpressions::BlockExpressions(VariableStore& store) : m_variables(store), m_evaluator(m_variables) {}
+BlockExpressions::BlockExpressions(VariableStore& store) : m_evaluator(store) {}
+
+const PlannedExpression& BlockExpressions::Planned::get(const QString& source)
+{
+    const Expression& expression = read.get(source);
+    if (!plan.expression().sharesTreeWith(expression))
+        plan = PlannedExpression(expression);
+    return plan;
+}
 
 BlockExpressions::Entry& BlockExpressions::entry(const cBlock& block)
 {
@@ -12,17 +20,17 @@ BlockExpressions::Entry& BlockExpressions::entry(const cBlock& block)
     return *slot;
 }
 
-const Expression& BlockExpressions::target(const cBlock& block)
+const PlannedExpression& BlockExpressions::target(const cBlock& block)
 {
     return entry(block).target.get(block.zParam1);
 }
 
-const Expression& BlockExpressions::expression(const cBlock& block, const QString& source)
+const PlannedExpression& BlockExpressions::expression(const cBlock& block, const QString& source)
 {
     return entry(block).expression.get(source);
 }
 
-const Expression& BlockExpressions::element(const cBlock& block, int field, const QString& source)
+const PlannedExpression& BlockExpressions::element(const cBlock& block, int field, const QString& source)
 {
     return entry(block).elements[field - 1].get(source);
 }

@@ -2,7 +2,7 @@
 
 #include "CachedExpression.h"
 #include "ExpressionEvaluator.h"
-#include "StoreExpressionVariables.h"
+#include "PlannedExpression.h"
 
 #include <memory>
 #include <unordered_map>
@@ -11,7 +11,7 @@ class cBlock;
 class VariableStore;
 
 // The expressions of the run's blocks, each read at its block's first
-// execution and kept while the block's text stays the same, with the
+// execution and kept planned while the block's text stays the same, with the
 // evaluator that runs them against the run's variables.
 //
 // Keyed by the block's address: a block that goes and another that takes
@@ -22,16 +22,15 @@ public:
     explicit BlockExpressions(VariableStore& store);
 
     // LET's target (zParam1).
-    const Expression& target(const cBlock& block);
+    const PlannedExpression& target(const cBlock& block);
     // LET's and ARRAY's expression (zParam2), IF_EXPRESSION's condition
     // (zParam1): the block's one expression.
-    const Expression& expression(const cBlock& block, const QString& source);
+    const PlannedExpression& expression(const cBlock& block, const QString& source);
     // An older action's operand or target, field 1 to 3, written
     // `name[index]`; an empty handle for any other text.
-    const Expression& element(const cBlock& block, int field, const QString& source);
+    const PlannedExpression& element(const cBlock& block, int field, const QString& source);
 
     ExpressionEvaluator& evaluator() { return m_evaluator; }
-    IExpressionVariables& variables() { return m_variables; }
 
     // Forgets every block (a new run).
     void clear() { m_blocks.clear(); }
@@ -51,16 +50,24 @@ public:
     bool anyStacked() const { return !m_stacked.empty(); }
 
 private:
+    // A text read once and kept planned: planned again only when the text
+    // was read again.
+    struct Planned {
+        explicit Planned(CachedExpression::Form form) : read(form) {}
+        const PlannedExpression& get(const QString& source);
+
+        CachedExpression read;
+        PlannedExpression plan;
+    };
     struct Entry {
-        CachedExpression target{CachedExpression::Form::Target};
-        CachedExpression expression{CachedExpression::Form::Expression};
-        CachedExpression elements[3]{CachedExpression{CachedExpression::Form::Element},
-                                     CachedExpression{CachedExpression::Form::Element},
-                                     CachedExpression{CachedExpression::Form::Element}};
+        Planned target{CachedExpression::Form::Target};
+        Planned expression{CachedExpression::Form::Expression};
+        Planned elements[3]{Planned{CachedExpression::Form::Element},
+                            Planned{CachedExpression::Form::Element},
+                            Planned{CachedExpression::Form::Element}};
     };
     Entry& entry(const cBlock& block);
 
-    StoreExpressionVariables m_variables;
     ExpressionEvaluator m_evaluator;
     std::unordered_map<const cBlock*, std::unique_ptr<Entry>> m_blocks;
     struct Stacked {

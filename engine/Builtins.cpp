@@ -14,10 +14,27 @@ bool Builtins::CallBuiltin(ZentrelContext& context, IRunHost& host, const QStrin
                            const QString& argument, const QString& retVar)
 {
     const BuiltinFunction builtin = builtinFunctionOf(name);
-    QString result;
+    if (builtin == BuiltinFunction::None)
+        return false;
+    const QString value =
+        takesArgument(builtin) ? StripQuotes(context.vars.ifVarGetValue(argument)) : QString();
+    const QString result = run(context, host, builtin, value);
+    if (!retVar.isEmpty())
+        context.vars.setVar(retVar, result);
+    return true;
+}
+
+bool Builtins::takesArgument(BuiltinFunction builtin)
+{
+    return builtin == BuiltinFunction::Fix || builtin == BuiltinFunction::FileDialog ||
+           builtin == BuiltinFunction::ExtractFileName;
+}
+
+QString Builtins::run(ZentrelContext& context, IRunHost& host, BuiltinFunction builtin,
+                      const QString& argument)
+{
     switch (builtin) {
     case BuiltinFunction::None:
-        return false;
     case BuiltinFunction::Empty:
         break;
     case BuiltinFunction::Clear:
@@ -25,21 +42,13 @@ bool Builtins::CallBuiltin(ZentrelContext& context, IRunHost& host, const QStrin
         context.console.clearScreen();
         break;
     case BuiltinFunction::Fix:
+        return FixNumber(argument);
     case BuiltinFunction::FileDialog:
-    case BuiltinFunction::ExtractFileName: {
-        const QString value = StripQuotes(context.vars.ifVarGetValue(argument));
-        if (builtin == BuiltinFunction::Fix)
-            result = FixNumber(value);
-        else if (builtin == BuiltinFunction::FileDialog)
-            result = ShowFileDialog(context, host, value);
-        else
-            result = GetFileName(value);
-        break;
+        return ShowFileDialog(context, host, argument);
+    case BuiltinFunction::ExtractFileName:
+        return GetFileName(argument);
     }
-    }
-    if (!retVar.isEmpty())
-        context.vars.setVar(retVar, result);
-    return true;
+    return QString();
 }
 
 QString Builtins::FixNumber(const QString& text)

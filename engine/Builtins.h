@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BuiltinFunction.h"
+
 #include <QString>
 
 class IRunHost;
@@ -9,11 +11,20 @@ class ZentrelContext;
 // FIX, FILEDIALOG, EXTRACTFILENAME and the empty name.
 class Builtins {
 public:
-    // Runs the built-in and stores its result into retVar (unless retVar is
-    // ""); false, doing nothing, when the name is no built-in. Names compare
-    // without regard to case. Throws EngineFault when FIX overflows.
+    // A call from an event of the program window: runs the built-in on the
+    // argument read as a plain operand and stores its result into retVar
+    // (unless retVar is ""); false, doing nothing, when the name is no
+    // built-in. Names compare without regard to case. Throws EngineFault
+    // when FIX overflows.
     static bool CallBuiltin(ZentrelContext& context, IRunHost& host, const QString& name,
                             const QString& argument, const QString& retVar);
+    // Whether the built-in reads an argument: FIX, FILEDIALOG and
+    // EXTRACTFILENAME. FIX reads it as a number.
+    static bool takesArgument(BuiltinFunction builtin);
+    // The built-in's result for the argument's value, its quotes already
+    // removed. Throws EngineFault when FIX overflows.
+    static QString run(ZentrelContext& context, IRunHost& host, BuiltinFunction builtin,
+                       const QString& argument);
 
     // The integer part, towards zero, of the number the text starts with.
     static QString FixNumber(const QString& text);

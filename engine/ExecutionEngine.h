@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActionCode.h"
+#include "BuiltinFunction.h"
 #include "CalledFlowLoader.h"
 #include "IRunControl.h"
 #include "NullRunHost.h"
@@ -140,6 +141,7 @@ private:
     bool actionComp(const cBlock& block);
     bool actionSql(const cBlock& block);
     bool actionFunction(const BlockPtr& block);
+    bool actionBuiltin(const cBlock& block, BuiltinFunction builtin);
     bool actionWindow(cBlock& block);
     bool actionStop();
     bool actionLet(const cBlock& block);
@@ -149,7 +151,8 @@ private:
     // Expressions and elements (ExecutionEngine_Expressions.cpp). Each
     // returns false when the block failed: the run has ended with the
     // block's message, or a fault was thrown for the catch-all.
-    BlockExpressions& expressions();
+    BlockExpressions& expressions() { return m_expressions ? *m_expressions : makeExpressions(); }
+    BlockExpressions& makeExpressions();
     // Reports the evaluator's failure for the block.
     bool expressionFailed(const cBlock& block);
     enum class ElementRead { Plain, Element, Failed };
@@ -157,12 +160,17 @@ private:
     // an array: that element's value. Plain for every other text.
     ElementRead readElement(const cBlock& block, int field, const QString& text, VariableValue* value);
     bool isArrayName(const QString& text) const;
+    // Ends the run: the array `name` stands where a number is needed.
+    bool arrayUsedAsNumber(const cBlock& block, const QString& name);
     // An operand of ADD to DIVIDE, of an IF_ comparison: an element, or
     // the operand as before; a whole array fails as used as a number.
     bool numericOperand(const cBlock& block, int field, const QString& text, double* number);
     // A text operand: an element, or the operand as before (an array's
-    // text for an array's name).
-    bool textOperand(const cBlock& block, int field, const QString& text, QString* result);
+    // text for an array's name). An operand read as a number later (FIX's
+    // argument) takes no whole array: it fails as used as a number.
+    enum class WholeArray { AsText, Fails };
+    bool textOperand(const cBlock& block, int field, const QString& text, QString* result,
+                     WholeArray whole = WholeArray::AsText);
     // Stores into an older action's target: an element of an array, or
     // the variable as before (replacing an array by the value).
     bool storeInto(const cBlock& block, int field, const QString& target, const VariableValue& value);

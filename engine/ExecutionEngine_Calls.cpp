@@ -23,11 +23,9 @@ const QString kFlowSuffix = QStringLiteral(".ztp");
 bool ExecutionEngine::actionFunction(const BlockPtr& block)
 {
     ZentrelContext& c = m_context;
-    if (Builtins::CallBuiltin(c, *m_host, block->zParam1, block->zParam2, block->zParam3)) {
-        m_otherCodeRan = true;
-        advance();
-        return true;
-    }
+    const BuiltinFunction builtin = builtinFunctionOf(block->zParam1);
+    if (builtin != BuiltinFunction::None)
+        return actionBuiltin(*block, builtin);
     // The argument: an element, an array (the callee's PARAM is a copy) or
     // the operand's text as before.
     VariableValue argument;
@@ -72,6 +70,24 @@ bool ExecutionEngine::actionFunction(const BlockPtr& block)
                                block->zParam1);
         TerminateExecution();
     }
+    return true;
+}
+
+bool ExecutionEngine::actionBuiltin(const cBlock& block, BuiltinFunction builtin)
+{
+    m_otherCodeRan = true;
+    // The argument and the result are operands like any other action's:
+    // `name[index]` is an element of an array.
+    QString argument;
+    if (Builtins::takesArgument(builtin)) {
+        const WholeArray whole = builtin == BuiltinFunction::Fix ? WholeArray::Fails : WholeArray::AsText;
+        if (!textOperand(block, 2, block.zParam2, &argument, whole))
+            return false;
+    }
+    const QString result = Builtins::run(m_context, *m_host, builtin, StripQuotes(argument));
+    if (!block.zParam3.isEmpty() && !storeInto(block, 3, block.zParam3, VariableValue::fromText(result)))
+        return false;
+    advance();
     return true;
 }
 
@@ -150,9 +166,8 @@ bool ExecutionEngine::storeReturn(const QString& target)
     // The result's index is evaluated at the return, in the callee's
     // variables as they are then.
     if (target.contains(QLatin1Char(']'))) {
-        const Expression element = Expression::parseElementOperand(target);
-        bool exists = false;
-        if (element.isValid() && expressions().variables().findArray(element.root().text, &exists)) {
+        const PlannedExpression element(Expression::parseElementOperand(target));
+        if (expressions().evaluator().namesArray(element)) {
             if (expressions().evaluator().assignValue(element, value))
                 return true;
             if (m_currentBlock)

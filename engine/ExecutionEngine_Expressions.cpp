@@ -9,10 +9,9 @@
 
 #include <QCoreApplication>
 
-BlockExpressions& ExecutionEngine::expressions()
+BlockExpressions& ExecutionEngine::makeExpressions()
 {
-    if (!m_expressions)
-        m_expressions = std::make_unique<BlockExpressions>(m_context.vars);
+    m_expressions = std::make_unique<BlockExpressions>(m_context.vars);
     return *m_expressions;
 }
 
@@ -32,8 +31,8 @@ bool ExecutionEngine::expressionFailed(const cBlock& block)
 bool ExecutionEngine::actionLet(const cBlock& block)
 {
     BlockExpressions& cache = expressions();
-    const Expression& value = cache.expression(block, block.zParam2);
-    const Expression& target = cache.target(block);
+    const PlannedExpression& value = cache.expression(block, block.zParam2);
+    const PlannedExpression& target = cache.target(block);
     if (!cache.evaluator().assign(target, value))
         return expressionFailed(block);
     advance();
@@ -69,11 +68,8 @@ ExecutionEngine::ElementRead ExecutionEngine::readElement(const cBlock& block, i
     if (!text.contains(QLatin1Char(']')))
         return ElementRead::Plain;
     BlockExpressions& cache = expressions();
-    const Expression& element = cache.element(block, field, text);
-    if (!element.isValid())
-        return ElementRead::Plain;
-    bool exists = false;
-    if (!cache.variables().findArray(element.root().text, &exists))
+    const PlannedExpression& element = cache.element(block, field, text);
+    if (!cache.evaluator().namesArray(element))
         return ElementRead::Plain; // no array of that name: the text as it is
     if (!cache.evaluator().evaluate(element, value))
         return ElementRead::Failed;
@@ -98,19 +94,23 @@ bool ExecutionEngine::numericOperand(const cBlock& block, int field, const QStri
     case ElementRead::Plain:
         break;
     }
-    if (isArrayName(text)) {
-        m_context.messages.ShowMessage(
-            QCoreApplication::translate("ExecutionEngine", "Block: ") + block.TagID() +
-            QStringLiteral(" - ") +
-            QCoreApplication::translate("ExpressionEvaluator", "the array %1 is used as a number").arg(text));
-        TerminateExecution();
-        return false;
-    }
+    if (isArrayName(text))
+        return arrayUsedAsNumber(block, text);
     *number = NumberText::readOperand(m_context.vars.ifVarGetValue(text));
     return true;
 }
 
-bool ExecutionEngine::textOperand(const cBlock& block, int field, const QString& text, QString* result)
+bool ExecutionEngine::arrayUsedAsNumber(const cBlock& block, const QString& name)
+{
+    m_context.messages.ShowMessage(
+        QCoreApplication::translate("ExecutionEngine", "Block: ") + block.TagID() + QStringLiteral(" - ") +
+        QCoreApplication::translate("ExpressionEvaluator", "the array %1 is used as a number").arg(name));
+    TerminateExecution();
+    return false;
+}
+
+bool ExecutionEngine::textOperand(const cBlock& block, int field, const QString& text, QString* result,
+                                  WholeArray whole)
 {
     VariableValue value;
     switch (readElement(block, field, text, &value)) {
@@ -122,6 +122,8 @@ bool ExecutionEngine::textOperand(const cBlock& block, int field, const QString&
     case ElementRead::Plain:
         break;
     }
+    if (whole == WholeArray::Fails && isArrayName(text))
+        return arrayUsedAsNumber(block, text);
     *result = m_context.vars.ifVarGetValue(text);
     return true;
 }
@@ -131,9 +133,8 @@ bool ExecutionEngine::storeInto(const cBlock& block, int field, const QString& t
 {
     if (target.contains(QLatin1Char(']'))) {
         BlockExpressions& cache = expressions();
-        const Expression& element = cache.element(block, field, target);
-        bool exists = false;
-        if (element.isValid() && cache.variables().findArray(element.root().text, &exists)) {
+        const PlannedExpression& element = cache.element(block, field, target);
+        if (cache.evaluator().namesArray(element)) {
             if (!cache.evaluator().assignValue(element, value))
                 return expressionFailed(block);
             return true;

@@ -20,16 +20,10 @@ namespace {
 constexpr int kMaxPlans = 64;
 
 // The operand's column, or -1 when it names no variable and stands for
-// itself. Looked up again only when the store's layout may have changed.
+// itself.
 int columnOf(FlowPlan::Operand& op, const VariableStore& vars)
 {
-    const quint64 epoch = vars.layoutEpoch();
-    if (op.epoch != epoch || (op.column < 0 && op.columnsSeen != vars.columnTotal())) {
-        op.column = vars.FindVar(op.text);
-        op.epoch = epoch;
-        op.columnsSeen = vars.columnTotal();
-    }
-    return op.column;
+    return vars.columnOf(op.text, op.slot);
 }
 
 // NaN for an array, which the full step reports as used as a number.

@@ -80,10 +80,10 @@ void FlowPlan::prepare(Step& step, const DocumentContext& doc) const
     step.b = operand(block.zParam2);
     step.result = operand(block.zParam3);
     if (step.code == ActionCode::Let) {
-        step.target = Expression::parseTarget(block.zParam1);
-        step.expression = Expression::parse(block.zParam2);
+        step.target = PlannedExpression(Expression::parseTarget(block.zParam1));
+        step.expression = PlannedExpression(Expression::parse(block.zParam2));
     } else if (step.code == ActionCode::IfExpression) {
-        step.expression = Expression::parse(block.zParam1);
+        step.expression = PlannedExpression(Expression::parse(block.zParam1));
     }
     // An expression that cannot be read is reported by the full step.
     if (step.target.hasError() || step.expression.hasError())

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Expression.h"
+#include "PlannedExpression.h"
+#include "VariableSlot.h"
 
 #include "ActionCode.h"
 
@@ -28,13 +29,11 @@ public:
 
     // An operand as written in the block. Which column of the variable
     // store it names is found on first use and kept while the store's
-    // layout allows (VariableStore::layoutEpoch).
+    // layout allows (VariableStore::columnOf).
     struct Operand {
         QString text;
         double literal = 0; // the number the text reads as, for a text naming no variable
-        int column = -1;
-        quint64 epoch = ~quint64(0);
-        int columnsSeen = -1;
+        VariableSlot slot;
     };
 
     struct Step {
@@ -54,9 +53,9 @@ public:
         Operand b;      // parameter 2
         Operand result; // parameter 3, where arithmetic stores
         // LET's target and expression, IF_EXPRESSION's condition (in
-        // `expression`), read once when the step is decoded.
-        Expression target;
-        Expression expression;
+        // `expression`), read and planned once when the step is decoded.
+        PlannedExpression target;
+        PlannedExpression expression;
         // The block's texts as decoded: the plan shares them, so any change
         // to the block's own texts gives it other data.
         const QChar* decoded[4] = {};

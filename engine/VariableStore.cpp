@@ -138,14 +138,11 @@ const QString& VariableStore::textOf(const Column& column) const
     return column.value;
 }
 
-double VariableStore::numberAt(int column) const
+double VariableStore::readNumber(const Column& column)
 {
-    const Column& c = m_columns.at(column);
-    if (!c.numberKnown) {
-        c.number = NumberText::readOperand(c.value);
-        c.numberKnown = true;
-    }
-    return c.number;
+    column.number = NumberText::readOperand(column.value);
+    column.numberKnown = true;
+    return column.number;
 }
 
 void VariableStore::setNumberAt(int column, double number)
@@ -155,7 +152,7 @@ void VariableStore::setNumberAt(int column, double number)
         clearArray(c);
     // Below 10^15 a whole number is written with all its digits, which read
     // back as the number itself; zero is written "0" whatever its sign.
-    if (number == std::trunc(number) && std::fabs(number) < 1e15) {
+    if (VariableValue::keepsNumber(number)) {
         c.number = number == 0 ? 0.0 : number;
         c.numberKnown = true;
         c.textPending = true;
@@ -227,34 +224,31 @@ VariableValue VariableStore::valueOf(int column) const
 
 void VariableStore::setValueAt(int column, const VariableValue& value)
 {
-    const VariableValue kept = value.stored();
-    switch (kept.kind()) {
+    Column& c = m_columns[column];
+    switch (value.kind()) {
     case VariableValue::Kind::Number:
-        setNumberAt(column, kept.number());
+        // What stored() makes of a number: a whole number kept as it is,
+        // any other as its written text.
+        setNumberAt(column, value.number());
         return;
-    case VariableValue::Kind::Text: {
-        Column& c = m_columns[column];
+    case VariableValue::Kind::Text:
         if (c.isArray)
             clearArray(c);
-        c.value = kept.text();
-        c.number = kept.number();
+        c.value = value.text();
+        c.number = value.number();
         c.numberKnown = true;
         c.textPending = false;
-        announceValue(column);
-        return;
-    }
-    case VariableValue::Kind::Array: {
-        Column& c = m_columns[column];
+        break;
+    case VariableValue::Kind::Array:
         c.isArray = true;
-        c.array = kept.array();
+        c.array = value.array();
         c.value = QString();
         c.number = 0;
         c.numberKnown = true;
         c.textPending = false;
-        announceValue(column);
-        return;
+        break;
     }
-    }
+    announceValue(column);
 }
 
 void VariableStore::setValue(const QString& name, const VariableValue& value)
@@ -271,10 +265,4 @@ void VariableStore::setElementAt(int column, qsizetype index, const VariableValu
 {
     m_columns[column].array.setElement(index, value);
     announceValue(column);
-}
-
-const ArrayValue* VariableStore::arrayAt(int column) const
-{
-    const Column& c = m_columns.at(column);
-    return c.isArray ? &c.array : nullptr;
 }

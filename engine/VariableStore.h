@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VariableSlot.h"
 #include "VariableValue.h"
 
 #include <QAbstractTableModel>
@@ -51,7 +52,21 @@ public:
     // reading it back give that same number.
     //
     // The number of the value in a valid column (1 .. columnTotal() - 1).
-    double numberAt(int column) const;
+    double numberAt(int column) const
+    {
+        const Column& c = m_columns.at(column);
+        return c.numberKnown ? c.number : readNumber(c);
+    }
+    // Whether the value in a valid column is a number kept without its text
+    // (a whole number that arithmetic stored), and that number.
+    bool plainNumberAt(int column, double* number) const
+    {
+        const Column& c = m_columns.at(column);
+        if (!c.textPending)
+            return false;
+        *number = c.number;
+        return true;
+    }
     // Stores the number that arithmetic produced: afterwards the value's text
     // is NumberText::format(number), as setVar would have stored it.
     void setNumberAt(int column, double number);
@@ -61,6 +76,17 @@ public:
     // found with FindVar stays the name's column while this stays the same,
     // and a name not found stays unknown while columnTotal() stays the same.
     quint64 layoutEpoch() const { return m_layoutEpoch; }
+    // The name's column as FindVar finds it, looked up again only when the
+    // slot may be out of date: a name read at every step is hashed once.
+    int columnOf(const QString& name, VariableSlot& slot) const
+    {
+        if (slot.epoch != m_layoutEpoch || (slot.column < 0 && slot.columnsSeen != columnTotal())) {
+            slot.column = FindVar(name);
+            slot.epoch = m_layoutEpoch;
+            slot.columnsSeen = columnTotal();
+        }
+        return slot.column;
+    }
 
     // Arrays. A variable holds a text or an array; every text operation
     // above sees an array as its text ("[1, 2, 3]", made when asked for) and
@@ -72,7 +98,11 @@ public:
     bool isArrayAt(int column) const { return m_columns.at(column).isArray; }
     // The array in a valid column, or nullptr; valid until the column next
     // changes.
-    const ArrayValue* arrayAt(int column) const;
+    const ArrayValue* arrayAt(int column) const
+    {
+        const Column& c = m_columns.at(column);
+        return c.isArray ? &c.array : nullptr;
+    }
     // Stores a value (as VariableValue::stored keeps it) into a valid column.
     void setValueAt(int column, const VariableValue& value);
     // Stores a value under a name, making the variable if there is none.
@@ -111,6 +141,7 @@ private:
         }
     };
     static void clearArray(Column& column);
+    static double readNumber(const Column& column);
     void indexName(const QString& name, int column);
     const QString& textOf(const Column& column) const;
     void announceValue(int column);

@@ -82,7 +82,7 @@ bool VariableValue::readsAsNumber(double* value) const
 
 VariableValue VariableValue::stored() const
 {
-    if (m_kind != Kind::Number || (m_number == std::trunc(m_number) && std::fabs(m_number) < 1e15))
+    if (m_kind != Kind::Number || keepsNumber(m_number))
         return *this;
     const QString written = NumberText::format(m_number);
     return fromText(written, NumberText::readOperand(written));

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 // The value of a variable, of an array element, or of a part of an
 // expression: a text, a number, or an array.
 //
@@ -47,6 +49,13 @@ public:
     // that text reads as), since the text is what the user sees and what
     // reads back.
     VariableValue stored() const;
+    // Whether a number is kept as a number: a whole number below 10^15,
+    // which, written with all its digits, reads back as itself.
+    static bool keepsNumber(double number)
+    {
+        // A conversion, where std::trunc would be a library call.
+        return std::fabs(number) < 1e15 && number == double(qint64(number));
+    }
 
 private:
     Kind m_kind = Kind::Text;

@@ -102,6 +102,43 @@ TEST_F(EngineExpressions, ArraysInLetAndInTheOlderActions)
     EXPECT_EQ(var(QStringLiteral("a")), QStringLiteral("3"));
 }
 
+TEST_F(EngineExpressions, BuiltinsReadAndWriteElementsAsTheOtherActionsDo)
+{
+    struct Case {
+        QStringList call; // FUNCTION's name, argument, result
+        const char* variable;
+        const char* value;
+    };
+    // a = [7.9, "c:/x/\"y.txt\"", -2.5], i = 1; the filter the dialog saw
+    // shows which text FILEDIALOG read.
+    const Case cases[] = {
+        {{"FIX", "a[0]", "r"}, "r", "7"},
+        {{"fix", "a[i + 1]", "r"}, "r", "-2"},
+        {{"FIX", "a[0]", "a[2]"}, "a", "[7.9, c:/x/\"y.txt\", 7]"},
+        {{"EXTRACTFILENAME", "a[i]", "r"}, "r", "\"y.txt\""},
+        {{"EXTRACTFILENAME", "a[i]", "a[0]"}, "a", "[\"y.txt\", c:/x/\"y.txt\", -2.5]"},
+        {{"FILEDIALOG", "a[2]", "a[i]"}, "a", "[7.9, chosen, -2.5]"},
+        {{"", "", "a[0]"}, "a", "[, c:/x/\"y.txt\", -2.5]"},
+        // No array of that name: the texts stay what they are.
+        {{"FIX", "b[0]", "r"}, "r", "0"},
+        {{"EXTRACTFILENAME", "b[0]", "c[0]"}, "c[0]", "b[0]"},
+    };
+    host.fileDialogAnswer = QStringLiteral("chosen");
+    for (const Case& c : cases) {
+        EXPECT_TRUE(runSteps({{"ARRAY", "a", "3"},
+                              {"LET", "a[0]", "7.9"},
+                              {"LET", "a[1]", "\"c:/x/\"\"y.txt\"\"\""},
+                              {"LET", "a[2]", "-2.5"},
+                              {"LET", "i", "1"},
+                              QStringList{"FUNCTION"} + c.call}))
+            << c.call.join(' ').toStdString();
+        EXPECT_EQ(var(QString::fromLatin1(c.variable)), QString::fromLatin1(c.value))
+            << c.call.join(' ').toStdString();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    }
+    EXPECT_EQ(host.lastFilter, QStringLiteral("-2.5 files|*.-2.5"));
+}
+
 TEST_F(EngineExpressions, FailuresEndTheRunNamingTheBlock)
 {
     struct Case {
@@ -121,6 +158,14 @@ TEST_F(EngineExpressions, FailuresEndTheRunNamingTheBlock)
         {{{"DEFINITION", "t", "x"}, {"LET", "t[0]", "1"}}, "Block: id3 - t is not an array"},
         {{{"ARRAY", "a", "3"}, {"DEFINITION", "a[5]", "1"}},
          "Block: id3 - the index 5 is outside the array a of size 3"},
+        {{{"ARRAY", "a", "3"}, {"FUNCTION", "FIX", "a", "r"}},
+         "Block: id3 - the array a is used as a number"},
+        {{{"ARRAY", "a", "3"}, {"FUNCTION", "FIX", "a[3]", "r"}},
+         "Block: id3 - the index 3 is outside the array a of size 3"},
+        {{{"ARRAY", "a", "3"}, {"FUNCTION", "EXTRACTFILENAME", "x", "a[-1]"}},
+         "Block: id3 - the index -1 is outside the array a of size 3"},
+        {{{"ARRAY", "a", "3"}, {"FUNCTION", "FILEDIALOG", "a[0.5]", "r"}},
+         "Block: id3 - the index 0.5 of the array a is not a whole number"},
         {{{"DEFINITION", "q", "1"}, {"LET", "r", "(1 + 2"}},
          "Block: id3 - cannot read the expression at character 7: \")\" expected"},
         {{{"DEFINITION", "q", "1"}, {"IF_EXPRESSION", "1 +"}},

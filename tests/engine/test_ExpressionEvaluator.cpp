@@ -1,38 +1,31 @@
 #include "ArrayValue.h"
 #include "ExecutionEngine.h"
 #include "ExpressionEvaluator.h"
-#include "IExpressionVariables.h"
-
-#include <QHash>
+#include "MessageLog.h"
+#include "VariableStore.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace {
 
-// Variables in a map, names folded as the store folds them.
-class MapVariables : public IExpressionVariables {
+// The run's variable store, with the shorthands the tests use.
+class Variables {
 public:
-    const VariableValue* find(const QString& name) const override
+    std::optional<VariableValue> find(const char* name) const
     {
-        const auto it = values.constFind(name.toCaseFolded());
-        return it == values.constEnd() ? nullptr : &it.value();
+        const int column = store.FindVar(QString::fromUtf8(name));
+        if (column < 0)
+            return std::nullopt;
+        return store.valueOf(column);
     }
-    void store(const QString& name, const VariableValue& value) override
-    {
-        values.insert(name.toCaseFolded(), value);
-    }
-    void storeElement(const QString& name, qsizetype index, const VariableValue& value) override
-    {
-        values[name.toCaseFolded()].array().setElement(index, value);
-    }
-    void setText(const char* name, const QString& text)
-    {
-        store(QString::fromUtf8(name), VariableValue::fromText(text));
-    }
+    void put(const QString& name, const VariableValue& value) { store.setValue(name, value); }
+    void setText(const char* name, const QString& text) { store.setVar(QString::fromUtf8(name), text); }
 
-    QHash<QString, VariableValue> values;
+    MessageLog log;
+    VariableStore store{log};
 };
 
 Expression parsed(const char* source)
@@ -56,13 +49,13 @@ ArrayValue arrayOf(std::initializer_list<const char*> texts)
 
 class Evaluation : public testing::Test {
 protected:
-    Evaluation() : evaluator(vars)
+    Evaluation() : evaluator(vars.store)
     {
         vars.setText("count", QStringLiteral("4"));
         vars.setText("quoted", QStringLiteral("\"5\""));
         vars.setText("t", QStringLiteral("text"));
         vars.setText("i", QStringLiteral("3"));
-        vars.store(QStringLiteral("a"), VariableValue::fromArray(arrayOf({"3", "1.5", "x"})));
+        vars.put(QStringLiteral("a"), VariableValue::fromArray(arrayOf({"3", "1.5", "x"})));
         evaluator.seedRandom(7);
     }
 
@@ -75,7 +68,7 @@ protected:
         return result.stored().text();
     }
 
-    MapVariables vars;
+    Variables vars;
     ExpressionEvaluator evaluator;
 };
 
@@ -209,8 +202,8 @@ TEST_F(Evaluation, TextsStayWithinTheCapJoinHas)
 {
     static_assert(ExpressionEvaluator::kMaxTextLength == ExecutionEngine::kMaxTextLength,
                   "`&` and JOIN share one cap");
-    vars.store(QStringLiteral("big"),
-               VariableValue::fromText(QString(ExpressionEvaluator::kMaxTextLength, 'x')));
+    vars.put(QStringLiteral("big"),
+             VariableValue::fromText(QString(ExpressionEvaluator::kMaxTextLength, 'x')));
     EXPECT_EQ(value(QStringLiteral("LEN(big & \"\")")), QStringLiteral("16777216"));
     VariableValue result;
     EXPECT_FALSE(evaluator.evaluate(Expression::parse(QStringLiteral("big & \"y\"")), &result));
@@ -218,7 +211,7 @@ TEST_F(Evaluation, TextsStayWithinTheCapJoinHas)
     EXPECT_EQ(evaluator.failure().number, 14);
     // An array whose text would pass the cap fails the same way, without
     // making all of that text.
-    vars.store(QStringLiteral("huge"), VariableValue::fromArray(ArrayValue(9'000'000)));
+    vars.put(QStringLiteral("huge"), VariableValue::fromArray(ArrayValue(9'000'000)));
     EXPECT_FALSE(evaluator.evaluate(Expression::parse(QStringLiteral("huge & \"\"")), &result));
     EXPECT_EQ(evaluator.failure().number, 14);
 }

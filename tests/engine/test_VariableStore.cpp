@@ -2,7 +2,7 @@
 #include "ExpressionEvaluator.h"
 #include "MessageLog.h"
 #include "NumberText.h"
-#include "StoreExpressionVariables.h"
+#include "PlannedExpression.h"
 #include "VariableStore.h"
 
 #include <gtest/gtest.h>
@@ -217,8 +217,7 @@ TEST_F(VariableStoreTest, ValuesKeepTheirKindAndNumber)
 
 TEST_F(VariableStoreTest, ExpressionsReadAndChangeTheStoreInPlace)
 {
-    StoreExpressionVariables variables(vars);
-    ExpressionEvaluator evaluator(variables);
+    ExpressionEvaluator evaluator(vars);
     ASSERT_TRUE(evaluator.createArray(QStringLiteral("big"), Expression::parse(QStringLiteral("10000000"))));
     const int column = vars.FindVar(QStringLiteral("big"));
     const void* elements = vars.valueOf(column).array().elementsIdentity();
@@ -248,9 +247,10 @@ TEST_F(VariableStoreTest, ExpressionsReadAndChangeTheStoreInPlace)
 
 TEST_F(VariableStoreTest, ExpressionsFollowVariablesThatAppearAndMove)
 {
-    StoreExpressionVariables variables(vars);
-    ExpressionEvaluator evaluator(variables);
-    const Expression x = Expression::parse(QStringLiteral("x * 2"));
+    ExpressionEvaluator evaluator(vars);
+    // Planned once, as a block keeps it: each name keeps its column while
+    // the store's layout allows.
+    const PlannedExpression x(Expression::parse(QStringLiteral("x * 2")));
     VariableValue result;
     EXPECT_FALSE(evaluator.evaluate(x, &result));
     vars.setVar(QStringLiteral("x"), QStringLiteral("4"));
@@ -263,9 +263,28 @@ TEST_F(VariableStoreTest, ExpressionsFollowVariablesThatAppearAndMove)
     vars.setVar(QStringLiteral("X"), QStringLiteral("5"));
     ASSERT_TRUE(evaluator.evaluate(x, &result));
     EXPECT_EQ(result.text(), QStringLiteral("10"));
-    ASSERT_TRUE(evaluator.assign(Expression::parseTarget(QStringLiteral("x")), x));
+    const PlannedExpression xTarget(Expression::parseTarget(QStringLiteral("x")));
+    ASSERT_TRUE(evaluator.assign(xTarget, x));
     EXPECT_EQ(vars.getVar(QStringLiteral("x")), QStringLiteral("10"));
     EXPECT_EQ(vars.getVar(QStringLiteral("y")), QStringLiteral("100"));
+    // A target not yet defined is made, and found in its column afterwards.
+    const PlannedExpression zTarget(Expression::parseTarget(QStringLiteral("z")));
+    const PlannedExpression z(Expression::parse(QStringLiteral("z + x")));
+    ASSERT_TRUE(evaluator.assign(zTarget, x));
+    ASSERT_TRUE(evaluator.assign(zTarget, z));
+    EXPECT_EQ(vars.getVar(QStringLiteral("z")), QStringLiteral("30"));
+    // An element's array found again after the variables were cleared.
+    const PlannedExpression element(Expression::parseTarget(QStringLiteral("a[1]")));
+    ASSERT_TRUE(evaluator.createArray(QStringLiteral("a"), Expression::parse(QStringLiteral("2"))));
+    ASSERT_TRUE(evaluator.assign(element, z));
+    vars.clearVars();
+    vars.setVar(QStringLiteral("z"), QStringLiteral("1"));
+    vars.setVar(QStringLiteral("x"), QStringLiteral("2"));
+    EXPECT_FALSE(evaluator.assign(element, z));
+    EXPECT_EQ(evaluator.failure().description, QStringLiteral("the variable a is not defined"));
+    ASSERT_TRUE(evaluator.createArray(QStringLiteral("a"), Expression::parse(QStringLiteral("3"))));
+    ASSERT_TRUE(evaluator.assign(element, z));
+    EXPECT_EQ(vars.getVar(QStringLiteral("a")), QStringLiteral("[0, 3, 0]"));
 }
 
 } // namespace

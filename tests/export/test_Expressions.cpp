@@ -6,8 +6,9 @@
 
 #include "ExpressionEvaluator.h"
 #include "FlowText.h"
-#include "IExpressionVariables.h"
+#include "MessageLog.h"
 #include "TerminalRun.h"
+#include "VariableStore.h"
 
 #include <QFile>
 #include <QHash>
@@ -146,6 +147,26 @@ const QList<FlowCase>& cases()
           {{"OUTPUT", "", "a"}},
           {{E}}},
          "12\n"},
+        {"built-ins read and write elements",
+         {{{S}},
+          {{"ARRAY", "a", "3"}},
+          {{"LET", "a[0]", "7.9"}},
+          {{"LET", "a[1]", "\"c:/x/\"\"y.txt\"\"\""}},
+          {{"LET", "i", "1"}},
+          {{"LET", "x", "-2.5"}},
+          {{"FUNCTION", "FIX", "a[0]", "r"}},
+          {{"FUNCTION", "fix", "x", "a[2]"}},
+          {{"FUNCTION", "EXTRACTFILENAME", "a[i]", "e"}},
+          {{"FUNCTION", "FILEDIALOG", "a[i + 1]", "a[0]"}},
+          {{"FUNCTION", "FIX", "b[0]", "c[0]"}},
+          {{"OUTPUT", "r", "r"}},
+          {{"OUTPUT", "e", "e"}},
+          {{"OUTPUT", "a", "a"}},
+          {{"OUTPUT", "c[0]", "c[0]"}},
+          {{"FUNCTION", "EXTRACTFILENAME", "a", "e"}},
+          {{"OUTPUT", "e", "e"}},
+          {{"FUNCTION", "FIX", "a[3]", "r"}},
+          {{E}}}},
         {"an array passed to a called flow is a copy",
          {{{S}},
           {{"ARRAY", "a", "3"}},
@@ -221,6 +242,7 @@ const QList<FlowCase>& failures()
         {"array used as a number", {{{S}}, {{"ARRAY", "a", "2"}}, {{"LET", "x", "a + 1"}}, {{E}}}},
         {"array in an older action", {{{S}}, {{"ARRAY", "a", "2"}}, {{"ADD", "a", "1", "x"}}, {{E}}}},
         {"array in an older condition", {{{S}}, {{"ARRAY", "a", "2"}}, {{"IF_LESS", "a", "1"}, 3}, {{E}}}},
+        {"array as FIX's argument", {{{S}}, {{"ARRAY", "a", "2"}}, {{"FUNCTION", "FIX", "a", "x"}}, {{E}}}},
         {"element outside in an older action",
          {{{S}}, {{"ARRAY", "a", "2"}}, {{"OUTPUT", "", "a[5]"}}, {{E}}}},
         {"unreadable expression", {{{S}}, {{"OUTPUT", "before"}}, {{"LET", "x", "(1 + 2"}}, {{E}}}},
@@ -303,24 +325,6 @@ TEST(Arrays, OnlyAProgramThatMakesArraysLooksForThem)
 
 // ------------------------------------------------------------ random expressions
 
-class MapVariables : public IExpressionVariables {
-public:
-    const VariableValue* find(const QString& name) const override
-    {
-        const auto it = values.constFind(name.toCaseFolded());
-        return it == values.constEnd() ? nullptr : &it.value();
-    }
-    void store(const QString& name, const VariableValue& value) override
-    {
-        values.insert(name.toCaseFolded(), value);
-    }
-    void storeElement(const QString& name, qsizetype index, const VariableValue& value) override
-    {
-        values[name.toCaseFolded()].array().setElement(index, value);
-    }
-    QHash<QString, VariableValue> values;
-};
-
 // Random expressions over every operator and function but RANDOM, with
 // the literals and values where the rules are finest: texts that are and
 // are not numbers, blanks, 15-digit rounding, an array and its elements.
@@ -388,7 +392,8 @@ const QList<QStringList> kSetup{
 // run prints, or "" when it fails; `failure` then holds its description.
 QByteArray evaluated(const QString& source, QString* failure)
 {
-    MapVariables vars;
+    MessageLog log;
+    VariableStore vars(log);
     ExpressionEvaluator evaluator(vars);
     for (const QStringList& step : kSetup) {
         const bool done =

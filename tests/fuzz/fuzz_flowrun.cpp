@@ -32,7 +32,6 @@
 #include "FuzzCheck.h"
 #include "FuzzRunHost.h"
 #include "IStepObserver.h"
-#include "StoreExpressionVariables.h"
 #include "VariableValue.h"
 #include "ZentrelContext.h"
 #include "cBlock.h"
@@ -245,8 +244,7 @@ void writeDatabase(const QString& folder)
 
 void runExpressions(ZentrelContext& context, const RunSpec& spec)
 {
-    StoreExpressionVariables variables(context.vars);
-    ExpressionEvaluator evaluator(variables);
+    ExpressionEvaluator evaluator(context.vars);
     evaluator.seedRandom(1);
     for (const QStringList& a : spec.arrays) {
         const Expression size = Expression::parse(a.value(1));
