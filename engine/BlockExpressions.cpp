@@ -34,14 +34,3 @@ const PlannedExpression& BlockExpressions::element(const cBlock& block, int fiel
 {
     return entry(block).elements[field - 1].get(source);
 }
-
-void BlockExpressions::keepStacked(int row, const VariableValue& array, const QString& shown)
-{
-    m_stacked[row] = Stacked{array, shown};
-}
-
-const VariableValue* BlockExpressions::stacked(int row, const QString& shown) const
-{
-    const auto found = m_stacked.find(row);
-    return found != m_stacked.end() && found->second.shown == shown ? &found->second.array : nullptr;
-}

@@ -35,20 +35,6 @@ public:
     // Forgets every block (a new run).
     void clear() { m_blocks.clear(); }
 
-    // The call stack holds texts; an array pushed onto it (an argument, the
-    // caller's PARAM) is kept here by its row, beside the abridged text the
-    // Stack window shows, and shares its elements with the variable it came
-    // from until one of them changes.
-    void keepStacked(int row, const VariableValue& array, const QString& shown);
-    // The array kept for the row when the row still shows it, else nullptr.
-    const VariableValue* stacked(int row, const QString& shown) const;
-    void forgetStacked(int row)
-    {
-        if (!m_stacked.empty())
-            m_stacked.erase(row);
-    }
-    bool anyStacked() const { return !m_stacked.empty(); }
-
 private:
     // A text read once and kept planned: planned again only when the text
     // was read again.
@@ -70,9 +56,4 @@ private:
 
     ExpressionEvaluator m_evaluator;
     std::unordered_map<const cBlock*, std::unique_ptr<Entry>> m_blocks;
-    struct Stacked {
-        VariableValue array;
-        QString shown;
-    };
-    std::unordered_map<int, Stacked> m_stacked;
 };

@@ -41,7 +41,7 @@ QString trimBlanks(const QString& text)
 CallStack::CallStack(IMessageSink& messages, QObject* parent)
     : QAbstractTableModel(parent), m_messages(messages)
 {
-    m_values.fill(kUnused, kRows);
+    m_values.fill(VariableValue::fromText(kUnused), kRows);
 }
 
 int CallStack::rowCount(const QModelIndex& parent) const
@@ -114,13 +114,18 @@ void CallStack::valueChanged(int row)
 void CallStack::clearStack()
 {
     beginResetModel();
-    m_values.fill(kUnused, kRows);
+    m_values.fill(VariableValue::fromText(kUnused), kRows);
     m_sp = kEmpty;
     m_markerRow = kEmpty;
     endResetModel();
 }
 
 void CallStack::PUSH(const QString& value)
+{
+    PUSH(VariableValue::fromText(value));
+}
+
+void CallStack::PUSH(const VariableValue& value)
 {
     if (m_sp > 0)
         clearMarker(m_sp);
@@ -139,13 +144,19 @@ void CallStack::PUSH(const QString& value)
 
 QString CallStack::POP()
 {
+    const VariableValue top = popValue();
+    return top.isArray() ? top.array().abridgedText() : top.text();
+}
+
+VariableValue CallStack::popValue()
+{
     if (m_sp == kEmpty) {
         m_messages.ShowMessage(QCoreApplication::translate("CallStack", "STACK IS EMPTY!"));
         if (m_run)
             m_run->TerminateExecution();
-        return QString();
+        return VariableValue();
     }
-    const QString top = value(m_sp);
+    const VariableValue top = valueAt(m_sp);
     clearMarker(m_sp);
     m_sp += 1;
     setMarker(m_sp);
@@ -154,7 +165,15 @@ QString CallStack::POP()
 
 QString CallStack::value(int row) const
 {
-    return inRange(row) ? m_values.at(row) : QString();
+    if (!inRange(row))
+        return QString();
+    const VariableValue& held = m_values.at(row);
+    return held.isArray() ? held.array().abridgedText() : held.text();
+}
+
+VariableValue CallStack::valueAt(int row) const
+{
+    return inRange(row) ? m_values.at(row) : VariableValue();
 }
 
 QString CallStack::marker(int row) const
@@ -212,7 +231,7 @@ void CallStack::SaveLocals(const QString& list, const VariableStore& vars)
         return;
     const QStringList names = localNames(list);
     for (const QString& name : names)
-        PUSH(vars.ifVarGetValue(name));
+        PUSH(vars.passedValue(name));
 }
 
 void CallStack::RestoreLocals(const QString& list, VariableStore& vars)
@@ -221,5 +240,5 @@ void CallStack::RestoreLocals(const QString& list, VariableStore& vars)
         return;
     const QStringList names = localNames(list);
     for (auto it = names.crbegin(); it != names.crend(); ++it)
-        vars.setVar(*it, POP());
+        vars.setVariable(*it, popValue());
 }

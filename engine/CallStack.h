@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VariableValue.h"
+
 #include <QAbstractTableModel>
 #include <QChar>
 #include <QList>
@@ -10,9 +12,11 @@ class IMessageSink;
 class IRunControl;
 class VariableStore;
 
-// The stack of texts used by calls between flows: 250 rows, growing towards
-// row 0, row 249 meaning empty. As a model it is the stack grid: the row
-// number, the "SP >" marker on the top row, and the value.
+// The stack used by calls between flows: 250 rows, growing towards row 0,
+// row 249 meaning empty. A row holds a value: mostly a text, as it always
+// did, and an array where a call passes one or a flow saves a local one.
+// As a model it is the stack grid: the row number, the "SP >" marker on the
+// top row, and the value, an array abridged.
 class CallStack : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -33,12 +37,16 @@ public:
     // With the stack full: "STACK OVERFLOW!" (only while a run is in
     // progress) and the run ends; nothing is written, SP stays below 0.
     void PUSH(const QString& value);
+    void PUSH(const VariableValue& value);
     // With the stack empty: "STACK IS EMPTY!", the run ends, yields "".
     QString POP();
+    VariableValue popValue();
     int SP() const { return m_sp; }
 
-    // "" for a row outside the stack.
+    // "" for a row outside the stack; an array's row as the grid shows it.
     QString value(int row) const;
+    // The empty text for a row outside the stack.
+    VariableValue valueAt(int row) const;
     QString marker(int row) const;
 
     // Pushes the resolved values of the listed local variables, first listed
@@ -72,7 +80,7 @@ private:
     IMessageSink& m_messages;
     bool m_watched = false;
     IRunControl* m_run = nullptr;
-    QList<QString> m_values;
+    QList<VariableValue> m_values;
     int m_sp = kEmpty;
     int m_markerRow = kEmpty; // -1 when no row carries the marker
     QString m_localsList;

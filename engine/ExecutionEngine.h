@@ -177,10 +177,6 @@ private:
     // A variable's value as a call passes it: an array whole, else the
     // operand's text as before.
     VariableValue passedValue(const QString& name) const;
-    // The call stack's typed values (an array passed to or through a call).
-    void pushValue(const VariableValue& value);
-    VariableValue stackedValue(int row);
-    VariableValue popValue();
     // Stores a whole value under a name: a text as setVar stores it.
     void setVariable(const QString& name, const VariableValue& value);
     // Stores the callee's RETURN into the caller's result (a variable or an

@@ -88,17 +88,11 @@ bool ExecutionEngine::actionStart(const cBlock& block)
     const CallStack& stack = m_context.stack;
     const int argumentRow = stack.SP() + 3;
     if (argumentRow < CallStack::kRows)
-        setVariable(kParam, stackedValue(argumentRow));
+        setVariable(kParam, stack.valueAt(argumentRow));
     else
         m_context.messages.ShowMessage(QCoreApplication::translate(
             "ExecutionEngine", "Wrong function call - cannot read parameters from stack."));
-    if (!m_expressions) {
-        m_context.stack.SaveLocals(block.zParam1, m_context.vars);
-    } else if (!block.zParam1.isEmpty()) {
-        // Once expressions have run, a local may be an array: saved whole.
-        for (const QString& name : CallStack::commaItems(block.zParam1))
-            pushValue(passedValue(name));
-    }
+    m_context.stack.SaveLocals(block.zParam1, m_context.vars);
     advance();
     return true;
 }

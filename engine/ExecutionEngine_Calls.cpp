@@ -38,8 +38,8 @@ bool ExecutionEngine::actionFunction(const BlockPtr& block)
         argument = passedValue(block->zParam2);
         break;
     }
-    pushValue(passedValue(kParam));
-    pushValue(argument);
+    c.stack.PUSH(passedValue(kParam));
+    c.stack.PUSH(argument);
     c.stack.PUSH(block->zParam3);
     c.stack.PUSH(GetFileName(c.doc.currentFile));
     if (!m_currentBlock)
@@ -96,17 +96,11 @@ bool ExecutionEngine::actionStop()
     ZentrelContext& c = m_context;
     const BlockPtr start = startBlock();
     const QString locals = start ? start->zParam1 : QString();
-    if (!m_expressions) {
-        c.stack.RestoreLocals(locals, c.vars);
-    } else if (!locals.isEmpty()) {
-        const QStringList names = CallStack::commaItems(locals);
-        for (auto it = names.crbegin(); it != names.crend(); ++it)
-            setVariable(*it, popValue());
-    }
+    c.stack.RestoreLocals(locals, c.vars);
     const QString ip = c.stack.POP();
     const QString cs = c.stack.POP();
     const QString returnVariable = c.stack.POP();
-    popValue(); // the argument
+    c.stack.popValue(); // the argument
     // The outermost frame's return variable is only a marker: the run that
     // ends there returns into nothing, and the marker is no variable.
     const bool outermost = cs == QLatin1String("CS-OS");
@@ -147,7 +141,7 @@ bool ExecutionEngine::actionStop()
             TerminateExecution();
         }
     }
-    setVariable(kParam, popValue());
+    setVariable(kParam, c.stack.popValue());
     return true;
 }
 
@@ -226,8 +220,8 @@ void ExecutionEngine::load_function(const QString& name, const QString& argument
         m_otherCodeRan = true;
         if (Builtins::CallBuiltin(c, *m_host, name, argument, QString()))
             return;
-        pushValue(passedValue(kParam));
-        pushValue(passedValue(argument));
+        c.stack.PUSH(passedValue(kParam));
+        c.stack.PUSH(passedValue(argument));
         c.stack.PUSH(QStringLiteral("SUB_RETURN"));
         c.stack.PUSH(GetFileName(c.doc.currentFile));
         if (!m_currentBlock)

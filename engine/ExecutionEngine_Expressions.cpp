@@ -146,61 +146,10 @@ bool ExecutionEngine::storeInto(const cBlock& block, int field, const QString& t
 
 void ExecutionEngine::setVariable(const QString& name, const VariableValue& value)
 {
-    // A text is stored exactly as it always was.
-    if (value.isArray())
-        m_context.vars.setValue(name, value);
-    else
-        m_context.vars.setVar(name, value.text());
+    m_context.vars.setVariable(name, value);
 }
 
 VariableValue ExecutionEngine::passedValue(const QString& name) const
 {
-    // One look-up: the same value ifVarGetValue gives for a text.
-    const VariableStore& vars = m_context.vars;
-    const int column = vars.FindVar(name);
-    if (column < 0)
-        return VariableValue::fromText(name);
-    if (vars.isArrayAt(column))
-        return vars.valueOf(column);
-    return VariableValue::fromText(vars.valueAt(column));
-}
-
-void ExecutionEngine::pushValue(const VariableValue& value)
-{
-    CallStack& stack = m_context.stack;
-    if (!value.isArray()) {
-        stack.PUSH(value.text());
-        if (stack.SP() >= 0 && m_expressions)
-            m_expressions->forgetStacked(stack.SP());
-        return;
-    }
-    // The grid shows the array abridged; the row keeps the array itself.
-    const QString shown = value.array().abridgedText();
-    stack.PUSH(shown);
-    if (stack.SP() >= 0)
-        expressions().keepStacked(stack.SP(), value, shown);
-}
-
-VariableValue ExecutionEngine::stackedValue(int row)
-{
-    const QString shown = m_context.stack.value(row);
-    if (m_expressions && m_expressions->anyStacked()) {
-        if (const VariableValue* array = m_expressions->stacked(row, shown))
-            return *array;
-    }
-    return VariableValue::fromText(shown);
-}
-
-VariableValue ExecutionEngine::popValue()
-{
-    CallStack& stack = m_context.stack;
-    // Without an array on the stack a row is its text, as it always was.
-    if (!m_expressions || !m_expressions->anyStacked() || stack.SP() == CallStack::kEmpty || stack.SP() < 0)
-        return VariableValue::fromText(stack.POP());
-    const int row = stack.SP();
-    VariableValue value = stackedValue(row);
-    stack.POP();
-    if (m_expressions)
-        m_expressions->forgetStacked(row);
-    return value;
+    return m_context.vars.passedValue(name);
 }

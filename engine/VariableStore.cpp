@@ -196,6 +196,25 @@ QString VariableStore::ifVarGetValue(const QString& name) const
     return column < 0 ? name : textOf(m_columns.at(column));
 }
 
+VariableValue VariableStore::passedValue(const QString& name) const
+{
+    // One look-up: the same value ifVarGetValue gives for a text.
+    const int column = FindVar(name);
+    if (column < 0)
+        return VariableValue::fromText(name);
+    if (isArrayAt(column))
+        return valueOf(column);
+    return VariableValue::fromText(valueAt(column));
+}
+
+void VariableStore::setVariable(const QString& name, const VariableValue& value)
+{
+    if (value.isArray())
+        setValue(name, value);
+    else
+        setVar(name, value.text());
+}
+
 QString VariableStore::nameAt(int column) const
 {
     return column >= 0 && column < m_columns.size() ? m_columns.at(column).name : QString();

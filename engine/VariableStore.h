@@ -35,6 +35,12 @@ public:
     // Resolves an operand: the variable's value when such a variable exists,
     // the text itself otherwise. Never reports anything.
     QString ifVarGetValue(const QString& name) const;
+    // ifVarGetValue as a value: an array stays an array. What a call passes
+    // and what a flow's locals save.
+    VariableValue passedValue(const QString& name) const;
+    // Stores what a call passes or a local restores: an array as an array,
+    // and any other value as its text, exactly as setVar stores a text.
+    void setVariable(const QString& name, const VariableValue& value);
     // The column of the name (0 for the empty name), or -1.
     int FindVar(const QString& name) const;
     // Appends a column; callers check FindVar first.

@@ -139,4 +139,41 @@ TEST_F(CallStackTest, LocalThatDidNotExistComesBackHoldingItsName)
     EXPECT_EQ(vars.getVar(QStringLiteral("fresh")), QStringLiteral("fresh"));
 }
 
+// A row holds a value: an array pushed whole comes back whole, sharing its
+// elements, while the grid and a plain POP see it abridged; a local array
+// saved at a call is the same array when the return restores it.
+TEST_F(CallStackTest, ArraysStayArraysOnTheStack)
+{
+    ArrayValue elements(10000);
+    elements.setElement(1, VariableValue::fromText(QStringLiteral("7")));
+    const VariableValue array = VariableValue::fromArray(elements);
+    stack.PUSH(array);
+    stack.PUSH(QStringLiteral("text"));
+
+    const VariableValue held = stack.valueAt(248);
+    ASSERT_TRUE(held.isArray());
+    EXPECT_TRUE(held.array().sharesElementsWith(elements));
+    EXPECT_EQ(stack.value(248), elements.abridgedText());
+    EXPECT_EQ(stack.data(stack.index(248, CallStack::ValueColumn)).toString(), elements.abridgedText());
+    EXPECT_FALSE(stack.valueAt(247).isArray());
+    EXPECT_EQ(stack.POP(), QStringLiteral("text"));
+    const VariableValue popped = stack.popValue();
+    ASSERT_TRUE(popped.isArray());
+    EXPECT_EQ(popped.array().elementText(1), QStringLiteral("7"));
+    EXPECT_EQ(stack.SP(), CallStack::kEmpty);
+
+    vars.setValue(QStringLiteral("a"), array);
+    vars.setVar(QStringLiteral("n"), QStringLiteral("3"));
+    stack.SaveLocals(QStringLiteral("a, n"), vars);
+    vars.setVar(QStringLiteral("a"), QStringLiteral("replaced"));
+    vars.setVar(QStringLiteral("n"), QStringLiteral("4"));
+    stack.RestoreLocals(QStringLiteral("a, n"), vars);
+    const int column = vars.FindVar(QStringLiteral("a"));
+    ASSERT_GE(column, 0);
+    ASSERT_TRUE(vars.isArrayAt(column));
+    EXPECT_EQ(vars.arrayAt(column)->size(), 10000);
+    EXPECT_EQ(vars.arrayAt(column)->elementText(1), QStringLiteral("7"));
+    EXPECT_EQ(vars.getVar(QStringLiteral("n")), QStringLiteral("3"));
+}
+
 } // namespace
