@@ -141,8 +141,13 @@ GVC_t* sharedContext()
     static GVC_t* const context = [] {
         GVC_t* made = gvContext();
         if (made) {
+            // A block as the real ones are: a box with no text, so that no
+            // font is looked up (fontconfig's caches would outlive us).
             Agraph_t* graph = agopen(text("warm"), Agdirected, nullptr);
-            agnode(graph, text("n"), 1);
+            Agnode_t* node = agnode(graph, text("n"), 1);
+            set(node, "shape", "box");
+            set(node, "fixedsize", "true");
+            set(node, "label", "");
             if (gvLayout(made, graph, "dot") == 0)
                 gvFreeLayout(made, graph);
             agclose(graph);
