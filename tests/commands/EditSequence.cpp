@@ -1,14 +1,13 @@
 #include "EditSequence.h"
 
 #include "ActionCode.h"
+#include "CanvasDocument.h"
 #include "CaptionLinesCommand.h"
 #include "ConnectCommand.h"
 #include "DeleteBlocksCommand.h"
 #include "DeleteLinesCommand.h"
 #include "DocumentContext.h"
 #include "EditBlockCommand.h"
-#include "FakeDocumentHost.h"
-#include "FixedMetrics.h"
 #include "FlowBuilder.h"
 #include "FlowFileReader.h"
 #include "FlowFileWriter.h"
@@ -16,7 +15,6 @@
 #include "InsertBlocksCommand.h"
 #include "MoveBlocksCommand.h"
 #include "RecolorBlockCommand.h"
-#include "RecordingSink.h"
 #include "ResizeBlockCommand.h"
 #include "ShapeCode.h"
 #include "TidyLayout.h"
@@ -79,11 +77,8 @@ const char* const kCaptions[] = {"", "YES", "NO", "yes", "loop"};
 class EditRun {
 public:
     EditRun(std::mt19937& random, QStringList& log, QByteArray clipboard)
-        : m_random(random), m_log(log), m_host(m_doc), m_clipboard(std::move(clipboard))
+        : m_random(random), m_log(log), m_clipboard(std::move(clipboard))
     {
-        m_doc.setHost(&m_host);
-        m_doc.metrics = &m_metrics;
-        m_doc.messages = &m_sink;
     }
 
     bool load(const QString& path) { return m_doc.load_FILE(path); }
@@ -108,10 +103,8 @@ private:
 
     std::mt19937& m_random;
     QStringList& m_log;
-    DocumentContext m_doc;
-    FakeDocumentHost m_host;
-    FixedMetrics m_metrics;
-    RecordingSink m_sink;
+    CanvasDocument m_canvas;
+    DocumentContext& m_doc = m_canvas.doc;
     QUndoStack m_stack;
     QByteArray m_clipboard;
     // The text the flow had when the history stood at each index.
