@@ -20,6 +20,12 @@ const QMetaMethod& dataChangedSignal()
     return changed;
 }
 
+// A row as the grid and a plain POP see it: an array abridged.
+QString shownText(const VariableValue& value)
+{
+    return value.isArray() ? value.array().abridgedText() : value.text();
+}
+
 bool inRange(int row)
 {
     return row >= 0 && row < CallStack::kRows;
@@ -144,8 +150,7 @@ void CallStack::PUSH(const VariableValue& value)
 
 QString CallStack::POP()
 {
-    const VariableValue top = popValue();
-    return top.isArray() ? top.array().abridgedText() : top.text();
+    return shownText(popValue());
 }
 
 VariableValue CallStack::popValue()
@@ -165,10 +170,7 @@ VariableValue CallStack::popValue()
 
 QString CallStack::value(int row) const
 {
-    if (!inRange(row))
-        return QString();
-    const VariableValue& held = m_values.at(row);
-    return held.isArray() ? held.array().abridgedText() : held.text();
+    return inRange(row) ? shownText(m_values.at(row)) : QString();
 }
 
 VariableValue CallStack::valueAt(int row) const

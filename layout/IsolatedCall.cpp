@@ -40,12 +40,14 @@ bool writeAll(int fd, const char* data, qsizetype size)
     ::_exit(ok ? 0 : 1);
 }
 
-void reap(pid_t child, bool kill)
+// Waits for the child to end; its wait status, or -1 when it cannot be had.
+int reap(pid_t child)
 {
-    if (kill)
-        ::kill(child, SIGKILL);
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    int status = 0;
+    pid_t done;
+    while ((done = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
     }
+    return done == child ? status : -1;
 }
 
 } // namespace
@@ -95,15 +97,12 @@ std::optional<QByteArray> IsolatedCall::run(const Work& work, int timeoutMs)
     }
     ::close(fds[0]);
     if (!ended) {
-        reap(child, true);
+        ::kill(child, SIGKILL);
+        reap(child);
         return std::nullopt;
     }
-
-    int status = 0;
-    pid_t done;
-    while ((done = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
-    }
-    if (done != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !received.startsWith(kFinished))
+    const int status = reap(child);
+    if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !received.startsWith(kFinished))
         return std::nullopt;
     return received.mid(1);
 }
